@@ -1,0 +1,36 @@
+#pragma once
+// GBK lives only at the edges (files, wire protocols); inside, text is UTF-8.
+// Rules that count bytes use the width helpers so a cut never splits a character.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// UTF-8 to GBK. A character GBK cannot hold becomes '?' and the loss is reported.
+std::string toGbk(std::string_view utf8);
+// GBK to UTF-8. A byte sequence that is not GBK becomes '?' and is reported.
+std::string fromGbk(std::string_view gbk);
+
+// Where encoding losses are reported (the log, once the program has one).
+// The default reporter writes to stderr.
+using EncodingLossReporter = std::function<void(const std::string& message)>;
+void setEncodingLossReporter(EncodingLossReporter reporter);
+
+// Width of UTF-8 text in GBK bytes: 1 for ASCII, 2 for anything else.
+std::size_t gbkWidth(std::string_view utf8);
+// Longest prefix of the UTF-8 text whose GBK width is at most maxBytes,
+// never ending inside a character.
+std::string gbkCut(std::string_view utf8, std::size_t maxBytes);
+// Byte length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
+std::size_t utf8SequenceLength(unsigned char lead);
+
+// ASCII-only case mapping and comparison; other bytes pass unchanged, as the
+// system's names and keys are compared.
+std::string asciiUpper(std::string_view text);
+std::string asciiLower(std::string_view text);
+bool sameTextAscii(std::string_view a, std::string_view b);
+int compareTextAscii(std::string_view a, std::string_view b);
+
+}  // namespace platform
