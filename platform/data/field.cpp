@@ -1,45 +1,27 @@
 #include "platform/data/field.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 namespace platform {
 namespace {
 
-constexpr int64_t kUnixEpochDays = 25569;  // 1970-01-01 counted from 1899-12-30
-
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468 + kUnixEpochDays;
-}
-
-void civilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 719468 - kUnixEpochDays;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (m <= 2));
-}
+// Day 0 of a date value is 1899-12-30.
+constexpr std::chrono::sys_days kDayZero = std::chrono::sys_days(std::chrono::year(1899) / 12 / 30);
 
 std::string dateText(double value) {
   const double whole = std::floor(value);
-  int y, m, d;
-  civilFromDays(static_cast<int64_t>(whole), y, m, d);
+  const std::chrono::year_month_day date(kDayZero + std::chrono::days(static_cast<int64_t>(whole)));
+  const int y = static_cast<int>(date.year());
+  const unsigned m = static_cast<unsigned>(date.month()), d = static_cast<unsigned>(date.day());
   const int seconds = static_cast<int>(std::lround((value - whole) * 86400.0)) % 86400;
   char out[48];
   if (seconds == 0) {
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d", y, m, d);
+    std::snprintf(out, sizeof out, "%04d-%02u-%02u", y, m, d);
   } else {
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, seconds / 3600,
+    std::snprintf(out, sizeof out, "%04d-%02u-%02u %02d:%02d:%02d", y, m, d, seconds / 3600,
                   seconds / 60 % 60, seconds % 60);
   }
   return out;
@@ -53,7 +35,10 @@ double dateFromText(std::string_view text) {
   if ((n != 3 && n != 6) || m < 1 || m > 12 || d < 1 || d > 31 || hh > 23 || mm > 59 || ss > 59) {
     throw DataSetError("'" + copy + "' is not a valid date");
   }
-  return static_cast<double>(daysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d))) +
+  const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(static_cast<unsigned>(m)),
+                                         std::chrono::day(static_cast<unsigned>(d))};
+  if (!date.ok()) throw DataSetError("'" + copy + "' is not a valid date");
+  return static_cast<double>((std::chrono::sys_days(date) - kDayZero).count()) +
          (hh * 3600 + mm * 60 + ss) / 86400.0;
 }
 
