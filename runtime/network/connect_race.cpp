@@ -6,7 +6,10 @@
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/core/clock.h"
+#include "platform/core/debug_output.h"
 
 namespace rt {
 
@@ -23,6 +26,7 @@ struct ConnectRace::Shared {
 namespace {
 
 void runLink(std::shared_ptr<ConnectRace::Shared> shared, RaceHost host, int order, Connector connector) {
+  platform::debugOutput("SYS TLinkThread ThreadID " + std::to_string(::gettid()));
   std::unique_ptr<Connection> connection;
   std::string error;
   try {

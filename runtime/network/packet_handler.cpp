@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include <unistd.h>
+
+#include "platform/core/debug_output.h"
 #include "platform/loop/main_loop.h"
 #include "runtime/contract/receiver_interfaces.h"
 #include "runtime/contract/records.h"
@@ -81,6 +84,7 @@ void PacketHandler::AddPacket(TSocketPacket* packet) {
 }
 
 void PacketHandler::Execute() {
+  platform::debugOutput("SYS TPacketHandler ThreadID " + std::to_string(::gettid()));
   auto& loop = platform::mainLoop();
   std::unique_lock lock(queueMx_);
   for (;;) {
@@ -135,7 +139,7 @@ void PacketHandler::DoNotify(TSocketPacket* packet) {
 
 void PacketHandler::deliver(TSocketPacket* packet, const NotifyItem& item) {
   try {
-    packet->Seek(0, 0);  // every receiver reads from the body start
+    packet->Seek(0, SeekOrigin::Beginning);  // every receiver reads from the body start
     if (item.packetCache) {
       item.packetCache->CachePacket(packet);
     } else {

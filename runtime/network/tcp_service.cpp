@@ -35,7 +35,7 @@ double toDateTime(const platform::LocalTime& t);
 
 TTCPService::TTCPService(TNetworkService* owner, TPacketPool& pool, TServerItem& item, TcpServiceEnvironment environment)
     : owner_(owner), pool_(pool), item_(item), env_(std::move(environment)), wait_(std::make_unique<ReplyWait>()) {
-  if (!env_.connector) env_.connector = proxyConnector();
+  if (!env_.connector) env_.connector = proxyConnector(env_.proxyIni);
   item_.InUse = true;
   item_.Connected = false;
   const uint32_t now = platform::tickMs();
@@ -85,15 +85,17 @@ void TTCPService::forEachServiceModule(F&& call) {
 }
 
 bool TTCPService::AddServiceModule(IInterface* module) {
+  IInterface* object = CanonicalObject(module);
   std::lock_guard lock(modulesMx_);
-  if (std::find(serviceModules_.begin(), serviceModules_.end(), module) == serviceModules_.end())
-    serviceModules_.push_back(module);
+  if (std::find(serviceModules_.begin(), serviceModules_.end(), object) == serviceModules_.end())
+    serviceModules_.push_back(object);
   return true;
 }
 
 void TTCPService::RemoveServiceModule(IInterface* module) {
+  IInterface* object = CanonicalObject(module);
   std::lock_guard lock(modulesMx_);
-  std::erase(serviceModules_, module);
+  std::erase(serviceModules_, object);
 }
 
 void TTCPService::NotifyState(uint8_t state, const std::string& text) {
@@ -437,10 +439,10 @@ bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
         const std::string code = retCodeOf(*received);
         if (code == "00000") {
           setLastError("");
-          if (reply) reply->Assign(received);
+          if (reply) reply->Assign(*received);
           return true;
         }
-        received->Seek(0, 0);
+        received->Seek(0, SeekOrigin::Beginning);
         setLastError("[" + code + "]" + received->GetBodyText());
         return false;
       }
@@ -483,6 +485,7 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     }
   } catch (const ConnectionLost& error) {
     if (packet) packet->Release();
+    if (terminated_) return;  // the service is going: its modules may be gone
     if (!localClose_) setLastError(error.what());
     logError("[" + item_.Name + "].Execute.Except:" + error.what());
     open->shutdown();
@@ -499,7 +502,7 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
 }
 
 void TTCPService::DispatchPacket(TSocketPacket* packet) {
-  packet->Seek(0, 0);
+  packet->Seek(0, SeekOrigin::Beginning);
   const uint16_t protocol = packet->GetProtocol();
   wait_->offer(packet, protocol);
   {

@@ -5,6 +5,7 @@
 // main thread through one dispatch thread per protocol family.
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,8 +27,7 @@ class ReceiveBuffers;
 class ReplyWait;
 
 // What the service needs from the program around it. Every member may be left
-// empty: nothing is posted, shown or logged, all hosts race, and connections
-// go through a proxy-aware client that reads "Proxy.ini".
+// empty: nothing is posted, shown or logged and all hosts race.
 struct TcpServiceEnvironment {
   // Message 0x500 to the main window (wParam the group's ID, lParam 0, 1 or 2).
   std::function<void(uint32_t message, intptr_t wParam, intptr_t lParam)> postToMainWindow;
@@ -37,8 +37,9 @@ struct TcpServiceEnvironment {
   std::function<std::string()> defaultWay;
   // An error-level line for the log writer.
   std::function<void(const std::string& text)> logError;
-  // Opens a connection on a link thread.
+  // Opens a connection on a link thread; empty: a proxy-aware client that reads proxyIni.
   Connector connector;
+  std::filesystem::path proxyIni = "Proxy.ini";
 };
 
 class TTCPService final : public ITCPService {
