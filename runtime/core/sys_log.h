@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/core/format.h"
 #include "runtime/core/lock.h"
 #include "runtime/core/thread.h"
 
@@ -35,6 +36,22 @@ class TSysLog : public TThread {
   bool Error(const std::string& text);
   bool Info(const std::string& text);
   bool Debug(const std::string& text);
+
+  // Formatted with the system's Format rules ("%s", "%d", ...), then AddLog.
+  template <class... Args>
+  void AddLogFmt(TLogLevel level, std::string_view format, const Args&... args) {
+    if (level <= maxLevel_) AddLog(level, platform::Format(format, args...));
+  }
+  template <class... Args>
+  bool ErrorFmt(std::string_view format, const Args&... args) {
+    AddLogFmt(lgError, format, args...);
+    return true;
+  }
+  template <class... Args>
+  bool InfoFmt(std::string_view format, const Args&... args) {
+    AddLogFmt(lgInfo, format, args...);
+    return true;
+  }
 
   // Returns once everything queued before the call is written (or dropped).
   // Deliberate exits call it so their last words are not lost.

@@ -61,10 +61,11 @@ TEST_F(SysLogTest, InfoAndDebugAreNeitherWrittenNorTraced) {
   platform::DebugOutputCapture capture;
   EXPECT_TRUE(log.Info("info"));
   EXPECT_TRUE(log.Debug("debug"));
-  log.Error("error");
+  EXPECT_TRUE(log.InfoFmt("%d", 1));
+  EXPECT_TRUE(log.ErrorFmt("%s failed: %d", "connect", 10061));
   log.Flush();
-  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 error\r\n");
-  EXPECT_EQ(capture.messages(), std::vector<std::string>{"[lgError] error"});
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 connect failed: 10061\r\n");
+  EXPECT_EQ(capture.messages(), std::vector<std::string>{"[lgError] connect failed: 10061"});
 }
 
 TEST_F(SysLogTest, TextIsGbkOnDisk) {
