@@ -9,25 +9,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 
+#include "platform/net/deadline.h"
 #include "platform/net/resolve.h"
 
 namespace platform {
 namespace {
-
-int64_t nowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-int64_t deadlineAfter(int timeoutMs) { return timeoutMs < 0 ? -1 : nowMs() + timeoutMs; }
-
-int pollTimeout(int64_t deadlineMs) {
-  if (deadlineMs < 0) return -1;
-  int64_t left = deadlineMs - nowMs();
-  return left < 0 ? 0 : static_cast<int>(left);
-}
 
 void drain(int wakeFd) {
   uint64_t count;
@@ -70,7 +57,7 @@ void TcpClient::connect(const std::string& host, uint16_t port, int timeoutMs) {
   releaseSocket();
   host_ = host;
   port_ = port;
-  const int64_t deadline = deadlineAfter(timeoutMs);
+  const Deadline deadline(timeoutMs);
   if (cancelled_) fail(NetError::Kind::Cancelled, "connect to " + endpoint() + " cancelled");
   in_addr address = resolveIPv4(host);
 
@@ -143,10 +130,10 @@ void TcpClient::resetCancel() {
   drain(wakeFd_);
 }
 
-TcpClient::WaitResult TcpClient::waitFor(short events, int64_t deadlineMs, const char* what) {
+TcpClient::WaitResult TcpClient::waitFor(short events, const Deadline& deadline, const char* what) {
   for (;;) {
     pollfd fds[2] = {{fd_, events, 0}, {wakeFd_, POLLIN, 0}};
-    int rc = ::poll(fds, 2, pollTimeout(deadlineMs));
+    int rc = ::poll(fds, 2, deadline.remainingMs());
     if (rc < 0) {
       if (errno == EINTR) continue;
       fail(NetError::Kind::Socket, std::string(what) + " " + endpoint() + ": " + errnoText(errno));
@@ -157,12 +144,12 @@ TcpClient::WaitResult TcpClient::waitFor(short events, int64_t deadlineMs, const
     }
     if (fds[1].revents != 0) drain(wakeFd_);  // a wake-up meant for an earlier operation
     if (fds[0].revents != 0) return WaitResult::Ready;
-    if (rc == 0 || (deadlineMs >= 0 && nowMs() >= deadlineMs)) return WaitResult::TimedOut;
+    if (rc == 0 || deadline.passed()) return WaitResult::TimedOut;
   }
 }
 
 size_t TcpClient::readSome(void* data, size_t size, int timeoutMs) {
-  const int64_t deadline = deadlineAfter(timeoutMs);
+  const Deadline deadline(timeoutMs);
   for (;;) {
     if (fd_ < 0) fail(NetError::Kind::NotConnected, "read from " + endpoint() + ": not connected");
     ssize_t got = ::recv(fd_, data, size, 0);
@@ -182,13 +169,12 @@ size_t TcpClient::readSome(void* data, size_t size, int timeoutMs) {
 }
 
 void TcpClient::readExact(void* data, size_t size, int timeoutMs) {
-  const int64_t deadline = deadlineAfter(timeoutMs);
+  const Deadline deadline(timeoutMs);
   auto* bytes = static_cast<char*>(data);
   size_t done = 0;
   while (done < size) {
-    int left = deadline < 0 ? -1 : pollTimeout(deadline);
     try {
-      done += readSome(bytes + done, size - done, left);
+      done += readSome(bytes + done, size - done, deadline.remainingMs());
     } catch (const NetError& error) {
       // The whole read's time-out, not the last chunk's, is what the caller asked for.
       if (error.kind() == NetError::Kind::Timeout) {
@@ -201,7 +187,7 @@ void TcpClient::readExact(void* data, size_t size, int timeoutMs) {
 }
 
 void TcpClient::writeAll(const void* data, size_t size, int timeoutMs) {
-  const int64_t deadline = deadlineAfter(timeoutMs);
+  const Deadline deadline(timeoutMs);
   auto* bytes = static_cast<const char*>(data);
   size_t done = 0;
   while (done < size) {

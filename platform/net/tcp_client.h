@@ -15,6 +15,7 @@
 namespace platform {
 
 class TcpListener;
+class Deadline;
 
 class TcpClient {
  public:
@@ -59,7 +60,7 @@ class TcpClient {
   enum class WaitResult { Ready, TimedOut };
   // Waits until the socket is ready for events or the deadline passes;
   // throws Cancelled when woken by cancel().
-  WaitResult waitFor(short events, int64_t deadlineMs, const char* what);
+  WaitResult waitFor(short events, const Deadline& deadline, const char* what);
   void releaseSocket();
   [[noreturn]] void fail(NetError::Kind kind, const std::string& what) const;
 
