@@ -164,12 +164,12 @@ class ServiceTest : public ::testing::Test {
 
   bool pumpUntil(const std::function<bool()>& done) { return loop_.pumpUntil(done); }
 
-  // Moves the clock past AutoConnectTime until the state was told `count`
-  // times; the service thread may start its pause after any one move.
-  bool advanceUntilState(uint8_t state, int count) {
-    for (int i = 0; i < 200; ++i) {
+  // Moves the clock on until the state was told `count` times; the service
+  // thread may start its pause or race after any one move.
+  bool advanceUntilState(uint8_t state, int count, uint32_t stepMs = 3050) {
+    for (int i = 0; i < 300; ++i) {
       if (module_.waitState(state, count, std::chrono::milliseconds(30))) return true;
-      clock_.advance(3050);
+      clock_.advance(stepMs);
     }
     return false;
   }

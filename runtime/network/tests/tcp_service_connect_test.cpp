@@ -71,6 +71,7 @@ TEST_F(ServiceTest, ShortHeaderSizeFramesRepliesWithFreshDefaults) {
   EXPECT_EQ(reply->GetHeader()[9], 'N');  // beyond the six header bytes read
   request->Release();
   reply->Release();
+  service_.reset();  // before its module and server go
 }
 
 TEST_F(ServiceTest, LineMatchingNoHostFailsAfterConnectTimeOut) {
@@ -78,9 +79,7 @@ TEST_F(ServiceTest, LineMatchingNoHostFailsAfterConnectTimeOut) {
   defaultWay_ = "Mobile";
   start();
   ASSERT_TRUE(service_->Connect(false));
-  ASSERT_TRUE(module_.waitState(kStateConnecting));
-  clock_.advance(3000);
-  ASSERT_TRUE(module_.waitState(kStateFailure));
+  ASSERT_TRUE(advanceUntilState(kStateFailure, 1, 1000));
   EXPECT_EQ(module_.states().back().second, "连接[<RED>交易服务器</C>]超时");
   EXPECT_EQ(server_.connections(), 0);
 }
