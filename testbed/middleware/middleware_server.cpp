@@ -190,7 +190,8 @@ MiddlewareServer::Answer MiddlewareServer::normalReply(const DecodedRequest& req
     WireValue value = sentinelFor(param);
     if (param.kind == WireKind::Binary && binaryReplySize_ > 0) {
       value.text.resize(binaryReplySize_);
-      for (std::size_t i = 0; i < binaryReplySize_; ++i) value.text[i] = static_cast<char>('A' + (i * 7) % 26);
+      std::uint32_t seed = 12345;  // noise, so the size survives compression
+      for (auto& byte : value.text) byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
     }
     outs.push_back(std::move(value));
   }
