@@ -1,0 +1,16 @@
+#include "cashgate/day_log.h"
+
+#include <string>
+
+#include "cashgate/app_path.h"
+#include "cashgate/log_file.h"
+
+namespace cashgate {
+
+void WriteLog(std::string_view text) {
+  const platform::LocalTime now = platform::clock().localNow();
+  appendLogLine(logPath() / (compactDate(now) + ".log"),
+                dashedDate(now) + "  " + colonTime(now) + "  " + std::string(text));
+}
+
+}  // namespace cashgate
