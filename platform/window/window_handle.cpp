@@ -64,6 +64,14 @@ bool postMessage(WindowHandle handle, uint32_t msg, WParam wParam, LParam lParam
   return true;
 }
 
+bool postTextMessage(WindowHandle handle, uint32_t msg, std::string text, LParam lParam) {
+  if (!registry().find(handle)) return false;
+  mainLoop().post([=, text = std::move(text)] {
+    deliver(handle, msg, reinterpret_cast<WParam>(&text), lParam);
+  });
+  return true;
+}
+
 bool isWindow(WindowHandle handle) { return registry().find(handle) != nullptr; }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // receivers; ids are never reused, so a message to a receiver that has gone is
 // simply not delivered. Every receiver belongs to the main thread.
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -34,6 +35,10 @@ LResult sendMessage(WindowHandle handle, uint32_t msg, WParam wParam, LParam lPa
 // Queues delivery on the main thread. False for a handle that is not (or no
 // longer) registered; a receiver that goes before delivery gets nothing.
 bool postMessage(WindowHandle handle, uint32_t msg, WParam wParam, LParam lParam);
+// Posts a message whose WParam is the address of a std::string holding text.
+// Each post carries its own copy, valid while the receiver handles it, so two
+// quick posts deliver both texts and no thread reads a text another changes.
+bool postTextMessage(WindowHandle handle, uint32_t msg, std::string text, LParam lParam);
 bool isWindow(WindowHandle handle);
 
 }  // namespace platform

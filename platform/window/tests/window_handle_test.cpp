@@ -81,6 +81,24 @@ TEST_F(WindowHandleTest, GoneOrUnknownHandlesAreIgnoredAndNeverReused) {
   EXPECT_TRUE(next.received.empty());
 }
 
+TEST_F(WindowHandleTest, EachTextPostCarriesItsOwnCopy) {
+  struct TextReceiver : MessageReceiver {
+    LResult handleMessage(uint32_t, WParam wParam, LParam) override {
+      texts.push_back(*reinterpret_cast<const std::string*>(wParam));
+      return 0;
+    }
+    std::vector<std::string> texts;
+  } window;
+  std::string name = "LockScreen";
+  EXPECT_TRUE(postTextMessage(window.handle(), 0x900, name, 0));
+  name = "Params";  // the caller's variable changes before delivery
+  std::thread([&] { EXPECT_TRUE(postTextMessage(window.handle(), 0x900, "ReLogin", 0)); }).join();
+  EXPECT_TRUE(postTextMessage(window.handle(), 0x900, name, 0));
+  EXPECT_FALSE(postTextMessage(0, 0x900, "nobody", 0));
+  loop.processPending();
+  EXPECT_EQ(window.texts, (std::vector<std::string>{"LockScreen", "ReLogin", "Params"}));
+}
+
 TEST_F(WindowHandleTest, WorkerSendAnswersZeroOnceTheLoopIsTerminating) {
   RecordingReceiver window;
   loop.terminate();
