@@ -1,4 +1,4 @@
-#include "cashgate/log_file.h"
+#include "cashgate/core/log_file.h"
 
 #include <cstdio>
 #include <fstream>

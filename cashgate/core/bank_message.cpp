@@ -1,4 +1,4 @@
-#include "cashgate/bank_message.h"
+#include "cashgate/core/bank_message.h"
 
 #include <algorithm>
 #include <cctype>

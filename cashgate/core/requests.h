@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cashgate/bank_request.h"
+#include "cashgate/core/bank_request.h"
 
 namespace cashgate {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "cashgate/bank_message.h"
-#include "cashgate/bank_owner.h"
-#include "cashgate/bank_paras.h"
+#include "cashgate/core/bank_message.h"
+#include "cashgate/core/bank_owner.h"
+#include "cashgate/core/bank_paras.h"
 #include "platform/core/ini_file.h"
 #include "platform/data/data_set.h"
 #include "runtime/proxy/proxy_tcp_client.h"

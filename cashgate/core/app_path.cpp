@@ -1,4 +1,4 @@
-#include "cashgate/app_path.h"
+#include "cashgate/core/app_path.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
-#include "cashgate/bank_unit.h"
+#include "cashgate/core/bank_unit.h"
 
-#include "cashgate/bank_transfer.h"
-#include "cashgate/scramble.h"
+#include "cashgate/core/bank_transfer.h"
+#include "cashgate/core/scramble.h"
 
 namespace cashgate {
 

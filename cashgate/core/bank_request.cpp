@@ -1,8 +1,8 @@
-#include "cashgate/bank_request.h"
+#include "cashgate/core/bank_request.h"
 
 #include <stdexcept>
 
-#include "cashgate/log_file.h"
+#include "cashgate/core/log_file.h"
 #include "platform/core/clock.h"
 #include "platform/core/gbk.h"
 

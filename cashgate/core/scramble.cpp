@@ -1,4 +1,4 @@
-#include "cashgate/scramble.h"
+#include "cashgate/core/scramble.h"
 
 #include <stdexcept>
 

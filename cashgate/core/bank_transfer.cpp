@@ -1,12 +1,12 @@
-#include "cashgate/bank_transfer.h"
+#include "cashgate/core/bank_transfer.h"
 
 #include <iostream>
 
-#include "cashgate/app_path.h"
-#include "cashgate/bank_unit.h"
-#include "cashgate/log_file.h"
-#include "cashgate/result_format.h"
-#include "cashgate/scramble.h"
+#include "cashgate/core/app_path.h"
+#include "cashgate/core/bank_unit.h"
+#include "cashgate/core/log_file.h"
+#include "cashgate/core/result_format.h"
+#include "cashgate/core/scramble.h"
 #include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
 

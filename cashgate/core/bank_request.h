@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cashgate/bank_transfer.h"
+#include "cashgate/core/bank_transfer.h"
 
 namespace cashgate {
 

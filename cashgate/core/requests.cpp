@@ -1,9 +1,9 @@
-#include "cashgate/requests.h"
+#include "cashgate/core/requests.h"
 
-#include "cashgate/bank_unit.h"
-#include "cashgate/log_file.h"
-#include "cashgate/result_format.h"
-#include "cashgate/scramble.h"
+#include "cashgate/core/bank_unit.h"
+#include "cashgate/core/log_file.h"
+#include "cashgate/core/result_format.h"
+#include "cashgate/core/scramble.h"
 #include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
 

@@ -1,4 +1,4 @@
-#include "cashgate/result_format.h"
+#include "cashgate/core/result_format.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "cashgate/day_log.h"
+#include "cashgate/core/day_log.h"
 
 #include <string>
 
-#include "cashgate/app_path.h"
-#include "cashgate/log_file.h"
+#include "cashgate/core/app_path.h"
+#include "cashgate/core/log_file.h"
 
 namespace cashgate {
 

@@ -1,6 +1,6 @@
-#include "cashgate/bank_paras.h"
+#include "cashgate/core/bank_paras.h"
 
-#include "cashgate/app_path.h"
+#include "cashgate/core/app_path.h"
 #include "platform/core/ini_file.h"
 
 namespace cashgate {
