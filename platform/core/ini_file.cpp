@@ -1,13 +1,9 @@
 #include "ini_file.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "platform/core/file_bytes.h"
 #include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
 
@@ -66,15 +62,13 @@ IniFile::Line IniFile::parseLine(std::string raw, std::string eol) {
 void IniFile::load() {
   std::error_code ec;
   if (!std::filesystem::exists(fileName_, ec)) return;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(fileName_, ec)) in.open(fileName_, std::ios::binary);
-  std::string content;
-  if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
+  std::optional<std::string> bytes = readFileBytes(fileName_);
+  if (!bytes) {
     unreadable_ = true;
     std::fprintf(stderr, "IniFile: cannot read %s\n", fileName_.c_str());
     return;
   }
+  const std::string& content = *bytes;
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t stop = content.find_first_of("\r\n", start);
@@ -93,27 +87,7 @@ bool IniFile::save() const {
   if (unreadable_) return false;
   std::string content;
   for (const Line& line : lines_) content += line.raw + line.eol;
-  std::filesystem::path temporary = fileName_;
-  // Unique per process and write, so two objects on one file never share it.
-  static std::atomic<unsigned> writes{0};
-  temporary += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(writes++);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, fileName_, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return writeFileBytes(fileName_, content);
 }
 
 std::size_t IniFile::findSection(std::string_view section) const {
