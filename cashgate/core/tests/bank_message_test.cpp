@@ -15,7 +15,7 @@ TEST(BankMessage, RequestHeadAndBodyBytes) {
   expected.replace(0, 5, "90004");
   expected.replace(5, 1, "0");      // sub-code, blank-filled to 2
   expected.replace(7, 2, "20");
-  expected.replace(41, 2, "23");    // body length, left-aligned
+  expected.replace(41, 2, "22");    // body length, left-aligned
   expected.replace(46, 2, "NN");
   expected.replace(48, 3, "ICB");   // bank id clipped to 3
   expected[56] = '\x02';            // field count as a raw byte

@@ -151,7 +151,9 @@ TEST_F(Exchange, InvalidRepliesFailAndDropTheConnection) {
        {FundAction::send(testbed::framePacket(testbed::replyPayload({"90011", "00000", 1, true}, rowsBody), '0',
                                               testbed::LengthStyle::TrailingBlanks))}},
       {"closed before the reply", {FundAction::close()}},
-      {"scrambled with an empty key", {FundAction::send(testbed::keyPacket("", "", false))}},
+      {"scrambled with an empty key",
+       {FundAction::send(testbed::keyPacket("", "", false)),
+        FundAction::send(testbed::framePacket(testbed::replyPayload({"90011", "00000", 1, true}, rowsBody), '1'))}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

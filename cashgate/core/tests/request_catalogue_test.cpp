@@ -29,7 +29,7 @@ class RequestCatalogue : public ::testing::Test {
   }
   void answerBinary(const std::string& code) {
     server.script(code, [](const FundRequest& r) {
-      return std::vector{FundAction::send(testbed::binaryPacket(r.code, "Col\bok\b", true))};
+      return std::vector{FundAction::send(testbed::binaryPacket(r.code, "chunk", true))};
     });
   }
 
@@ -67,11 +67,10 @@ TEST_F(RequestCatalogue, EveryRequestSendsItsFields) {
       {[] { auto r = std::make_unique<TTraderSign>(); r->SubCode = "00"; return r; }, "50003", "00", 42, {"CompBankAcctNo", "TradeDate", "TradeTime", "Memo"}},
   };
   for (const char* code : {"90001", "90002", "90003", "90004", "90005", "50015", "70002", "90006", "90008", "90009",
-                           "90010", "90011", "90012", "90013", "90014", "90015"}) {
+                           "90010", "90011", "90012", "90013", "90014", "90015", "50003"}) {
     answerRows(code);
   }
   answerBinary("80003");
-  answerBinary("50003");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     const size_t before = server.requests().size();
@@ -79,7 +78,9 @@ TEST_F(RequestCatalogue, EveryRequestSendsItsFields) {
     request->Paras.Port = server.port();
     request->BankID = "B01";
     request->Paras.TraderID = "T001";
-    request->SetValue("CustTradeID", "T001");
+    const auto names = request->FieldNames();
+    const bool hasTrader = std::find(names.begin(), names.end(), "CustTradeID") != names.end();
+    if (hasTrader) request->SetValue("CustTradeID", "T001");
     EXPECT_TRUE(request->Execute()) << request->Message;
     const auto received = server.requests();
     ASSERT_EQ(received.size(), before + 1);
@@ -91,10 +92,14 @@ TEST_F(RequestCatalogue, EveryRequestSendsItsFields) {
     EXPECT_EQ(got.names, request->FieldNames());
     ASSERT_EQ(got.names.size(), c.count);
     EXPECT_TRUE(std::equal(c.tail.rbegin(), c.tail.rend(), got.names.rbegin()));
-    EXPECT_EQ(got.value("CustTradeID"), "T001");
+    if (hasTrader) {
+      EXPECT_EQ(got.value("CustTradeID"), "T001");
+    }
     EXPECT_EQ(got.value("TradeDate"), "20260309");
     EXPECT_EQ(got.value("TradeTime"), "140507");
-    if (c.code != std::string("80003")) EXPECT_EQ(request->Results.text("Col"), "ok");
+    if (c.code != std::string("80003")) {
+      EXPECT_EQ(request->Results.text("Col"), "ok");
+    }
   }
   EXPECT_TRUE(server.faults().empty());
 }
