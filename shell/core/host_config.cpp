@@ -1,38 +1,26 @@
 #include "shell/core/host_config.h"
 
 #include "platform/core/text_to_number.h"
+#include "shell/core/trim_text.h"
 
 #include <cstdio>
 
 namespace shell {
 
-namespace {
-
-// Blanks and control characters off both ends.
-std::string trimmed(const std::string& text) {
-  auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  size_t first = 0, last = text.size();
-  while (first < last && isBlank(text[first])) ++first;
-  while (last > first && isBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
-}  // namespace
-
 std::string ParseParamValue(const std::string& text) {
   auto equals = text.find('=');
-  return equals == std::string::npos ? text : trimmed(text.substr(equals + 1));
+  return equals == std::string::npos ? text : Trim(text.substr(equals + 1));
 }
 
 rt::TRunParams ReadRunParams(const std::vector<std::string>& parameters) {
   auto at = [&](size_t position) { return position <= parameters.size() ? parameters[position - 1] : std::string(); };
   rt::TRunParams params;
   params.Mode = static_cast<uint8_t>(platform::StrToIntDef(ParseParamValue(at(1)), 0));
-  params.User = trimmed(ParseParamValue(at(2)));
-  params.Pass = trimmed(ParseParamValue(at(3)));
-  params.FirstModule = trimmed(ParseParamValue(at(4)));
-  params.FirstFrame = platform::StrToIntDef(ParseParamValue(trimmed(at(5))), 0);
-  params.WareID = trimmed(ParseParamValue(at(6)));
+  params.User = Trim(ParseParamValue(at(2)));
+  params.Pass = Trim(ParseParamValue(at(3)));
+  params.FirstModule = Trim(ParseParamValue(at(4)));
+  params.FirstFrame = platform::StrToIntDef(ParseParamValue(Trim(at(5))), 0);
+  params.WareID = Trim(ParseParamValue(at(6)));
   return params;
 }
 
