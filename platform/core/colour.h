@@ -46,8 +46,11 @@ constexpr TColor clScrollBar = systemColour(0), clBackground = systemColour(1),
                  clGradientInactiveCaption = systemColour(28), clMenuHighlight = systemColour(29),
                  clMenuBar = systemColour(30);
 
-// A colour from text: a colour name ("clBlack", "clBtnFace", case ignored),
-// a decimal integer or "$" hexadecimal. Nothing when the text is none of these.
+// A colour from text: one of the names of the constants above ("clBlack",
+// "clBtnFace", "clNone", "clDefault"; case ignored), else an integer as
+// StrToInt reads it (text_to_number.h): decimal, or hexadecimal after "$", so
+// "$00FF0000" is clBlue and "-16777201" is clBtnFace. Nothing when the text is
+// none of these.
 std::optional<TColor> colourFromText(std::string_view text);
 // The colour's name when it has one, else "$" and eight hexadecimal digits.
 std::string colourToText(TColor colour);

@@ -1,0 +1,256 @@
+#include "ini_file.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/core/gbk.h"
+#include "platform/core/text_to_number.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+bool hasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+bool validSection(std::string_view section) {
+  return !hasLineBreak(section) && section.find(']') == std::string_view::npos;
+}
+
+bool validKey(std::string_view key) {
+  std::string_view name = trim(key);
+  return !name.empty() && !hasLineBreak(key) && key.find('=') == std::string_view::npos &&
+         name.front() != ';' && name.front() != '[';
+}
+
+}  // namespace
+
+IniFile::IniFile(std::filesystem::path fileName) : fileName_(std::move(fileName)) { load(); }
+
+IniFile::Line IniFile::parseLine(std::string raw, std::string eol) {
+  Line line;
+  line.raw = std::move(raw);
+  line.eol = std::move(eol);
+  // '\r', '\n', '[' at the start, ';' and '=' are never the second byte of a
+  // GBK character, but ']' can be, so names are taken from the decoded text.
+  std::string text = fromGbk(line.raw);
+  std::string_view body = trim(text);
+  if (body.empty() || body.front() == ';') return line;
+  if (body.front() == '[') {
+    body.remove_prefix(1);
+    line.kind = Line::Kind::Section;
+    line.name = std::string(trim(body.substr(0, body.find(']'))));
+    return line;
+  }
+  std::size_t equals = body.find('=');
+  if (equals == std::string_view::npos) return line;
+  std::string_view name = trim(body.substr(0, equals));
+  if (name.empty()) return line;
+  line.kind = Line::Kind::Key;
+  line.name = std::string(name);
+  line.value = std::string(trim(body.substr(equals + 1)));
+  return line;
+}
+
+void IniFile::load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(fileName_, ec)) return;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(fileName_, ec)) in.open(fileName_, std::ios::binary);
+  std::string content;
+  if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) {
+    unreadable_ = true;
+    std::fprintf(stderr, "IniFile: cannot read %s\n", fileName_.c_str());
+    return;
+  }
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t stop = content.find_first_of("\r\n", start);
+    if (stop == std::string::npos) {
+      lines_.push_back(parseLine(content.substr(start), ""));
+      break;
+    }
+    std::size_t next = stop + 1;
+    if (content[stop] == '\r' && next < content.size() && content[next] == '\n') ++next;
+    lines_.push_back(parseLine(content.substr(start, stop - start), content.substr(stop, next - stop)));
+    start = next;
+  }
+}
+
+bool IniFile::save() const {
+  if (unreadable_) return false;
+  std::string content;
+  for (const Line& line : lines_) content += line.raw + line.eol;
+  std::filesystem::path temporary = fileName_;
+  // Unique per process and write, so two objects on one file never share it.
+  static std::atomic<unsigned> writes{0};
+  temporary += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(writes++);
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, fileName_, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+std::size_t IniFile::findSection(std::string_view section) const {
+  std::string_view wanted = trim(section);
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].kind == Line::Kind::Section && sameTextAscii(lines_[i].name, wanted)) return i;
+  return npos;
+}
+
+std::size_t IniFile::sectionEnd(std::size_t header) const {
+  std::size_t i = header + 1;
+  while (i < lines_.size() && lines_[i].kind != Line::Kind::Section) ++i;
+  return i;
+}
+
+std::size_t IniFile::findKey(std::size_t header, std::string_view key) const {
+  if (header == npos) return npos;
+  std::string_view wanted = trim(key);
+  for (std::size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
+    if (lines_[i].kind == Line::Kind::Key && sameTextAscii(lines_[i].name, wanted)) return i;
+  return npos;
+}
+
+std::string IniFile::newLineBreak() const {
+  for (const Line& line : lines_)
+    if (!line.eol.empty()) return line.eol;
+  return "\r\n";
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+  std::size_t at = findKey(findSection(section), key);
+  return at == npos ? std::string(defaultValue) : lines_[at].value;
+}
+
+int32_t IniFile::readInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
+  std::size_t at = findKey(findSection(section), key);
+  return at == npos ? defaultValue : StrToIntDef(lines_[at].value, defaultValue);
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const {
+  return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+double IniFile::readFloat(std::string_view section, std::string_view key, double defaultValue) const {
+  std::size_t at = findKey(findSection(section), key);
+  return at == npos ? defaultValue : StrToFloatDef(lines_[at].value, defaultValue);
+}
+
+bool IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  if (!validSection(section) || !validKey(key) || hasLineBreak(value) || unreadable_) return false;
+  std::vector<Line> before = lines_;
+  std::size_t header = findSection(section);
+  std::size_t at = findKey(header, key);
+  if (at != npos) {
+    // Keep the key as it is spelled in the file.
+    lines_[at] = parseLine(toGbk(lines_[at].name + "=" + std::string(value)), lines_[at].eol);
+  } else {
+    const std::string eol = newLineBreak();
+    if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol;
+    Line keyLine = parseLine(toGbk(std::string(trim(key)) + "=" + std::string(value)), eol);
+    if (header == npos) {
+      lines_.push_back(parseLine(toGbk("[" + std::string(trim(section)) + "]"), eol));
+      lines_.push_back(std::move(keyLine));
+    } else {
+      // After the section's last non-blank line, so blank lines stay between sections.
+      std::size_t insertAt = sectionEnd(header);
+      while (insertAt > header + 1 && trim(lines_[insertAt - 1].raw).empty()) --insertAt;
+      lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));
+    }
+  }
+  if (save()) return true;
+  lines_ = std::move(before);
+  return false;
+}
+
+bool IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value) {
+  return writeString(section, key, std::to_string(value));
+}
+
+bool IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
+  return writeString(section, key, value ? "1" : "0");
+}
+
+std::vector<std::string> IniFile::readSection(std::string_view section) const {
+  std::vector<std::string> keys;
+  std::size_t header = findSection(section);
+  if (header == npos) return keys;
+  for (std::size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
+    if (lines_[i].kind == Line::Kind::Key) keys.push_back(lines_[i].name);
+  return keys;
+}
+
+StringList IniFile::readSectionLines(std::string_view section) const {
+  StringList list;
+  std::size_t header = findSection(section);
+  if (header == npos) return list;
+  for (std::size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
+    if (lines_[i].kind == Line::Kind::Key) list.add(lines_[i].name + "=" + lines_[i].value);
+  return list;
+}
+
+std::vector<std::string> IniFile::readSectionValues(std::string_view section) const {
+  std::vector<std::string> values;
+  for (const std::string& key : readSection(section)) values.push_back(readString(section, key));
+  return values;
+}
+
+bool IniFile::sectionExists(std::string_view section) const { return findSection(section) != npos; }
+
+bool IniFile::valueExists(std::string_view section, std::string_view key) const {
+  return findKey(findSection(section), key) != npos;
+}
+
+bool IniFile::eraseSection(std::string_view section) {
+  if (unreadable_) return false;
+  std::vector<Line> before = lines_;
+  bool erased = false;
+  for (std::size_t header = findSection(section); header != npos; header = findSection(section)) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(header)));
+    erased = true;
+  }
+  if (!erased || save()) return true;
+  lines_ = std::move(before);
+  return false;
+}
+
+bool IniFile::deleteKey(std::string_view section, std::string_view key) {
+  if (unreadable_) return false;
+  std::size_t at = findKey(findSection(section), key);
+  if (at == npos) return true;
+  std::vector<Line> before = lines_;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (save()) return true;
+  lines_ = std::move(before);
+  return false;
+}
+
+}  // namespace platform

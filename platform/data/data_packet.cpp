@@ -1,0 +1,143 @@
+#include "platform/data/data_packet.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kMagic = "CGDP";
+constexpr uint8_t kVersion = 1;
+
+class Writer {
+ public:
+  void bytes(std::string_view data) { out_.append(data); }
+  void u8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
+  void u16(uint16_t v) { little(v, 2); }
+  void u32(uint32_t v) { little(v, 4); }
+  void u64(uint64_t v) { little(v, 8); }
+  void text16(std::string_view s) {
+    if (s.size() > std::numeric_limits<uint16_t>::max()) throw DataSetError("field name too long");
+    u16(static_cast<uint16_t>(s.size()));
+    bytes(s);
+  }
+  void text32(std::string_view s) {
+    if (s.size() > std::numeric_limits<uint32_t>::max()) throw DataSetError("value too long");
+    u32(static_cast<uint32_t>(s.size()));
+    bytes(s);
+  }
+  std::string take() { return std::move(out_); }
+
+ private:
+  void little(uint64_t v, int count) {
+    for (int i = 0; i < count; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  }
+  std::string out_;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view in) : in_(in) {}
+  std::string_view bytes(size_t count, const char* what) {
+    if (in_.size() - pos_ < count) fail(std::string("packet ends inside ") + what);
+    auto part = in_.substr(pos_, count);
+    pos_ += count;
+    return part;
+  }
+  uint64_t little(int count, const char* what) {
+    auto part = bytes(static_cast<size_t>(count), what);
+    uint64_t v = 0;
+    for (int i = count - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(part[i]);
+    return v;
+  }
+  uint8_t u8(const char* what) { return static_cast<uint8_t>(little(1, what)); }
+  uint16_t u16(const char* what) { return static_cast<uint16_t>(little(2, what)); }
+  uint32_t u32(const char* what) { return static_cast<uint32_t>(little(4, what)); }
+  uint64_t u64(const char* what) { return little(8, what); }
+  bool atEnd() const { return pos_ == in_.size(); }
+  [[noreturn]] void fail(const std::string& what) const {
+    throw DataSetError("data packet: " + what + " at byte " + std::to_string(pos_));
+  }
+
+ private:
+  std::string_view in_;
+  size_t pos_ = 0;
+};
+
+bool validType(uint8_t type) { return type >= 1 && type <= 4; }
+
+}  // namespace
+
+std::string encodeDataPacket(const DataPacket& packet) {
+  Writer w;
+  w.bytes(kMagic);
+  w.u8(kVersion);
+  if (packet.fields.size() > std::numeric_limits<uint16_t>::max()) throw DataSetError("too many fields");
+  w.u16(static_cast<uint16_t>(packet.fields.size()));
+  for (const FieldDef& field : packet.fields) {
+    w.u8(static_cast<uint8_t>(field.type));
+    w.u32(field.size);
+    w.text16(field.name);
+  }
+  w.u32(static_cast<uint32_t>(packet.rows.size()));
+  for (const auto& row : packet.rows) {
+    if (row.size() != packet.fields.size()) throw DataSetError("row does not match the fields");
+    for (size_t i = 0; i < row.size(); ++i) {
+      const Cell& cell = row[i];
+      w.u8(cell ? 1 : 0);
+      if (!cell) continue;
+      switch (packet.fields[i].type) {
+        case FieldType::String: w.text32(std::get<std::string>(*cell)); break;
+        case FieldType::Integer: w.u64(static_cast<uint64_t>(std::get<int64_t>(*cell))); break;
+        case FieldType::Float:
+        case FieldType::Date: w.u64(std::bit_cast<uint64_t>(std::get<double>(*cell))); break;
+      }
+    }
+  }
+  return w.take();
+}
+
+DataPacket decodeDataPacket(std::string_view bytes) {
+  Reader r(bytes);
+  if (r.bytes(kMagic.size(), "the signature") != kMagic) r.fail("not a data packet");
+  if (const uint8_t version = r.u8("the version"); version != kVersion) {
+    r.fail("unknown version " + std::to_string(version));
+  }
+  DataPacket packet;
+  const uint16_t fieldCount = r.u16("the field count");
+  for (uint16_t i = 0; i < fieldCount; ++i) {
+    FieldDef field;
+    const uint8_t type = r.u8("a field type");
+    if (!validType(type)) r.fail("unknown field type " + std::to_string(type));
+    field.type = static_cast<FieldType>(type);
+    field.size = r.u32("a field size");
+    field.name = std::string(r.bytes(r.u16("a field name"), "a field name"));
+    packet.fields.push_back(std::move(field));
+  }
+  const uint32_t rowCount = r.u32("the row count");
+  for (uint32_t n = 0; n < rowCount; ++n) {
+    std::vector<Cell> row;
+    row.reserve(fieldCount);
+    for (const FieldDef& field : packet.fields) {
+      const uint8_t present = r.u8("a null flag");
+      if (present > 1) r.fail("bad null flag");
+      if (!present) {
+        row.emplace_back();
+        continue;
+      }
+      switch (field.type) {
+        case FieldType::String: row.emplace_back(std::string(r.bytes(r.u32("a text"), "a text"))); break;
+        case FieldType::Integer: row.emplace_back(static_cast<int64_t>(r.u64("an integer"))); break;
+        case FieldType::Float:
+        case FieldType::Date: row.emplace_back(std::bit_cast<double>(r.u64("a number"))); break;
+      }
+    }
+    packet.rows.push_back(std::move(row));
+  }
+  if (!r.atEnd()) r.fail("trailing bytes");
+  return packet;
+}
+
+}  // namespace platform

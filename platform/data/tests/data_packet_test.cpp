@@ -1,0 +1,76 @@
+#include "platform/data/data_packet.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+DataPacket sample() {
+  DataPacket p;
+  p.fields = {{"ID", FieldType::String, 4}, {"N", FieldType::Integer, 0}, {"F", FieldType::Float, 0},
+              {"D", FieldType::Date, 0}};
+  p.rows.push_back({FieldValue(std::string("ab")), FieldValue(int64_t{-2}), FieldValue(1.5), FieldValue(46023.5)});
+  p.rows.push_back({std::nullopt, std::nullopt, std::nullopt, std::nullopt});
+  return p;
+}
+
+std::string hex(std::string_view bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+TEST(DataPacket, GoldenBytes) {
+  const std::string expected =
+      "43474450" "01" "0400"                   // "CGDP", version 1, four fields
+      "01" "04000000" "0200" "4944"            // ID: string, size 4
+      "02" "00000000" "0100" "4e"              // N: integer
+      "03" "00000000" "0100" "46"              // F: float
+      "04" "00000000" "0100" "44"              // D: date
+      "02000000"                               // two rows
+      "01" "02000000" "6162"                   // "ab"
+      "01" "feffffffffffffff"                  // -2
+      "01" "000000000000f83f"                  // 1.5
+      "01" "00000000f078e640"                  // 46023.5
+      "00" "00" "00" "00";                     // all null
+  EXPECT_EQ(hex(encodeDataPacket(sample())), expected);
+}
+
+TEST(DataPacket, DecodeRestoresWhatWasEncoded) {
+  const DataPacket back = decodeDataPacket(encodeDataPacket(sample()));
+  EXPECT_EQ(back.fields, sample().fields);
+  EXPECT_EQ(back.rows, sample().rows);
+  EXPECT_EQ(cellText(back.rows[0][3], FieldType::Date), "2026-01-01 12:00:00");
+  EXPECT_EQ(cellText(back.rows[0][2], FieldType::Float), "1.5");
+}
+
+TEST(DataPacket, RejectsDamagedPackets) {
+  const std::string good = encodeDataPacket(sample());
+  std::string badType = good;
+  badType[7] = 9;
+  std::string badFlag = good;
+  badFlag[good.size() - 1] = 2;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"wrong signature", "XXXX" + good.substr(4)},
+      {"unknown version", good.substr(0, 4) + '\x02' + good.substr(5)},
+      {"unknown field type", badType},
+      {"cut short", good.substr(0, good.size() - 3)},
+      {"trailing byte", good + '\0'},
+      {"bad null flag", badFlag},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_THROW(decodeDataPacket(c.bytes), DataSetError);
+  }
+}
+
+}  // namespace
+}  // namespace platform

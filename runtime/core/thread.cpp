@@ -1,0 +1,45 @@
+#include "runtime/core/thread.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <exception>
+#include <future>
+#include <string>
+
+#include "platform/core/debug_output.h"
+
+namespace rt {
+
+TThread::~TThread() {
+  if (thread_.joinable()) {
+    Terminate();
+    thread_.join();
+  }
+}
+
+void TThread::Start() {
+  std::promise<uint32_t> started;
+  std::future<uint32_t> id = started.get_future();
+  thread_ = std::thread([this, &started] {
+    started.set_value(static_cast<uint32_t>(::syscall(SYS_gettid)));
+    try {
+      Execute();
+    } catch (const std::exception& e) {
+      // An error must not take the process down with it; say where it went.
+      platform::debugOutput("SYS thread " + std::to_string(ThreadID()) + " stopped: " + e.what());
+    }
+  });
+  threadId_.store(id.get(), std::memory_order_release);
+}
+
+void TThread::Terminate() {
+  terminated_.store(true, std::memory_order_release);
+  TerminatedSet();
+}
+
+void TThread::WaitFor() {
+  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+}  // namespace rt

@@ -1,0 +1,92 @@
+#pragma once
+// A market server on 127.0.0.1 for tests, demos and benchmarks. It reads the
+// client's 32-byte headers, writes its own headers of HeaderSize bytes,
+// records every packet it receives and answers each protocol as scripted:
+// replies with return codes, continuation packets, delays, or a close.
+// Unscripted protocols get silence, or an echo when asked for one.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testbed {
+
+struct MarketPacket {
+  uint16_t protocol = 0;
+  std::string retCode = "00000";
+  char more = 'N';
+  std::string body;
+};
+
+struct MarketStep {
+  enum class Kind { Reply, Delay, Close };
+  Kind kind = Kind::Reply;
+  MarketPacket packet;  // Reply
+  int delayMs = 0;      // Delay
+
+  static MarketStep reply(MarketPacket packet) { return {Kind::Reply, std::move(packet), 0}; }
+  static MarketStep delay(int ms) { return {Kind::Delay, {}, ms}; }
+  static MarketStep close() { return {Kind::Close, {}, 0}; }
+};
+
+struct ReceivedPacket {
+  int connection = 0;  // 1 for the first accepted connection, and so on
+  MarketPacket packet;
+  std::string header;  // the 32 header bytes as they came
+};
+
+class MarketServer {
+ public:
+  explicit MarketServer(int headerSize = 32, uint16_t port = 0);
+  ~MarketServer();
+  MarketServer(const MarketServer&) = delete;
+  MarketServer& operator=(const MarketServer&) = delete;
+
+  uint16_t port() const { return port_; }
+
+  // Every request of the protocol runs these steps in order.
+  void script(uint16_t protocol, std::vector<MarketStep> steps);
+  // Unscripted requests are answered with a "00000" copy of themselves.
+  void echoUnscripted(bool on);
+
+  // Sends a packet to the latest connection; false when there is none.
+  bool push(const MarketPacket& packet);
+  // Closes the latest connection.
+  void closeClient();
+
+  std::vector<ReceivedPacket> received() const;
+  int connections() const;
+  // Bounded waits for what the client does on its own threads.
+  bool waitReceived(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  bool waitConnections(int count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+ private:
+  void acceptLoop();
+  void serve(int fd, int connection);
+  bool send(int fd, const MarketPacket& packet);
+  std::string frame(const MarketPacket& packet) const;
+
+  const int headerSize_;
+  int listenFd_ = -1;
+  uint16_t port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread acceptThread_;
+
+  mutable std::mutex m_;
+  mutable std::condition_variable changed_;
+  std::map<uint16_t, std::vector<MarketStep>> scripts_;
+  bool echo_ = false;
+  std::vector<ReceivedPacket> received_;
+  std::vector<int> openFds_;
+  std::vector<std::thread> servers_;
+  int latestFd_ = -1;
+  int connections_ = 0;
+  std::mutex writeMx_;  // one writer at a time per server
+};
+
+}  // namespace testbed
