@@ -1,11 +1,14 @@
 #include "controls/bit_btn.h"
 
 #include "controls/glyph.h"
+#include "platform/gui/image_list_drawing.h"
 
 using platform::Canvas;
 using platform::TRect;
 
 TKxBitBtn::TKxBitBtn(QWidget* parent) : TKxButton(parent) {}
+
+TKxBitBtn::~TKxBitBtn() { SetImages(nullptr); }
 
 void TKxBitBtn::setIntField(int& field, int value) {
   if (value == field) return;
@@ -36,9 +39,9 @@ void TKxBitBtn::SetDisabledIndex(int value) { setIntField(disabledIndex_, value)
 
 void TKxBitBtn::SetImages(platform::ImageList* images) {
   if (images == images_) return;
-  disconnect(imagesChanged_);
+  if (images_) images_->removeChangeLink(changeLink_);
   images_ = images;
-  if (images) imagesChanged_ = connect(images, &platform::ImageList::changed, this, [this] { repaint(); });
+  if (images_) changeLink_ = images_->addChangeLink([this] { repaint(); });
   update();
 }
 
@@ -133,9 +136,9 @@ void TKxBitBtn::PaintCaption(Canvas& canvas) {
 
 void TKxBitBtn::PaintImageListGlyph(Canvas& canvas, TRect rect) {
   if (disabledIndex_ == -1)
-    images_->draw(canvas, rect.left, rect.top, imageIndex_, isEnabled());
+    platform::drawListImage(canvas, *images_, rect.left, rect.top, imageIndex_, isEnabled());
   else
-    images_->draw(canvas, rect.left, rect.top, isEnabled() ? imageIndex_ : disabledIndex_, true);
+    platform::drawListImage(canvas, *images_, rect.left, rect.top, isEnabled() ? imageIndex_ : disabledIndex_, true);
 }
 
 void TKxBitBtn::PaintBitmapGlyph(Canvas& canvas, TRect rect) {

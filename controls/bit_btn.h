@@ -2,10 +2,9 @@
 // A Kx button with a glyph from an image list or a bitmap strip, placed by
 // Layout, Margin and Spacing beside its caption.
 #include <QImage>
-#include <QPointer>
 
 #include "controls/custom_button.h"
-#include "platform/gui/image_list.h"
+#include "platform/window/image_list.h"
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
@@ -19,6 +18,7 @@ class TKxBitBtn : public TKxButton {
 
  public:
   explicit TKxBitBtn(QWidget* parent = nullptr);
+  ~TKxBitBtn() override;
 
   const QImage& glyph() const { return glyph_; }
   TButtonLayout layout() const { return layout_; }
@@ -37,6 +37,7 @@ class TKxBitBtn : public TKxButton {
   virtual void SetSpacing(int value);
   virtual void SetImageIndex(int value);
   virtual void SetDisabledIndex(int value);
+  // The list must outlive the button, or be unset first.
   virtual void SetImages(platform::ImageList* images);
 
   // Where the glyph goes, including the pressed shift; empty without a glyph.
@@ -56,8 +57,8 @@ class TKxBitBtn : public TKxButton {
   void setIntField(int& field, int value);
 
   QImage glyph_;
-  QPointer<platform::ImageList> images_;
-  QMetaObject::Connection imagesChanged_;
+  platform::ImageList* images_ = nullptr;
+  int changeLink_ = 0;
   int imageIndex_ = -1, disabledIndex_ = -1;
   TButtonLayout layout_ = blGlyphLeft;
   int margin_ = 2, numGlyphs_ = 1, spacing_ = 4;

@@ -18,6 +18,16 @@ TKxCustomButton::TKxCustomButton(QWidget* parent) : platform::Control(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(80, 25);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+  accelerator_ = new QShortcut(this);
+  accelerator_->setContext(Qt::WindowShortcut);
+  connect(accelerator_, &QShortcut::activated, this, [this] {
+    if (canFocus()) DoClick();
+  });
+}
+
+void TKxCustomButton::captionChanged() {
+  accelerator_->setKey(QKeySequence::mnemonic(QString::fromStdString(caption())));
+  update();
 }
 
 TKxCustomButton::~TKxCustomButton() {

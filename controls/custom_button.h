@@ -3,6 +3,7 @@
 // with optional rounded corners, hot tracking of the frame colour, a centred
 // caption, dialog default and cancel handling and modal results.
 #include <QPointer>
+#include <QShortcut>
 #include <functional>
 
 #include "controls/frame_controller.h"
@@ -54,6 +55,8 @@ class TKxCustomButton : public platform::Control {
   void click();
 
   bool dialogKey(int key) override;
+  // A plain character the focused control did not use (Alt and the character
+  // arrive as a shortcut instead).
   bool dialogChar(QChar key) override;
 
   std::function<void()> OnClick;
@@ -86,6 +89,7 @@ class TKxCustomButton : public platform::Control {
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void captionChanged() override;
 
  private:
   void focusChanged(QWidget* now);
@@ -102,6 +106,7 @@ class TKxCustomButton : public platform::Control {
   QPointer<TKxFrameController> frameController_;
   bool hot_ = false, pressedLook_ = false, tracking_ = false, spaceDown_ = false;
   bool activeDefault_ = false, clicking_ = false;
+  QShortcut* accelerator_;
 };
 
 class TKxButton : public TKxCustomButton {

@@ -17,6 +17,12 @@ namespace platform::testing {
 // Creates the one application object on first use; call before making widgets.
 void ensureGuiApplication();
 
+// A base for test fixtures whose members are widgets: the application exists
+// before they are made.
+struct WithGuiApplication {
+  WithGuiApplication() { ensureGuiApplication(); }
+};
+
 // Timers that fire only when the test moves their time on. Installed for the
 // life of the object.
 class FakeTimers {

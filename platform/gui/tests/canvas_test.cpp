@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   void SetUp() override {
     testing::ensureGuiApplication();
