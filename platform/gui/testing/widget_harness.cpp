@@ -18,7 +18,9 @@ void ensureGuiApplication() {
   static int argc = 1;
   static char name[] = "widget-test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  // Never destroyed: Qt's test input devices live under it and do not
+  // survive its destruction at process exit.
+  new QApplication(argc, argv);
   QFont font(QStringLiteral("WenQuanYi Zen Hei"));
   font.setPixelSize(12);
   font.setStyleStrategy(QFont::NoAntialias);
