@@ -21,7 +21,9 @@ function(client_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   set(env "TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
   if(T_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen" "QT_FONT_DPI=96" "QT_SCALE_FACTOR=1")
+    # Set by the program itself: gtest_discover_tests keeps only the first
+    # variable of a list-valued ENVIRONMENT.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/gui_test_environment.cpp)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

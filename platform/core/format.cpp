@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-struct Spec {
+struct Directive {
   bool leftAlign = false;
   int width = -1;
   int precision = -1;
@@ -36,18 +36,18 @@ std::string withLeastDigits(std::string digits, int precision) {
   return negative ? "-" + digits : digits;
 }
 
-std::string convert(std::string_view format, const Spec& spec, const FormatArg& arg) {
+std::string convert(std::string_view format, const Directive& directive, const FormatArg& arg) {
   using Kind = FormatArg::Kind;
-  switch (spec.conversion) {
+  switch (directive.conversion) {
     case 'd':
     case 'u':
     case 'x': {
       if (arg.kind() != Kind::Integer) invalid(format);
-      if (spec.conversion == 'd') return withLeastDigits(std::to_string(arg.integer()), spec.precision);
-      if (spec.conversion == 'u') return withLeastDigits(std::to_string(arg.unsignedInteger()), spec.precision);
+      if (directive.conversion == 'd') return withLeastDigits(std::to_string(arg.integer()), directive.precision);
+      if (directive.conversion == 'u') return withLeastDigits(std::to_string(arg.unsignedInteger()), directive.precision);
       char hex[24];
       std::snprintf(hex, sizeof hex, "%llX", static_cast<unsigned long long>(arg.unsignedInteger()));
-      return withLeastDigits(hex, spec.precision);
+      return withLeastDigits(hex, directive.precision);
     }
     case 'f':
     case 'n':
@@ -55,14 +55,14 @@ std::string convert(std::string_view format, const Spec& spec, const FormatArg& 
     case 'g': {
       if (arg.kind() == Kind::Text) invalid(format);
       const double value = arg.floating();
-      if (spec.conversion == 'e') return formatScientific(value, spec.precision < 0 ? 15 : spec.precision);
-      if (spec.conversion == 'g') return formatGeneral(value, spec.precision < 0 ? 15 : spec.precision);
-      const int decimals = spec.precision < 0 ? 2 : std::min(spec.precision, 18);
-      return formatFixed(value, decimals, spec.conversion == 'n');
+      if (directive.conversion == 'e') return formatScientific(value, directive.precision < 0 ? 15 : directive.precision);
+      if (directive.conversion == 'g') return formatGeneral(value, directive.precision < 0 ? 15 : directive.precision);
+      const int decimals = directive.precision < 0 ? 2 : std::min(directive.precision, 18);
+      return formatFixed(value, decimals, directive.conversion == 'n');
     }
     case 's':
       if (arg.kind() != Kind::Text) invalid(format);
-      return spec.precision < 0 ? std::string(arg.text()) : gbkCut(arg.text(), static_cast<std::size_t>(spec.precision));
+      return directive.precision < 0 ? std::string(arg.text()) : gbkCut(arg.text(), static_cast<std::size_t>(directive.precision));
     default:
       invalid(format);
   }
@@ -83,18 +83,18 @@ std::string formatArgs(std::string_view format, std::span<const FormatArg> args)
       result += format[i++];
       continue;
     }
-    Spec spec;
-    if (i < format.size() && format[i] == '-') spec.leftAlign = true, ++i;
-    if (i < format.size() && format[i] >= '0' && format[i] <= '9') spec.width = readNumber(format, i);
-    if (i < format.size() && format[i] == '.') spec.precision = readNumber(format, ++i);
+    Directive directive;
+    if (i < format.size() && format[i] == '-') directive.leftAlign = true, ++i;
+    if (i < format.size() && format[i] >= '0' && format[i] <= '9') directive.width = readNumber(format, i);
+    if (i < format.size() && format[i] == '.') directive.precision = readNumber(format, ++i);
     if (i >= format.size()) invalid(format);
-    spec.conversion = asciiLower(format.substr(i++, 1))[0];
+    directive.conversion = asciiLower(format.substr(i++, 1))[0];
     if (next >= args.size()) throw ConvertError("No argument for format '" + std::string(format) + "'");
-    std::string text = convert(format, spec, args[next++]);
+    std::string text = convert(format, directive, args[next++]);
     std::size_t width = gbkWidth(text);
-    if (spec.width > 0 && width < static_cast<std::size_t>(spec.width)) {
-      std::string pad(static_cast<std::size_t>(spec.width) - width, ' ');
-      text = spec.leftAlign ? text + pad : pad + text;
+    if (directive.width > 0 && width < static_cast<std::size_t>(directive.width)) {
+      std::string pad(static_cast<std::size_t>(directive.width) - width, ' ');
+      text = directive.leftAlign ? text + pad : pad + text;
     }
     result += text;
   }

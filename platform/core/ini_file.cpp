@@ -1,13 +1,10 @@
 #include "ini_file.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <system_error>
 
+#include "platform/core/file_bytes.h"
 #include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
 
@@ -66,15 +63,13 @@ IniFile::Line IniFile::parseLine(std::string raw, std::string eol) {
 void IniFile::load() {
   std::error_code ec;
   if (!std::filesystem::exists(fileName_, ec)) return;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(fileName_, ec)) in.open(fileName_, std::ios::binary);
-  std::string content;
-  if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
+  std::optional<std::string> bytes = readFileBytes(fileName_);
+  if (!bytes) {
     unreadable_ = true;
     std::fprintf(stderr, "IniFile: cannot read %s\n", fileName_.c_str());
     return;
   }
+  const std::string& content = *bytes;
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t stop = content.find_first_of("\r\n", start);
@@ -93,27 +88,7 @@ bool IniFile::save() const {
   if (unreadable_) return false;
   std::string content;
   for (const Line& line : lines_) content += line.raw + line.eol;
-  std::filesystem::path temporary = fileName_;
-  // Unique per process and write, so two objects on one file never share it.
-  static std::atomic<unsigned> writes{0};
-  temporary += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(writes++);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, fileName_, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return writeFileBytes(fileName_, content);
 }
 
 std::size_t IniFile::findSection(std::string_view section) const {
@@ -163,15 +138,29 @@ double IniFile::readFloat(std::string_view section, std::string_view key, double
   return at == npos ? defaultValue : StrToFloatDef(lines_[at].value, defaultValue);
 }
 
-bool IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-  if (!validSection(section) || !validKey(key) || hasLineBreak(value) || unreadable_) return false;
+bool IniFile::change(const std::function<bool()>& edit) {
+  // Start from the file as it is now, so a write never undoes what another
+  // object or program wrote since this one read it.
+  lines_.clear();
+  unreadable_ = false;
+  load();
+  if (unreadable_) return false;
   std::vector<Line> before = lines_;
-  std::size_t header = findSection(section);
-  std::size_t at = findKey(header, key);
-  if (at != npos) {
-    // Keep the key as it is spelled in the file.
-    lines_[at] = parseLine(toGbk(lines_[at].name + "=" + std::string(value)), lines_[at].eol);
-  } else {
+  if (!edit() || save()) return true;
+  lines_ = std::move(before);
+  return false;
+}
+
+bool IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  if (!validSection(section) || !validKey(key) || hasLineBreak(value)) return false;
+  return change([&] {
+    std::size_t header = findSection(section);
+    std::size_t at = findKey(header, key);
+    if (at != npos) {
+      // Keep the key as it is spelled in the file.
+      lines_[at] = parseLine(toGbk(lines_[at].name + "=" + std::string(value)), lines_[at].eol);
+      return true;
+    }
     const std::string eol = newLineBreak();
     if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol;
     Line keyLine = parseLine(toGbk(std::string(trim(key)) + "=" + std::string(value)), eol);
@@ -184,10 +173,8 @@ bool IniFile::writeString(std::string_view section, std::string_view key, std::s
       while (insertAt > header + 1 && trim(lines_[insertAt - 1].raw).empty()) --insertAt;
       lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));
     }
-  }
-  if (save()) return true;
-  lines_ = std::move(before);
-  return false;
+    return true;
+  });
 }
 
 bool IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value) {
@@ -229,28 +216,24 @@ bool IniFile::valueExists(std::string_view section, std::string_view key) const 
 }
 
 bool IniFile::eraseSection(std::string_view section) {
-  if (unreadable_) return false;
-  std::vector<Line> before = lines_;
-  bool erased = false;
-  for (std::size_t header = findSection(section); header != npos; header = findSection(section)) {
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(header)));
-    erased = true;
-  }
-  if (!erased || save()) return true;
-  lines_ = std::move(before);
-  return false;
+  return change([&] {
+    bool erased = false;
+    for (std::size_t header = findSection(section); header != npos; header = findSection(section)) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
+                   lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(header)));
+      erased = true;
+    }
+    return erased;
+  });
 }
 
 bool IniFile::deleteKey(std::string_view section, std::string_view key) {
-  if (unreadable_) return false;
-  std::size_t at = findKey(findSection(section), key);
-  if (at == npos) return true;
-  std::vector<Line> before = lines_;
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (save()) return true;
-  lines_ = std::move(before);
-  return false;
+  return change([&] {
+    std::size_t at = findKey(findSection(section), key);
+    if (at == npos) return false;
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+  });
 }
 
 }  // namespace platform

@@ -6,11 +6,13 @@
 //   names and values are ignored; a value is the text after the first "=", so
 //   it may hold "=" itself. Lines starting with ";" are comments. When a
 //   section or key appears twice, the first one counts.
-// - The file is read once, when the object is made: make a new object to see
-//   later changes. A missing file reads as empty.
-// - Writes go through at once: each write, erase or delete rewrites the file
-//   (through a temporary file and a rename, so a failed write never leaves
-//   half a file) and keeps every other line and byte as it was. The file is
+// - Reads answer from the file as it was when the object was made (or at its
+//   last write): make a new object to see later changes. A missing file reads
+//   as empty.
+// - Writes go through at once: each write, erase or delete reads the file
+//   again, changes it and rewrites it (through a temporary file and a rename,
+//   see file_bytes.h), so it keeps every other line and byte as they are on
+//   disk, including what other writers put there meanwhile. The file is
 //   created when missing; its folder is not. Writes answer false when the file
 //   could not be written, or when the name or value would break the file's
 //   structure (a line break, "]" in a section, "=" in a key). A file that
@@ -21,6 +23,7 @@
 // - One object is not meant for writes from several threads at once.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +75,9 @@ class IniFile {
 
   static Line parseLine(std::string raw, std::string eol);
   void load();
+  // Reloads the file, applies the edit (false: nothing to change) and saves;
+  // on a failed save the lines stay as on disk.
+  bool change(const std::function<bool()>& edit);
   bool save() const;
   // Index of the first header of the section, or npos.
   std::size_t findSection(std::string_view section) const;

@@ -1,5 +1,7 @@
 #include "runtime/contract/system_config.h"
 
+#include <memory>
+
 #include "platform/core/string_list.h"
 #include "runtime/contract/word_replace.h"
 
@@ -7,11 +9,15 @@ namespace rt {
 
 const char* const kSystemConfigLayout = "rt::TSystemConfig LP64 revision 1";
 
-TSystemConfig::TSystemConfig()
-    : LayoutTag(kSystemConfigLayout),
-      WayList(new platform::StringList),
-      WordReplace(new TWordReplaceClass),
-      ShortNameList(new platform::StringList) {}
+TSystemConfig::TSystemConfig() : LayoutTag(kSystemConfigLayout) {
+  // Held until all three exist, so a failed load leaks nothing.
+  auto wayList = std::make_unique<platform::StringList>();
+  auto wordReplace = std::make_unique<TWordReplaceClass>();
+  auto shortNameList = std::make_unique<platform::StringList>();
+  WayList = wayList.release();
+  WordReplace = wordReplace.release();
+  ShortNameList = shortNameList.release();
+}
 
 TSystemConfig::~TSystemConfig() {
   delete ShortNameList;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/core/gbk.h"
+#include "platform/core/ini_file.h"
+#include "platform/core/paths.h"
 
 namespace rt {
 namespace {
@@ -34,15 +36,14 @@ std::string replacedIgnoringCase(const std::string& text, const std::string& pat
 
 }  // namespace
 
-TWordReplaceClass::TWordReplaceClass() : TWordReplaceClass(std::string()) {}
+TWordReplaceClass::TWordReplaceClass() : TWordReplaceClass(platform::programFolder()) {}
 
 TWordReplaceClass::TWordReplaceClass(std::string folder) : folder_(std::move(folder)) { Load(); }
 
-// Temporary stand-in until the shared INI reader is on main: the lists stay
-// empty, so Replace answers every word unchanged.
 void TWordReplaceClass::Load() {
-  WordList.clear();
-  VagueList.clear();
+  const platform::IniFile file(folder_ + "WordList.ini");
+  WordList = file.readSectionLines("WordList");
+  VagueList = file.readSectionLines("VagueList");
 }
 
 void TWordReplaceClass::Replace(const std::string& word, std::string& result) const {

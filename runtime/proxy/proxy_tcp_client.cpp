@@ -1,28 +1,19 @@
 #include "runtime/proxy/proxy_tcp_client.h"
 
+#include "platform/core/trim.h"
 #include "platform/net/deadline.h"
 #include "platform/net/net_error.h"
 #include "runtime/proxy/http_tunnel.h"
 #include "runtime/proxy/socks_handshake.h"
 
 namespace rt {
-namespace {
-
-std::string trimmed(const std::string& text) {
-  const char* blanks = " \t\r\n";
-  size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-}  // namespace
 
 void TProxyTCPClient::SetSocksParam(const TSocksParam* param) {
   if (param == nullptr || Connected()) return;
   TSocksParam copy = *param;
-  copy.SocksHost = trimmed(copy.SocksHost);
-  copy.SocksUsername = trimmed(copy.SocksUsername);
-  copy.SocksPassword = trimmed(copy.SocksPassword);
+  copy.SocksHost = platform::Trim(copy.SocksHost);
+  copy.SocksUsername = platform::Trim(copy.SocksUsername);
+  copy.SocksPassword = platform::Trim(copy.SocksPassword);
   std::lock_guard lock(settingsMutex_);
   settings_ = std::move(copy);
 }

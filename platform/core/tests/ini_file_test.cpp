@@ -110,6 +110,19 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
             "odd line without equals\n");
 }
 
+TEST_F(IniFileTest, AWriteNeverUndoesAnotherWriter) {
+  IniFile host(file_);
+  IniFile dialog(file_);
+  ASSERT_TRUE(dialog.writeInteger("System", "LockScreenTime", 5));
+  ASSERT_TRUE(host.writeInteger("System", "DefaultWidth", 800));
+  ASSERT_TRUE(host.deleteKey("Foreign", "Last"));
+  IniFile reread(file_);
+  EXPECT_EQ(reread.readInteger("System", "LockScreenTime", 0), 5);
+  EXPECT_EQ(reread.readInteger("System", "DefaultWidth", 0), 800);
+  EXPECT_FALSE(reread.valueExists("Foreign", "Last"));
+  EXPECT_EQ(reread.readString("System", "AppTitle"), "交易");
+}
+
 TEST(IniFile, BadOrMissingNumbersGiveTheDefault) {
   TempFolder folder;
   writeBytes(folder / "t.ini",

@@ -1,0 +1,40 @@
+#include "runtime/core/packet_pool.h"
+
+namespace rt {
+
+TPacketPool::~TPacketPool() { Clear(); }
+
+TSocketPacket* TPacketPool::GetPacket(int32_t size) {
+  std::lock_guard lock(mutex_);
+  for (TSocketPacket* packet : packets_) {
+    if (packet->TryAcquire()) {
+      packet->Init(size, 0);
+      return packet;
+    }
+  }
+  packets_.reserve(packets_.size() + GrowBy);
+  for (int32_t i = 0; i < GrowBy; ++i) packets_.push_back(new TSocketPacket(size, 0));
+  TSocketPacket* taken = packets_.back();
+  taken->AddRef();
+  return taken;
+}
+
+void TPacketPool::Clear() {
+  std::lock_guard lock(mutex_);
+  for (TSocketPacket* packet : packets_)
+    if (packet->TryAcquire()) delete packet;
+  packets_.clear();
+}
+
+std::size_t TPacketPool::Count() const {
+  std::lock_guard lock(mutex_);
+  return packets_.size();
+}
+
+TPacketPool& PacketPool() {
+  // Never destroyed: packets may still be in use while the process ends.
+  static auto* pool = new TPacketPool;
+  return *pool;
+}
+
+}  // namespace rt

@@ -1,0 +1,151 @@
+#include "runtime/core/sys_log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/clock.h"
+#include "platform/core/debug_output.h"
+#include "platform/core/gbk.h"
+#include "platform/core/string_list.h"
+
+namespace rt {
+namespace {
+
+const char* levelName(TLogLevel level) {
+  switch (level) {
+    case lgNone: return "lgNone";
+    case lgError: return "lgError";
+    case lgInfo: return "lgInfo";
+    case lgDebug: return "lgDebug";
+  }
+  return "?";
+}
+
+std::string dayFileName(const platform::LocalTime& now) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%04d-%02d-%02d.log", now.year, now.month, now.day);
+  return name;
+}
+
+// With the maximum level fixed at errors, no level word is written.
+std::string formatted(const std::string& text, const platform::LocalTime& now) {
+  char stamp[16];
+  std::snprintf(stamp, sizeof stamp, "%02d:%02d:%02d.%03d ", now.hour, now.minute, now.second, now.millisecond);
+  std::string out = stamp;
+  platform::StringList lines;
+  lines.setText(text);
+  for (std::size_t i = 0; i < lines.count(); ++i) {
+    if (i > 0) out.append(18, ' ');
+    out += lines[i];
+    out += "\r\n";
+  }
+  // An empty entry still ends its line, so the next one starts on its own.
+  if (lines.empty()) out += "\r\n";
+  return platform::toGbk(out);
+}
+
+}  // namespace
+
+TSysLog::TSysLog(std::string logPath) : logPath_(std::move(logPath)) {
+  Start();
+  platform::debugOutput("SYS TSysLog ThreadID" + std::to_string(ThreadID()));
+}
+
+TSysLog::~TSysLog() {
+  Terminate();
+  WaitFor();
+  WriteLogs();
+}
+
+void TSysLog::AddLog(TLogLevel level, const std::string& text) {
+  if (level > maxLevel_) return;
+  platform::debugOutput(std::string("[") + levelName(level) + "] " + text);
+  {
+    std::lock_guard lock(lock_);
+    queue_.push_back({text, level});
+    ++queued_;
+  }
+  wake_.set();
+}
+
+bool TSysLog::Error(const std::string& text) {
+  AddLog(lgError, text);
+  return true;
+}
+
+bool TSysLog::Info(const std::string& text) {
+  AddLog(lgInfo, text);
+  return true;
+}
+
+bool TSysLog::Debug(const std::string& text) {
+  AddLog(lgDebug, text);
+  return true;
+}
+
+void TSysLog::Flush() {
+  uint64_t target;
+  {
+    std::lock_guard lock(lock_);
+    target = queued_;
+  }
+  wake_.set();
+  std::unique_lock lock(doneMutex_);
+  doneChanged_.wait(lock, [&] { return done_ >= target; });
+}
+
+void TSysLog::Execute() {
+  while (!Terminated()) {
+    wake_.wait();
+    if (!Terminated()) WriteLogs();
+  }
+}
+
+void TSysLog::TerminatedSet() { wake_.set(); }
+
+void TSysLog::markDone(uint64_t upTo) {
+  {
+    std::lock_guard lock(doneMutex_);
+    done_ = upTo;
+  }
+  doneChanged_.notify_all();
+}
+
+void TSysLog::WriteLogs() {
+  std::lock_guard writing(writeMutex_);
+  uint64_t upTo;
+  {
+    std::lock_guard lock(lock_);
+    batch_.swap(queue_);
+    upTo = queued_;
+  }
+  if (batch_.empty()) return markDone(upTo);
+
+  const std::string fileName = logPath_ + dayFileName(platform::clock().localNow());
+  std::error_code error;
+  std::filesystem::create_directories(logPath_, error);
+  std::FILE* file = error ? nullptr : std::fopen(fileName.c_str(), "ab");
+  if (file == nullptr) {
+    const std::string reason = error ? error.message() : std::strerror(errno);
+    platform::debugOutput("SYS TSysLog dropped " + std::to_string(batch_.size()) + " entries: " + fileName + ": " +
+                          reason);
+  } else {
+    for (const Entry& entry : batch_) {
+      try {
+        const std::string bytes = formatted(entry.text, platform::clock().localNow());
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fflush(file);
+      } catch (const std::exception& e) {
+        platform::debugOutput(std::string("SYS TSysLog skipped an entry: ") + e.what());
+      }
+    }
+    std::fclose(file);
+  }
+  batch_.clear();
+  markDone(upTo);
+}
+
+}  // namespace rt

@@ -1,0 +1,117 @@
+#include "runtime/core/sys_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/core/clock.h"
+#include "platform/core/debug_output.h"
+#include "platform/core/gbk.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SysLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("sys_log_test_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  std::string logFolder() const { return (root_ / "App" / "Logs").string() + "/"; }
+  std::string fileBytes(const std::string& name) const {
+    std::ifstream in(logFolder() + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path root_;
+  platform::ManualClock clock_{0, {2026, 3, 4, 9, 5, 7, 89}};
+  platform::ScopedClock installed_{clock_};
+};
+
+TEST_F(SysLogTest, WritesExactBytesInAFolderItCreates) {
+  platform::DebugOutputCapture capture;
+  {
+    rt::TSysLog log(logFolder());
+    EXPECT_TRUE(log.Error("first\r\nsecond"));
+    EXPECT_TRUE(log.Error(""));
+    EXPECT_TRUE(log.Error("a\nb\nc"));
+    log.Flush();
+    EXPECT_EQ(fileBytes("2026-03-04.log"),
+              "09:05:07.089 first\r\n"
+              "                  second\r\n"
+              "09:05:07.089 \r\n"
+              "09:05:07.089 a\r\n"
+              "                  b\r\n"
+              "                  c\r\n");
+    EXPECT_NE(capture.messages().front().find("SYS TSysLog ThreadID" + std::to_string(log.ThreadID())),
+              std::string::npos);
+  }
+  EXPECT_EQ(capture.messages().at(1), "[lgError] first\r\nsecond");
+}
+
+TEST_F(SysLogTest, InfoAndDebugAreNeitherWrittenNorTraced) {
+  rt::TSysLog log(logFolder());
+  platform::DebugOutputCapture capture;
+  EXPECT_TRUE(log.Info("info"));
+  EXPECT_TRUE(log.Debug("debug"));
+  EXPECT_TRUE(log.InfoFmt("%d", 1));
+  EXPECT_TRUE(log.ErrorFmt("%s failed: %d", "connect", 10061));
+  log.Flush();
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 connect failed: 10061\r\n");
+  EXPECT_EQ(capture.messages(), std::vector<std::string>{"[lgError] connect failed: 10061"});
+}
+
+TEST_F(SysLogTest, TextIsGbkOnDisk) {
+  rt::TSysLog log(logFolder());
+  log.Error("连接失败");
+  log.Flush();
+  EXPECT_EQ(fileBytes("2026-03-04.log"), platform::toGbk("09:05:07.089 连接失败\r\n"));
+}
+
+TEST_F(SysLogTest, FirstEntryAfterMidnightStartsANewFile) {
+  clock_.setLocal({2026, 3, 4, 23, 59, 59, 999});
+  rt::TSysLog log(logFolder());
+  log.Error("late");
+  log.Flush();
+  clock_.advance(2);
+  log.Error("early");
+  log.Flush();
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "23:59:59.999 late\r\n");
+  EXPECT_EQ(fileBytes("2026-03-05.log"), "00:00:00.001 early\r\n");
+}
+
+TEST_F(SysLogTest, UnwritableFolderDropsTheBatchAndTheWriterGoesOn) {
+  // A file where the folder should be: the folder cannot be made.
+  fs::create_directories(root_ / "App");
+  std::ofstream(root_ / "App" / "Logs") << "in the way";
+  rt::TSysLog log(logFolder());
+  platform::DebugOutputCapture capture;
+  log.Error("lost");
+  log.Flush();
+  ASSERT_EQ(capture.messages().size(), 2u);
+  EXPECT_NE(capture.messages()[1].find("SYS TSysLog dropped 1 entries"), std::string::npos);
+
+  fs::remove(root_ / "App" / "Logs");
+  log.Error("kept");
+  log.Flush();
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 kept\r\n");
+}
+
+TEST_F(SysLogTest, EntriesStillQueuedAreWrittenWhenTheLogGoes) {
+  {
+    rt::TSysLog log(logFolder());
+    for (int i = 0; i < 50; ++i) log.Error(std::to_string(i));
+  }
+  std::string expected;
+  for (int i = 0; i < 50; ++i) expected += "09:05:07.089 " + std::to_string(i) + "\r\n";
+  EXPECT_EQ(fileBytes("2026-03-04.log"), expected);
+}
+
+}  // namespace
