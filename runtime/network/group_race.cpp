@@ -21,7 +21,7 @@ void linkTarget(const std::string& url, const std::string& ip, int port, std::st
     return;
   }
   address.clear();
-  targetPort = 8095;
+  targetPort = port;  // a URL without a port: the host's configured port, not a fixed one
   const auto slash = text.find('/');
   if (slash == std::string::npos) return;
   std::string hostPart = text.substr(std::min(slash + 2, text.size()));
@@ -30,8 +30,9 @@ void linkTarget(const std::string& url, const std::string& ip, int port, std::st
   address = hostPart.substr(0, colon);
   if (colon == std::string::npos) return;
   const std::string digits = hostPart.substr(colon + 1);
-  if (!digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos)
-    targetPort = std::stoi(digits);
+  const bool number =
+      !digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos;
+  targetPort = number ? std::stoi(digits) : 8095;
 }
 
 std::vector<RaceHost> raceHostsOf(const TServerItem& item, const std::string& defaultWay, bool requireIp) {
