@@ -1,5 +1,6 @@
 #include "platform/rpc/bin_reader.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/core/gbk.h"
@@ -45,7 +46,10 @@ std::size_t BinReader::readLength(const char* what) {
 
 std::string BinReader::readString() {
   const auto bytes = take(readLength("a string"), "a string");
-  return fromGbk(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // ASCII reads the same in GBK and UTF-8; most of the middleware's texts are.
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b < 0x80; });
+  return ascii ? std::string(text) : fromGbk(text);
 }
 
 Binary BinReader::readBinary() {

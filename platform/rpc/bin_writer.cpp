@@ -1,5 +1,6 @@
 #include "platform/rpc/bin_writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -37,7 +38,9 @@ void BinWriter::writeBytes(std::span<const std::uint8_t> bytes) {
 }
 
 void BinWriter::writeString(std::string_view utf8) {
-  const std::string gbk = toGbk(utf8);
+  // ASCII is the same in UTF-8 and GBK: no conversion needed.
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const std::string gbk = ascii ? std::string(utf8) : toGbk(utf8);
   writeInt32(checkedLength(gbk.size()));
   buffer_.insert(buffer_.end(), gbk.begin(), gbk.end());
 }

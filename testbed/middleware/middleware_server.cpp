@@ -57,6 +57,7 @@ MiddlewareServer::MiddlewareServer(int port) : server_(std::make_unique<httplib:
     call.contentType = req.get_header_value("Content-Type");
     call.accept = req.get_header_value("Accept");
     call.userAgent = req.get_header_value("User-Agent");
+    call.acceptEncoding = req.get_header_value("Accept-Encoding");
     call.raw = req.body;
     try {
       call.request = decodeRequest(req.body);

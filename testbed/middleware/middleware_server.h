@@ -20,7 +20,7 @@ class Server;
 namespace testbed {
 
 struct ReceivedCall {
-  std::string path, contentType, accept, userAgent;
+  std::string path, contentType, accept, userAgent, acceptEncoding;
   std::string raw;             // the request bytes as they arrived
   DecodedRequest request;      // empty when it did not decode
   std::string decodeError;

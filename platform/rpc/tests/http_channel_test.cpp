@@ -59,6 +59,7 @@ TEST_F(HttpChannelTest, PostsToBinWithTheFixedHeadersAndDecodesTheReply) {
   EXPECT_EQ(received[0].contentType, "text/html");
   EXPECT_EQ(received[0].accept, "text/html, */*");
   EXPECT_EQ(received[0].userAgent, "RemObjects SDK");
+  EXPECT_EQ(received[0].acceptEncoding, "");
   const Bytes request = message.requestBytes();
   EXPECT_EQ(received[0].raw, std::string(request.begin(), request.end()));
 }
