@@ -19,10 +19,11 @@ TThread::~TThread() {
 }
 
 void TThread::Start() {
-  std::promise<uint32_t> started;
-  std::future<uint32_t> id = started.get_future();
+  std::promise<void> started;
+  std::future<void> idKnown = started.get_future();
   thread_ = std::thread([this, &started] {
-    started.set_value(static_cast<uint32_t>(::syscall(SYS_gettid)));
+    threadId_.store(static_cast<uint32_t>(::syscall(SYS_gettid)), std::memory_order_release);
+    started.set_value();
     try {
       Execute();
     } catch (const std::exception& e) {
@@ -30,7 +31,7 @@ void TThread::Start() {
       platform::debugOutput("SYS thread " + std::to_string(ThreadID()) + " stopped: " + e.what());
     }
   });
-  threadId_.store(id.get(), std::memory_order_release);
+  idKnown.wait();
 }
 
 void TThread::Terminate() {

@@ -6,7 +6,10 @@
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/core/clock.h"
+#include "platform/core/debug_output.h"
 
 namespace rt {
 
@@ -23,6 +26,7 @@ struct ConnectRace::Shared {
 namespace {
 
 void runLink(std::shared_ptr<ConnectRace::Shared> shared, RaceHost host, int order, Connector connector) {
+  platform::debugOutput("SYS TLinkThread ThreadID " + std::to_string(::gettid()));
   std::unique_ptr<Connection> connection;
   std::string error;
   try {
@@ -146,29 +150,6 @@ RaceResult ConnectRace::run(const RaceHooks& hooks) {
   lock.unlock();
   for (auto& loser : losers) loser->shutdown();
   return result;
-}
-
-void linkTarget(const std::string& url, const std::string& ip, int port, std::string& address, int& targetPort) {
-  std::string trimmed = url;
-  trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
-  trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
-  if (trimmed.empty()) {
-    address = ip;
-    targetPort = port;
-    return;
-  }
-  address.clear();
-  targetPort = 8095;
-  const auto slash = trimmed.find('/');
-  if (slash == std::string::npos) return;
-  std::string hostPart = trimmed.substr(std::min(slash + 2, trimmed.size()));
-  hostPart = hostPart.substr(0, hostPart.find('/'));
-  const auto colon = hostPart.find(':');
-  address = hostPart.substr(0, colon);
-  if (colon == std::string::npos) return;
-  const std::string digits = hostPart.substr(colon + 1);
-  if (!digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos)
-    targetPort = std::stoi(digits);
 }
 
 }  // namespace rt

@@ -76,8 +76,4 @@ class ConnectRace {
 inline constexpr const char* kLinkTimeOutText = "连接超时";
 inline constexpr const char* kLinkFailedText = "无法与服务器建立连接";
 
-// Where a link connects: the host and port of the URL when it is not blank
-// (port 8095 when it has none), else the IP and Port.
-void linkTarget(const std::string& url, const std::string& ip, int port, std::string& address, int& targetPort);
-
 }  // namespace rt

@@ -12,6 +12,11 @@
 
 namespace {
 
+// The pool frees only packets no one holds: tests give theirs back.
+void releaseAll(const std::vector<rt::TSocketPacket*>& packets) {
+  for (rt::TSocketPacket* p : packets) p->Release();
+}
+
 TEST(PacketPool, ReleasedPacketComesBackReinitialised) {
   rt::TPacketPool pool;
   std::vector<rt::TSocketPacket*> held;
@@ -32,6 +37,7 @@ TEST(PacketPool, ReleasedPacketComesBackReinitialised) {
   EXPECT_EQ(again->GetBodyText(), std::string(3, '\0'));
   EXPECT_FALSE(again->Local);
   EXPECT_EQ(pool.Count(), 10u);
+  releaseAll(held);
 }
 
 TEST(PacketPool, GrowsByTenWhenEveryPacketIsHeld) {
@@ -40,9 +46,10 @@ TEST(PacketPool, GrowsByTenWhenEveryPacketIsHeld) {
   for (int i = 0; i < 10; ++i) held.push_back(pool.GetPacket(0));
   EXPECT_EQ(pool.Count(), 10u);
   for (rt::TSocketPacket* p : held) EXPECT_EQ(p->RefCount(), 1);
-  rt::TSocketPacket* eleventh = pool.GetPacket(0);
+  held.push_back(pool.GetPacket(0));
   EXPECT_EQ(pool.Count(), 20u);
-  EXPECT_EQ(std::count(held.begin(), held.end(), eleventh), 0);
+  EXPECT_EQ(std::count(held.begin(), held.end() - 1, held.back()), 0);
+  releaseAll(held);
 }
 
 // A packet held and untouched for a long time may sit in a join buffer or a
@@ -67,6 +74,8 @@ TEST(PacketPool, NeverTakesOverAHeldPacketHoweverOld) {
   held[0]->Release();
   clock.advance(31000);
   EXPECT_EQ(pool.GetPacket(0), held[0]);
+  fresh->Release();
+  releaseAll(held);
 }
 
 TEST(PacketPool, ClearFreesOnlyFreePackets) {

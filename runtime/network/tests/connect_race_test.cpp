@@ -151,27 +151,5 @@ TEST_F(ConnectRaceTest, AbortEndsTheRaceWithoutAWinnerAndClosesConnections) {
   EXPECT_TRUE(fake_->made(1)->closed());
 }
 
-TEST(LinkTargetTest, UrlHostAndPortWinOverIpAndPort) {
-  struct Case {
-    const char* url;
-    const char* address;
-    int port;
-  } cases[] = {
-      {"", "10.0.0.1", 7000},
-      {"   ", "10.0.0.1", 7000},
-      {"http://127.0.0.3:9000/quote", "127.0.0.3", 9000},
-      {"http://127.0.0.3/quote", "127.0.0.3", 8095},
-      {"http://127.0.0.3:abc/", "127.0.0.3", 8095},
-      {"no-slash", "", 8095},
-  };
-  for (const Case& c : cases) {
-    std::string address;
-    int port = 0;
-    linkTarget(c.url, "10.0.0.1", 7000, address, port);
-    EXPECT_EQ(address, c.address) << c.url;
-    EXPECT_EQ(port, c.port) << c.url;
-  }
-}
-
 }  // namespace
 }  // namespace rt

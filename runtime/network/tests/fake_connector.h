@@ -3,6 +3,8 @@
 // test decides; it keeps every connection it made so tests can see which
 // were closed. Shared with the link threads, which may outlive a test step.
 #include <atomic>
+#include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,16 +15,63 @@
 
 namespace rt::testing {
 
+// Reads block until the connection is shut down; writes vanish.
 class FakeConnection : public Connection {
  public:
-  bool connected() const override { return !closed_.load(); }
-  void readExact(void*, std::size_t) override { throw ConnectionLost("fake"); }
+  bool connected() const override { return !closed_.isSet(); }
+  void readExact(void*, std::size_t) override {
+    closed_.wait();
+    throw ConnectionLost("closed");
+  }
   void writeAll(const void*, std::size_t) override {}
-  void shutdown() override { closed_.store(true); }
-  bool closed() const { return closed_.load(); }
+  void shutdown() override { closed_.set(); }
+  bool closed() const { return closed_.isSet(); }
 
  private:
-  std::atomic<bool> closed_{false};
+  platform::Event closed_{platform::Event::Reset::Manual};
+};
+
+// What the race owns; the test keeps the shared fake to see it closed.
+class FakeHandle : public Connection {
+   public:
+  explicit FakeHandle(std::shared_ptr<FakeConnection> fake) : fake_(std::move(fake)) {}
+  bool connected() const override { return fake_->connected(); }
+  void readExact(void* d, std::size_t n) override { fake_->readExact(d, n); }
+  void writeAll(const void* d, std::size_t n) override { fake_->writeAll(d, n); }
+  void shutdown() override { fake_->shutdown(); }
+
+   private:
+  std::shared_ptr<FakeConnection> fake_;
+};
+
+// Each connect takes the next outcome (none left: a failure); every host alike.
+class SequenceConnector : public std::enable_shared_from_this<SequenceConnector> {
+ public:
+  void push(std::initializer_list<bool> connects) {
+    std::lock_guard lock(m_);
+    outcomes_.insert(outcomes_.end(), connects);
+  }
+  Connector connector() {
+    auto self = shared_from_this();
+    return [self](const RaceHost&) -> std::unique_ptr<Connection> {
+      std::lock_guard lock(self->m_);
+      bool connects = !self->outcomes_.empty() && self->outcomes_.front();
+      if (!self->outcomes_.empty()) self->outcomes_.pop_front();
+      if (!connects) throw std::runtime_error("refused");
+      self->last_ = std::make_shared<FakeConnection>();
+      return std::make_unique<FakeHandle>(self->last_);
+    };
+  }
+  // The peer drops the latest connection.
+  void loseLast() {
+    std::lock_guard lock(m_);
+    if (last_) last_->shutdown();
+  }
+
+ private:
+  std::mutex m_;
+  std::deque<bool> outcomes_;
+  std::shared_ptr<FakeConnection> last_;
 };
 
 enum class LinkOutcome { Connects, Fails, TimesOut, WaitsForGate };
@@ -50,18 +99,6 @@ class FakeConnector : public std::enable_shared_from_this<FakeConnector> {
   }
 
  private:
-  class Handle : public Connection {  // what the race owns; closes the shared fake
-   public:
-    explicit Handle(std::shared_ptr<FakeConnection> fake) : fake_(std::move(fake)) {}
-    bool connected() const override { return fake_->connected(); }
-    void readExact(void* d, std::size_t n) override { fake_->readExact(d, n); }
-    void writeAll(const void* d, std::size_t n) override { fake_->writeAll(d, n); }
-    void shutdown() override { fake_->shutdown(); }
-
-   private:
-    std::shared_ptr<FakeConnection> fake_;
-  };
-
   platform::Event& gate(int hostIndex) {
     auto& slot = gates_[hostIndex];
     if (!slot) slot = std::make_unique<platform::Event>(platform::Event::Reset::Manual);
@@ -85,7 +122,7 @@ class FakeConnector : public std::enable_shared_from_this<FakeConnector> {
     auto fake = std::make_shared<FakeConnection>();
     std::lock_guard lock(m_);
     made_[host.hostIndex] = fake;
-    return std::make_unique<Handle>(fake);
+    return std::make_unique<FakeHandle>(fake);
   }
 
   std::map<int, LinkOutcome> outcomes_;  // set before the race starts

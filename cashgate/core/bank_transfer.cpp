@@ -1,0 +1,320 @@
+#include "cashgate/core/bank_transfer.h"
+
+#include <iostream>
+
+#include "cashgate/core/app_path.h"
+#include "cashgate/core/bank_unit.h"
+#include "cashgate/core/log_file.h"
+#include "cashgate/core/result_format.h"
+#include "cashgate/core/scramble.h"
+#include "platform/core/gbk.h"
+#include "platform/core/text_to_number.h"
+
+namespace cashgate {
+namespace {
+
+constexpr std::string_view kSuccess = "00000";
+constexpr std::uint32_t kResultFieldSize = 600;
+
+int exchangeTimeout(const TBankParas& paras) {
+  const int timeout = bankUnit().LoginInfo.TimeOut;
+  return timeout > 0 ? timeout : paras.TimeOut;
+}
+
+std::string returnCodeOf(const BankMsgHead& h) { return std::string(headField(h, head::ReturnCode, 5)); }
+int fieldCountOf(const BankMsgHead& h) { return static_cast<unsigned char>(h[head::FieldCount]); }
+
+// Trader ids name the request log; a separator must not lead out of the log folder.
+std::string safeFileNamePart(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  }
+  return out;
+}
+
+std::string replaceLineBreaks(std::string text) {
+  for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
+  return text;
+}
+
+}  // namespace
+
+TBankTransfer::TBankTransfer() : Ini(appPath() / TBankParas::FileName) {
+  Paras.LoadFromIni();
+  bankUnit().ConnectStyle = Paras.ConnectStyle;
+  bankUnit().EventReceiver = this;
+}
+
+TBankTransfer::~TBankTransfer() {
+  if (bankUnit().EventReceiver == this) bankUnit().EventReceiver = nullptr;
+}
+
+rt::TProxyTCPClient& TBankTransfer::GetClient() {
+  BankUnit& unit = bankUnit();
+  unit.MoneyClient.SetSocksParam(&unit.SocksParam);
+  return unit.MoneyClient;
+}
+
+bool TBankTransfer::ConnectServer() {
+  const TLoginInfo& login = bankUnit().LoginInfo;
+  rt::TProxyTCPClient& client = GetClient();
+  try {
+    if (login.Port < 0 || login.Port > 65535) throw std::out_of_range("port " + std::to_string(login.Port));
+    client.Connect(login.Host, static_cast<uint16_t>(login.Port), exchangeTimeout(Paras));
+  } catch (const std::exception& error) {
+    Message = GetValueText("hn0001");
+    Log(Message + error.what(), 2);
+    return false;
+  }
+  return client.Connected();
+}
+
+bool TBankTransfer::CheckConnect() {
+  rt::TProxyTCPClient& client = GetClient();
+  if (client.Connected()) {
+    if (!client.Socket().peerClosed()) return true;
+    client.Disconnect();
+  }
+  return ConnectServer();
+}
+
+BankMsgHead TBankTransfer::BuildHeader(std::string_view code, std::size_t bodyLength, int fieldCount,
+                                       int recordCount) const {
+  return buildHeader(code, bodyLength, fieldCount, recordCount, platform::toGbk(SubCode), platform::toGbk(BankID));
+}
+
+bool TBankTransfer::SendText(BankMsgHead& head, std::string_view body) {
+  dropIndex();
+  const std::string requestCode(headField(head, head::Code, 5));
+  try {
+    sendMessage(head, body);
+    std::optional<int> firstCount;
+    bool ok = false;
+    for (bool first = true;; first = false) {
+      const Packet packet = checkReply(readDataPayload(), requestCode);
+      head = packet.head;
+      if (returnCodeOf(packet.head) != kSuccess) {
+        reportServerError(packet);
+        // Packets still to come must not be read as the next request's reply.
+        if (packet.head[head::More] != 'N') GetClient().Disconnect();
+        ok = false;
+        break;
+      }
+      if (!trimmed(packet.body).empty()) {
+        checkFieldCount(packet, firstCount);
+        LoadResult(packet.body, fieldCountOf(packet.head), first);
+      }
+      ok = true;
+      if (!Quiet) {
+        Message = OperationName + GetValueText("hn0008");
+        Log(Message, 0);
+      }
+      if (packet.head[head::More] == 'N') break;
+    }
+    if (!bankUnit().ConnectStyle) GetClient().Disconnect();
+    return ok;
+  } catch (const std::exception& error) {
+    failExchange(error);
+    return false;
+  }
+}
+
+bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::optional<std::string>& data) {
+  dropIndex();
+  data.reset();
+  const std::string requestCode(headField(head, head::Code, 5));
+  std::string joined;
+  Packet last;
+  try {
+    sendMessage(head, body);
+    std::optional<int> firstCount;
+    for (bool first = true;; first = false) {
+      last = checkReply(readDataPayload(), requestCode);
+      const auto bodyLength = platform::TryStrToInt(trimmed(headField(last.head, head::BodyLength, 5)));
+      if (!bodyLength || *bodyLength < 0 || static_cast<std::size_t>(*bodyLength) > last.body.size()) {
+        throw FrameError("reply body length '" + std::string(headField(last.head, head::BodyLength, 5)) +
+                         "' does not match the " + std::to_string(last.body.size()) + " bytes received");
+      }
+      last.body.resize(static_cast<std::size_t>(*bodyLength));
+      const bool success = returnCodeOf(last.head) == kSuccess;
+      if (success && requestCode != "80003" && !trimmed(last.body).empty()) {
+        checkFieldCount(last, firstCount);
+        LoadResult(last.body, fieldCountOf(last.head), first);
+      }
+      // The chunk follows the first byte 8; the body's last byte is not part of it.
+      const std::size_t separator = last.body.find(kItemEnd);
+      const std::size_t start = separator == std::string::npos ? 0 : separator + 1;
+      if (last.body.size() > start + 1) joined.append(last.body, start, last.body.size() - start - 1);
+      if (last.head[head::More] == 'N') break;
+    }
+  } catch (const std::exception& error) {
+    failExchange(error);
+    return false;
+  }
+  head = last.head;
+  bool ok = false;
+  if (trimmed(returnCodeOf(last.head)) != kSuccess) {
+    reportServerError(last);
+  } else {
+    ReturnCode = returnCodeOf(last.head);
+    data = std::move(joined);
+    ok = true;
+  }
+  if (!bankUnit().ConnectStyle) GetClient().Disconnect();
+  return ok;
+}
+
+void TBankTransfer::LoadResult(std::string_view body, int fieldCount, bool newFields) {
+  if (trimmed(body).empty() || fieldCount <= 0) return;
+  std::vector<std::string> items = splitBody(body);
+  for (std::string& item : items) item = platform::fromGbk(item);
+  const std::size_t fc = static_cast<std::size_t>(fieldCount);
+  Results.disableControls();
+  try {
+    if (newFields && items.size() >= fc) {
+      Results.close();
+      Results.clearFieldDefs();
+      for (std::size_t i = 0; i < fc; ++i) Results.addFieldDef(items[i], platform::FieldType::String, kResultFieldSize);
+      Results.createDataSet();
+    }
+    for (std::size_t b = fc; b < items.size(); ++b) {
+      const std::size_t index = b % fc;
+      if (index == 0) Results.append();
+      if (FormatMode >= 8) continue;
+      std::string value = items[b];
+      if (FormatMode >= 1) {
+        const std::string name = platform::asciiUpper(trimmed(Results.fieldDefs().at(index).name));
+        if (Paras.MoneyFields.indexOf(name) >= 0) {
+          value = FormatMoneyText(value);
+        } else if (Paras.DateFields.indexOf(name) >= 0) {
+          value = FormatDateText(value);
+        } else if (Paras.TimeFields.indexOf(name) >= 0) {
+          value = FormatTimeText(value);
+        }
+      }
+      Results.setText(static_cast<int>(index), value);
+    }
+    if (Results.active()) Results.post();
+  } catch (const std::exception& error) {
+    Results.cancel();
+    Message = GetValueText("hn0004");
+    Log(Message + " : " + error.what(), 1);
+  }
+  Results.enableControls();
+}
+
+std::string TBankTransfer::GetReturnText(std::string_view code) const { return Ini.readString("ReturnCode", code); }
+
+std::string TBankTransfer::GetValueText(std::string_view key) const { return Ini.readString("Values", key); }
+
+void TBankTransfer::Log(const std::string& text, int level) {
+  if (!Logging) return;
+  const platform::LocalTime now = platform::clock().localNow();
+  const std::string block = "===========================【" + OperationName + "】===========================\r\n" +
+                            GetValueText("hn0005") + dashedDate(now) + " " + colonTime(now) + "\r\n" +
+                            GetValueText("hn0006") + bankUnit().LoginInfo.TraderID + "\r\n" +
+                            GetValueText("hn0007") + replaceLineBreaks(text) + "\r\n";
+  WriteLogFile(block);
+  if (OwnerWnd) {
+    OwnerWnd->bankLog(block, level & 127);
+    OwnerWnd->bankMessage(text, level & 127);
+  }
+}
+
+void TBankTransfer::WriteLogFile(const std::string& text) {
+  if (!FileLogging) return;
+  const std::string name =
+      safeFileNamePart(trimmed(Paras.TraderID)) + compactDate(platform::clock().localNow()) + ".mlog";
+  try {
+    appendLogLine(Paras.LogDir / name, trimmed(text));
+  } catch (const std::exception& error) {
+    // The exchange goes on; the owner still gets the block.
+    std::cerr << "Cashgate: " << error.what() << '\n';
+  }
+}
+
+void TBankTransfer::DoConnected() {
+  const TLoginInfo& login = bankUnit().LoginInfo;
+  Log(formatText(GetValueText("hn0002"), {login.Host, std::to_string(login.Port)}), 0);
+}
+
+void TBankTransfer::DoDisconnected() {
+  BankUnit& unit = bankUnit();
+  if (unit.ConnectStyle) {
+    Log(formatText(GetValueText("hn0003"), {unit.LoginInfo.Host, std::to_string(unit.LoginInfo.Port)}), 1);
+  }
+  unit.SessionKey = std::string(kInitialSessionKey);
+}
+
+void TBankTransfer::sendMessage(const BankMsgHead& head, std::string_view body) {
+  std::string payload(head.data(), head.size());
+  payload.append(body);
+  GetClient().Socket().writeAll(frameMessage(payload), exchangeTimeout(Paras));
+}
+
+std::string TBankTransfer::readDataPayload() {
+  BankUnit& unit = bankUnit();
+  platform::TcpClient& socket = GetClient().Socket();
+  const int timeout = exchangeTimeout(Paras);
+  for (;;) {
+    char prefix[kPrefixSize];
+    socket.readExact(prefix, sizeof prefix, timeout);
+    std::string payload(prefixLength(std::string_view(prefix, sizeof prefix)), '\0');
+    socket.readExact(payload.data(), payload.size(), timeout);
+    const auto kind = static_cast<PacketKind>(prefix[5]);
+    if (kind == PacketKind::Scrambled || kind == PacketKind::ScrambledKey) {
+      if (unit.SessionKey.empty()) throw FrameError("scrambled reply while the session key is empty");
+      scrambleData(payload, unit.SessionKey);
+    }
+    if (kind != PacketKind::Key && kind != PacketKind::ScrambledKey) return payload;
+    // A key packet only sets the key; the reply itself follows.
+    unit.SessionKey = payload;
+  }
+}
+
+TBankTransfer::Packet TBankTransfer::checkReply(const std::string& payload, std::string_view requestCode) const {
+  if (payload.size() < kHeadSize) {
+    throw FrameError("reply of " + std::to_string(payload.size()) + " bytes is shorter than its head");
+  }
+  Packet packet;
+  std::copy_n(payload.data(), kHeadSize, packet.head.begin());
+  packet.body = payload.substr(kHeadSize);
+  const std::string_view code = headField(packet.head, head::Code, 5);
+  if (code != requestCode) {
+    throw FrameError("reply to transaction '" + std::string(code) + "' instead of '" + std::string(requestCode) + "'");
+  }
+  return packet;
+}
+
+void TBankTransfer::checkFieldCount(const Packet& packet, std::optional<int>& firstCount) const {
+  const int count = fieldCountOf(packet.head);
+  if (count == 0) throw FrameError("reply with a body but no fields");
+  if (firstCount && *firstCount != count) {
+    throw FrameError("reply field count changed from " + std::to_string(*firstCount) + " to " + std::to_string(count));
+  }
+  firstCount = count;
+}
+
+void TBankTransfer::reportServerError(const Packet& packet) {
+  const int count = fieldCountOf(packet.head);
+  ReturnCode = platform::fromGbk(getBodyItem(packet.body, 2, count, 0));
+  ReturnMsg = platform::fromGbk(getBodyItem(packet.body, 2, count, 1));
+  const std::string text = GetReturnText(ReturnCode);
+  Message = ReturnCode + " : " + (trimmed(text).empty() ? ReturnMsg : text);
+  Log(Message, 0);
+}
+
+void TBankTransfer::failExchange(const std::exception& error) {
+  Message = OperationName + GetValueText("hn0009");
+  Log(Message + error.what(), 2);
+  GetClient().Disconnect();
+}
+
+void TBankTransfer::dropIndex() {
+  if (!trimmed(Results.indexName()).empty() && Results.hasIndex(Results.indexName())) {
+    Results.deleteIndex(Results.indexName());
+  }
+}
+
+}  // namespace cashgate

@@ -1,0 +1,31 @@
+#include "cashgate/core/log_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/core/gbk.h"
+
+namespace cashgate {
+
+void appendLogLine(const std::filesystem::path& file, std::string_view line) {
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  if (out) out << platform::toGbk(line) << "\r\n";
+  out.flush();
+  if (!out) throw std::runtime_error("cannot write log file " + file.string());
+}
+
+namespace {
+std::string print(const char* format, int a, int b, int c) {
+  char out[32];
+  std::snprintf(out, sizeof out, format, a, b, c);
+  return out;
+}
+}  // namespace
+
+std::string compactDate(const platform::LocalTime& t) { return print("%04d%02d%02d", t.year, t.month, t.day); }
+std::string dashedDate(const platform::LocalTime& t) { return print("%04d-%02d-%02d", t.year, t.month, t.day); }
+std::string compactTime(const platform::LocalTime& t) { return print("%02d%02d%02d", t.hour, t.minute, t.second); }
+std::string colonTime(const platform::LocalTime& t) { return print("%02d:%02d:%02d", t.hour, t.minute, t.second); }
+
+}  // namespace cashgate

@@ -1,0 +1,20 @@
+#pragma once
+// Appending text lines to the library's log files (GBK on disk, CR LF ends).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/core/clock.h"
+
+namespace cashgate {
+
+// Throws std::runtime_error naming the file when it cannot be opened or written.
+void appendLogLine(const std::filesystem::path& file, std::string_view line);
+
+// "yyyymmdd", "yyyy-mm-dd", "hhmmss", "hh:mm:ss" of a local time.
+std::string compactDate(const platform::LocalTime& t);
+std::string dashedDate(const platform::LocalTime& t);
+std::string compactTime(const platform::LocalTime& t);
+std::string colonTime(const platform::LocalTime& t);
+
+}  // namespace cashgate

@@ -1,0 +1,81 @@
+#include "cashgate/core/bank_message.h"
+
+#include <gtest/gtest.h>
+
+#include "cashgate/core/scramble.h"
+
+namespace cashgate {
+namespace {
+
+TEST(BankMessage, RequestHeadAndBodyBytes) {
+  const std::string body = buildBody({"CustTradeID", "Memo"}, {"T01", ""});
+  EXPECT_EQ(body, "CustTradeID\bMemo\bT01\b\b");
+  const BankMsgHead head = buildHeader("90004", body.size(), 2, 1, "0", "ICBC");
+  std::string expected(100, ' ');
+  expected.replace(0, 5, "90004");
+  expected.replace(5, 1, "0");      // sub-code, blank-filled to 2
+  expected.replace(7, 2, "20");
+  expected.replace(41, 2, "22");    // body length, left-aligned
+  expected.replace(46, 2, "NN");
+  expected.replace(48, 3, "ICB");   // bank id clipped to 3
+  expected[56] = '\x02';            // field count as a raw byte
+  expected.replace(57, 1, "1");
+  expected[75] = '2';
+  EXPECT_EQ(std::string(head.data(), head.size()), expected);
+
+  const BankMsgHead manyFields = buildHeader("50003", 0, 200, 1, "000", "");
+  EXPECT_EQ(static_cast<unsigned char>(manyFields[head::FieldCount]), 200);
+  EXPECT_EQ(headField(manyFields, head::SubCode, 2), "00");
+}
+
+TEST(BankMessage, PrefixWritesTheLengthLeftAligned) {
+  const struct {
+    size_t payload;
+    const char* prefix;
+  } cases[] = {{999, "999 20"}, {100, "100 20"}, {9999, "999920"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.payload);
+    EXPECT_EQ(frameMessage(std::string(c.payload, 'x')).substr(0, 6), c.prefix);
+  }
+  // Four digits cannot say 10000: such a message is refused, never sent mis-framed.
+  EXPECT_THROW(frameMessage(std::string(10000, 'x')), FrameError);
+}
+
+TEST(BankMessage, ReplyPrefixLengthAllowsLeadingBlanksOnly) {
+  const struct {
+    const char* prefix;
+    int length;  // -1: refused
+  } cases[] = {{"008520", 85}, {"  8520", 85}, {"999921", 9999},
+               {"85  20", -1}, {"    20", -1}, {"8a  20", -1}, {"-8  20", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    if (c.length < 0) {
+      EXPECT_THROW(prefixLength(c.prefix), FrameError);
+    } else {
+      EXPECT_EQ(prefixLength(c.prefix), static_cast<size_t>(c.length));
+    }
+  }
+}
+
+TEST(BankMessage, BodyItemsSplitOnByteEightOnly) {
+  const std::string body = "A\bB\bline1\r\nline2\b\b";
+  EXPECT_EQ(splitBody(body), (std::vector<std::string>{"A", "B", "line1\r\nline2", ""}));
+  EXPECT_EQ(getBodyItem(body, 2, 2, 0), "line1\r\nline2");
+  EXPECT_EQ(getBodyItem(body, 2, 2, 1), "");
+  EXPECT_EQ(getBodyItem(body, 3, 2, 0), "");  // out of range
+  EXPECT_EQ(getBodyItem("", 1, 2, 0), "");
+}
+
+TEST(Scramble, KnownVectorAndItsInverse) {
+  // Byte i is XORed with i mod 7 plus key byte (i + 1) mod 8.
+  std::string data = "ABCDEFGHIJ";
+  scrambleData(data, kInitialSessionKey);
+  EXPECT_EQ(data, "\x71\x76\x78\x73\x70\x7a\x7f\x7e\x78\x7f");
+  scrambleData(data, kInitialSessionKey);
+  EXPECT_EQ(data, "ABCDEFGHIJ");
+  std::string any = "x";
+  EXPECT_THROW(scrambleData(any, ""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace cashgate

@@ -1,0 +1,267 @@
+// One exchange over the shared connection: packets, keys, errors, time-outs
+// and the connection's life between requests.
+#include <gtest/gtest.h>
+
+#include "cashgate/core/requests.h"
+#include "cashgate/core/tests/bank_test_support.h"
+#include "testbed/fund/fund_packets.h"
+#include "testbed/fund/fund_server.h"
+
+namespace cashgate {
+namespace {
+
+using testbed::FundAction;
+using testbed::FundRequest;
+using testbed::ReplyHead;
+using Actions = std::vector<FundAction>;
+
+std::vector<std::vector<std::string>> rows(platform::DataSet& ds) {
+  std::vector<std::vector<std::string>> out;
+  for (ds.first(); !ds.eof(); ds.next()) {
+    out.emplace_back();
+    for (int i = 0; i < static_cast<int>(ds.fieldDefs().size()); ++i) out.back().push_back(ds.text(i));
+  }
+  return out;
+}
+
+class Exchange : public ::testing::Test {
+ protected:
+  explicit Exchange(const std::string& system = "") : bank(testing::bankIniText(system, "[ReturnCode]\r\n10015=账户已冻结\r\n")) {}
+  void SetUp() override { testing::resetUnit(server.port()); }
+  void TearDown() override { bankUnit().MoneyClient.Disconnect(); }
+
+  void reply(const std::string& code, Actions actions) {
+    server.script(code, [actions](const FundRequest&) { return actions; });
+  }
+  // 90011 answered with the given packets.
+  bool queryMarket(Actions actions, TQueryMarketMoney& request) {
+    reply("90011", std::move(actions));
+    request.OwnerWnd = &owner;
+    return request.Execute();
+  }
+
+  testing::BankFolder bank;
+  testbed::FundServer server;
+  testing::RecordingOwner owner;
+};
+
+TEST_F(Exchange, MultiPacketRowsTakeNamesFromTheFirstPacket) {
+  TQueryMarketMoney request;
+  ASSERT_TRUE(queryMarket({FundAction::send(testbed::textPacket("90011", {"A", "B"}, {{"1", "2"}}, false)),
+                           FundAction::send(testbed::textPacket("90011", {"X", "Y"}, {{"3", "4"}, {"5", "6"}}, false)),
+                           FundAction::send(testbed::textPacket("90011", {"X", "Y"}, {{"7", "8"}}, true))},
+                          request));
+  EXPECT_EQ(request.Results.fieldDefs()[1].name, "B");
+  EXPECT_EQ(rows(request.Results),
+            (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}));
+}
+
+TEST_F(Exchange, ServerErrorsUseTheConfiguredTextOrTheServers) {
+  const struct {
+    const char* code;
+    const char* message;
+  } cases[] = {{"10015", "10015 : 账户已冻结"}, {"21030", "21030 : 密码错误"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    TQueryMarketMoney request;
+    EXPECT_FALSE(queryMarket(
+        {FundAction::send(testbed::errorPacket("90011", c.code, platform::toGbk("密码错误")))}, request));
+    EXPECT_EQ(request.ReturnCode, c.code);
+    EXPECT_EQ(request.ReturnMsg, "密码错误");
+    EXPECT_EQ(request.Message, c.message);
+    EXPECT_EQ(owner.messages.back(), (testing::OwnerRecord{c.message, 0}));
+  }
+}
+
+TEST_F(Exchange, ScrambledRepliesAndKeyPackets) {
+  const std::string payload = testbed::replyPayload({"90011", "00000", 1, true}, "Col\bvalue\b");
+  const struct {
+    const char* what;
+    Actions actions;
+    std::string keyAfter;
+  } cases[] = {
+      {"scrambled with the first key", {FundAction::send(testbed::scrambledPacket(payload, "60394172"))}, "60394172"},
+      {"plain key, then scrambled",
+       {FundAction::send(testbed::keyPacket("K2x", "", false)), FundAction::send(testbed::scrambledPacket(payload, "K2x"))},
+       "K2x"},
+      {"scrambled key, then scrambled",
+       {FundAction::send(testbed::keyPacket("NEWKEY99", "60394172", true)),
+        FundAction::send(testbed::scrambledPacket(payload, "NEWKEY99"))},
+       "NEWKEY99"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    bankUnit().SessionKey = "60394172";
+    TQueryMarketMoney request;
+    ASSERT_TRUE(queryMarket(c.actions, request)) << request.Message;
+    EXPECT_EQ(request.Results.text("Col"), "value");
+    // The connection closes after the reply (connect style off), which resets the key.
+    EXPECT_EQ(bankUnit().SessionKey, "60394172");
+  }
+}
+
+TEST_F(Exchange, KeyPacketOnTheBinaryPathIsFollowedByTheReply) {
+  const std::string packet = testbed::stringDataPacket({"BankID", "BankName"}, {{"B01", "甲"}, {"B02", "乙"}, {"B03", "丙"}});
+  const size_t third = packet.size() / 3;
+  reply("80003", {FundAction::send(testbed::binaryPacket("80003", packet.substr(0, third), false)),
+                  FundAction::send(testbed::keyPacket("K9", "", false)),
+                  FundAction::send(testbed::binaryPacket("80003", packet.substr(third, third), false)),
+                  FundAction::send(testbed::scrambledPacket(
+                      testbed::replyPayload({"80003", "00000", 1, true}, "D\b" + packet.substr(2 * third) + "\b"), "K9"))});
+  TGetSqlDataSet sql;
+  sql.SetValue("AccDB", "Bank");
+  sql.SetValue("SqlStr", "select * from T_BankInfo");
+  ASSERT_TRUE(sql.Execute()) << sql.Message;
+  ASSERT_TRUE(sql.Data.has_value());
+  platform::DataSet banks;
+  banks.setDataPacketBytes(*sql.Data);
+  EXPECT_EQ(rows(banks), (std::vector<std::vector<std::string>>{{"B01", "甲"}, {"B02", "乙"}, {"B03", "丙"}}));
+  EXPECT_EQ(server.requests().back().value("SqlStr"), "select * from T_BankInfo");
+}
+
+TEST_F(Exchange, LineBreakInsideAValueStaysInIt) {
+  TQueryMarketMoney request;
+  ASSERT_TRUE(queryMarket(
+      {FundAction::send(testbed::textPacket("90011", {"Memo", "Money"}, {{"line1\r\nline2", "100"}, {"x", "200"}}))},
+      request));
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"line1\r\nline2", "100"}, {"x", "200"}}));
+}
+
+TEST_F(Exchange, DribbledReplyAndBlankPaddedLengthAreRead) {
+  const std::string payload = testbed::replyPayload({"90011", "00000", 1, true}, "Col\bv\b");
+  TQueryMarketMoney request;
+  ASSERT_TRUE(queryMarket(
+      {FundAction::dribbled(testbed::framePacket(payload, '0', testbed::LengthStyle::LeadingBlanks))}, request));
+  EXPECT_EQ(request.Results.text("Col"), "v");
+}
+
+TEST_F(Exchange, InvalidRepliesFailAndDropTheConnection) {
+  const std::string rowsBody = "Col\bv\b";
+  const struct {
+    const char* what;
+    Actions actions;
+  } cases[] = {
+      {"another request's code", {FundAction::send(testbed::textPacket("90002", {"Col"}, {{"v"}}))}},
+      {"no field count", {FundAction::send(testbed::framePacket(testbed::replyPayload({"90011", "00000", 0, true}, rowsBody)))}},
+      {"field count changes",
+       {FundAction::send(testbed::textPacket("90011", {"Col"}, {{"v"}}, false)),
+        FundAction::send(testbed::textPacket("90011", {"A", "B"}, {{"1", "2"}}, true))}},
+      {"shorter than a head", {FundAction::send(testbed::framePacket("90011"))}},
+      {"left-aligned length",
+       {FundAction::send(testbed::framePacket(testbed::replyPayload({"90011", "00000", 1, true}, rowsBody), '0',
+                                              testbed::LengthStyle::TrailingBlanks))}},
+      {"closed before the reply", {FundAction::close()}},
+      {"scrambled with an empty key",
+       {FundAction::send(testbed::keyPacket("", "", false)),
+        FundAction::send(testbed::framePacket(testbed::replyPayload({"90011", "00000", 1, true}, rowsBody), '1'))}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TQueryMarketMoney request;
+    EXPECT_FALSE(queryMarket(c.actions, request));
+    EXPECT_EQ(request.Message, "失败:");
+    EXPECT_EQ(owner.messages.back().level, 2);
+    EXPECT_FALSE(bankUnit().MoneyClient.Connected());
+  }
+}
+
+TEST_F(Exchange, BinaryBodyLengthBeyondThePayloadFails) {
+  reply("80003", {FundAction::send(testbed::framePacket(
+                     testbed::replyPayload({"80003", "00000", 1, true, 50}, "D\bchunk\b")))});
+  TGetSqlDataSet sql;
+  EXPECT_FALSE(sql.Execute());
+  EXPECT_FALSE(sql.Data.has_value());
+  EXPECT_EQ(sql.Message, "失败:");
+}
+
+TEST_F(Exchange, MessageTooLongForThePrefixIsNotSent) {
+  TGetSqlDataSet sql;
+  sql.OwnerWnd = &owner;
+  sql.SetValue("SqlStr", std::string(10000, 'x'));
+  EXPECT_FALSE(sql.Execute());
+  EXPECT_NE(owner.messages.back().text.find("exceeds"), std::string::npos);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_TRUE(server.faults().empty());
+}
+
+TEST_F(Exchange, EachRequestOpensItsOwnConnectionWhenNotKeptOpen) {
+  for (int i = 0; i < 2; ++i) {
+    TQueryMarketMoney request;
+    ASSERT_TRUE(queryMarket({FundAction::send(testbed::textPacket("90011", {"Col"}, {{"v"}}))}, request));
+    EXPECT_FALSE(bankUnit().MoneyClient.Connected());
+  }
+  EXPECT_EQ(server.requests()[0].connection, 1);
+  EXPECT_EQ(server.requests()[1].connection, 2);
+  const auto connected = std::count(owner.messages.begin(), owner.messages.end(),
+                                    testing::OwnerRecord{"已连接127.0.0.1:" + std::to_string(server.port()), 0});
+  EXPECT_EQ(connected, 2);
+}
+
+TEST_F(Exchange, ConnectFailureSendsNothing) {
+  testing::resetUnit(1);
+  TQueryMarketMoney request;
+  request.OwnerWnd = &owner;
+  EXPECT_FALSE(request.Execute());
+  EXPECT_EQ(request.Message, "连接失败:");
+  EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Exchange, DestroyedRequestNoLongerGetsConnectionEvents) {
+  reply("90011", {FundAction::send(testbed::textPacket("90011", {"Col"}, {{"v"}}))});
+  {
+    TQueryMarketMoney request;
+    request.OwnerWnd = &owner;
+    ASSERT_TRUE(request.CheckConnect());
+  }
+  const size_t seen = owner.messages.size();
+  bankUnit().MoneyClient.Disconnect();  // would reach the destroyed request
+  EXPECT_EQ(owner.messages.size(), seen);
+  EXPECT_EQ(bankUnit().EventReceiver, nullptr);
+}
+
+class KeptConnection : public Exchange {
+ protected:
+  KeptConnection() : Exchange("ConnectStyle=1\r\n") {}
+};
+
+TEST_F(KeptConnection, OneConnectionServesRequestsAndReconnectsAfterAClose) {
+  int served = 0;
+  server.script("90011", [&served](const FundRequest& r) {
+    Actions actions{FundAction::send(testbed::textPacket(r.code, {"N"}, {{std::to_string(++served)}}))};
+    if (served == 2) actions.push_back(FundAction::close());
+    return actions;
+  });
+  for (int i = 1; i <= 3; ++i) {
+    TQueryMarketMoney request;
+    request.OwnerWnd = &owner;
+    ASSERT_TRUE(request.Execute()) << request.Message;
+    EXPECT_EQ(request.Results.text("N"), std::to_string(i));
+  }
+  const auto received = server.requests();
+  EXPECT_EQ(received[0].connection, 1);
+  EXPECT_EQ(received[1].connection, 1);
+  EXPECT_EQ(received[2].connection, 2);
+  const std::string endpoint = "127.0.0.1:" + std::to_string(server.port());
+  EXPECT_NE(std::find(owner.messages.begin(), owner.messages.end(), testing::OwnerRecord{"断开" + endpoint, 1}),
+            owner.messages.end());
+}
+
+TEST_F(KeptConnection, LateReplyNeverReachesTheNextRequest) {
+  testing::resetUnit(server.port(), 200);
+  server.script("90011", [](const FundRequest& r) {
+    return Actions{FundAction::delay(600), FundAction::send(testbed::textPacket(r.code, {"N"}, {{"late"}}))};
+  });
+  server.script("90010", [](const FundRequest& r) {
+    return Actions{FundAction::send(testbed::textPacket(r.code, {"N"}, {{"own"}}))};
+  });
+  TQueryMarketMoney slow;
+  slow.OwnerWnd = &owner;
+  EXPECT_FALSE(slow.Execute());
+  EXPECT_EQ(slow.Message, "失败:");
+  TQueryRateMore next;
+  ASSERT_TRUE(next.Execute()) << next.Message;
+  EXPECT_EQ(next.Results.text("N"), "own");
+}
+
+}  // namespace
+}  // namespace cashgate

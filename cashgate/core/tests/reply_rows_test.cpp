@@ -1,0 +1,124 @@
+// Turning text reply bodies into rows, and the lookups the windows make on them.
+#include <gtest/gtest.h>
+
+#include "cashgate/core/requests.h"
+#include "cashgate/core/result_format.h"
+#include "cashgate/core/tests/bank_test_support.h"
+
+namespace cashgate {
+namespace {
+
+using testing::BankFolder;
+
+std::string body(std::initializer_list<const char*> items) {
+  std::string out;
+  for (const char* item : items) out += platform::toGbk(item) + '\b';
+  return out;
+}
+
+std::vector<std::vector<std::string>> rows(platform::DataSet& ds) {
+  std::vector<std::vector<std::string>> out;
+  for (ds.first(); !ds.eof(); ds.next()) {
+    out.emplace_back();
+    for (int i = 0; i < static_cast<int>(ds.fieldDefs().size()); ++i) out.back().push_back(ds.text(i));
+  }
+  return out;
+}
+
+TEST(ReplyRows, FormatModeDecidesHowValuesAreStored) {
+  BankFolder bank(testing::bankIniText(
+      "", "[MoneyFieldsList]\r\n1=CHANGEMONEY\r\n[DataFieldsList]\r\n1=TRADEDATE\r\n[TimeFieldsList]\r\n1=TRADETIME\r\n"));
+  const std::string reply = body({"ChangeMoney", "tradedate", "TradeTime", "Memo", "12345", "20260309", "0930", "备注",
+                                  "", "2026030", "093015xx", "x"});
+  const struct {
+    int mode;
+    std::vector<std::vector<std::string>> expected;
+  } cases[] = {
+      {0, {{"12345", "20260309", "0930", "备注"}, {"", "2026030", "093015xx", "x"}}},
+      {1, {{"123.45", "2026-03-09", "0930", "备注"}, {"0", "2026030", "09:30:15", "x"}}},
+      {7, {{"123.45", "2026-03-09", "0930", "备注"}, {"0", "2026030", "09:30:15", "x"}}},
+      {8, {{"", "", "", ""}, {"", "", "", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    TQueryTransferMore request;
+    request.FormatMode = c.mode;
+    request.LoadResult(reply, 4, true);
+    EXPECT_EQ(rows(request.Results), c.expected);
+    EXPECT_FALSE(request.Results.controlsDisabled());
+  }
+}
+
+TEST(ReplyRows, LaterPacketsAppendAndBlankBodiesKeepRows) {
+  BankFolder bank;
+  TQueryTransferMore request;
+  request.LoadResult(body({"A", "B", "1", "2"}), 2, true);
+  request.LoadResult(body({"A", "B", "3", "4"}), 2, false);
+  request.LoadResult("  ", 2, true);
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}}));
+  EXPECT_EQ(request.Results.fieldDefs()[0].size, 600u);
+}
+
+TEST(ReplyRows, UnstorableValueKeepsEarlierRowsAndLogs) {
+  BankFolder bank(testing::bankIniText("", "[MoneyFieldsList]\r\n1=AMOUNT\r\n"));
+  testing::RecordingOwner owner;
+  TQueryTransferMore request;
+  request.OwnerWnd = &owner;
+  request.LoadResult(body({"Amount", "100", "abc", "300"}), 1, true);
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"1.00"}}));
+  ASSERT_EQ(owner.messages.size(), 1u);
+  EXPECT_EQ(owner.messages[0].level, 1);
+  EXPECT_EQ(owner.messages[0].text.rfind("无法读取 : ", 0), 0u);
+}
+
+TEST(SysParam, LookupsOverTheParameterRows) {
+  BankFolder bank;
+  TQuerySysParam request;
+  std::string value = "?";
+  bool flag = false;
+  request.GetParamFlag("PASSWORD", "B01", value, flag);  // no rows yet: flag untouched
+  EXPECT_EQ(value, "1");
+  EXPECT_FALSE(flag);
+  request.LoadResult(body({"OrderCode", "Param", "ProRet", " B01", "password ", "1", "B01", "PASSWORD", "0 ", "999",
+                           "IFRATE", " 1 "}),
+                     3, true);
+  const struct {
+    const char* param;
+    const char* order;
+    const char* value;
+    bool flag;
+  } cases[] = {{"PASSWORD", "B01", "0", true}, {"ifrate", " 999 ", "1", false}, {"UNIONPAYIN", "B01", "1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.param);
+    flag = !c.flag;
+    request.GetParamFlag(c.param, c.order, value, flag);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(flag, c.flag);
+  }
+  EXPECT_EQ(request.GetParamValue("Password", "B01"), "1");  // the first match
+  EXPECT_EQ(request.GetParamValue("IFRATE", "B01"), "");
+}
+
+TEST(IOCommValue, FeeTextFromTheFirstRow) {
+  BankFolder bank;
+  const struct {
+    const char* proRet;
+    const char* fee;
+  } cases[] = {{"250", "2.50"}, {"5", "0.05"}, {"abc", "0"}, {"", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.proRet);
+    TQueryIOCommValue request;
+    request.LoadResult(body({"ProRet", c.proRet, "999"}), 1, true);
+    EXPECT_EQ(request.GetFeeText(), c.fee);
+  }
+  TQueryIOCommValue none;
+  EXPECT_EQ(none.GetFeeText(), "0");
+}
+
+TEST(ResultFormat, MessageTextsFillInTheirArguments) {
+  EXPECT_EQ(formatText("已连接%s:%d", {"10.0.0.1", "7001"}), "已连接10.0.0.1:7001");
+  EXPECT_EQ(formatText("%s %s %x", {"a"}), "a %s %x");
+}
+
+}  // namespace
+}  // namespace cashgate

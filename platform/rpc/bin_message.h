@@ -1,0 +1,96 @@
+#pragma once
+// The binary message of one remote call: the request a proxy writes and the
+// reply it reads back. One message object serves many calls in sequence and
+// keeps one client id, by which the middleware knows the session.
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/rpc/bin_reader.h"
+#include "platform/rpc/bin_writer.h"
+#include "platform/rpc/guid.h"
+#include "platform/rpc/wire_types.h"
+
+namespace platform::rpc {
+
+inline constexpr std::size_t kMinSizeForCompression = 4096;
+inline constexpr std::size_t kMaxDecompressedMessageSize = 64 * 1024 * 1024;
+
+class BinMessage {
+ public:
+  explicit BinMessage(Guid clientId = Guid::create());
+
+  const Guid& clientId() const { return clientId_; }
+  void setMaxMessageSize(std::size_t bytes) { maxMessageSize_ = bytes; }
+
+  // Marks the message busy for one call; a second call that overlaps raises
+  // EROMessageInUse instead of mixing its values into this one.
+  class CallScope {
+   public:
+    explicit CallScope(BinMessage& message);
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+   private:
+    BinMessage& message_;
+  };
+  // Frees the message for a nested call while its request is already sent and
+  // its reply not yet read (the login run from inside a failing call).
+  class LendScope {
+   public:
+    explicit LendScope(BinMessage& message);
+    ~LendScope() noexcept(false);
+    LendScope(const LendScope&) = delete;
+    LendScope& operator=(const LendScope&) = delete;
+
+   private:
+    BinMessage& message_;
+    bool wasBusy_;
+  };
+
+  // Request side: service and operation, then the in parameters in order.
+  void initializeRequest(std::string_view service, std::string_view operation);
+  void writeString(std::string_view utf8) { writer_.writeString(utf8); }
+  void writeInteger(std::int32_t value) { writer_.writeInt32(value); }
+  void writeDouble(double value) { writer_.writeDouble(value); }
+  void writeCurrency(Currency value) { writer_.writeInt64(value.scaled); }
+  void writeBoolean(bool value) { writer_.writeInt32(value ? 1 : 0); }
+  void writeBinary(const Binary& value) { writer_.writeBinary(value); }
+  void writeVariant(const Variant& value);
+  void writeStruct(const WireStruct* value);  // null writes nil
+  void writeArray(const WireArray* value);    // null writes nil
+  // The request as it goes on the wire (compressed when long).
+  Bytes requestBytes() const;
+
+  // Reply side. Loading an exception reply raises the registered class;
+  // a reply that does not decode raises EROInvalidMessage.
+  void loadReply(std::span<const std::uint8_t> data);
+  std::string readString() { return reader_.readString(); }
+  std::int32_t readInteger() { return reader_.readInt32(); }
+  double readDouble() { return reader_.readDouble(); }
+  Currency readCurrency() { return Currency{reader_.readInt64()}; }
+  bool readBoolean() { return reader_.readInt32() != 0; }
+  Binary readBinary() { return reader_.readBinary(); }
+  Variant readVariant();
+  // The record the reply names, created through the type registry; null for nil.
+  std::unique_ptr<WireStruct> readStruct();
+  // Fills the array; false (array untouched) for nil.
+  bool readArray(WireArray& into);
+
+  // Drops request and reply; the client id stays.
+  void clear();
+
+ private:
+  Guid clientId_;
+  std::size_t maxMessageSize_ = kMaxDecompressedMessageSize;
+  BinWriter writer_;
+  Bytes reply_;
+  BinReader reader_;
+  std::atomic<bool> busy_{false};
+};
+
+}  // namespace platform::rpc

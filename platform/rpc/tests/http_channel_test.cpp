@@ -1,0 +1,124 @@
+#include "platform/rpc/http_channel.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/rpc/remote_error.h"
+#include "platform/rpc/tests/hex_bytes.h"
+#include "testbed/middleware/middleware_server.h"
+
+namespace platform::rpc {
+namespace {
+
+using testbed::Script;
+
+// A port nobody listens on: bound once to learn a free number, then closed.
+int unusedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+class HttpChannelTest : public ::testing::Test {
+ protected:
+  HttpChannelTest() : channel(server.url()) {
+    channel.setOnFailure([this](HttpChannel&, const RemoteError& error) { failures.push_back(error.className()); });
+    channel.setOnException([this](HttpChannel&, const RemoteError& error) { exceptions.push_back(error.className()); });
+  }
+
+  // An operation the middleware answers with one string.
+  void dispatchUnLogin() {
+    message.initializeRequest("JQService", "UnSelect_CDSetRPT");
+    message.writeString("w");
+    channel.dispatch(message);
+  }
+
+  testbed::MiddlewareServer server;
+  HttpChannel channel;
+  BinMessage message;
+  std::vector<std::string> failures, exceptions;
+};
+
+TEST_F(HttpChannelTest, PostsToBinWithTheFixedHeadersAndDecodesTheReply) {
+  dispatchUnLogin();
+  EXPECT_TRUE(message.readBoolean());
+  EXPECT_EQ(message.readString(), "RtnMsg-值");
+  const auto received = server.received();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].path, "/BIN");
+  EXPECT_EQ(received[0].contentType, "text/html");
+  EXPECT_EQ(received[0].accept, "text/html, */*");
+  EXPECT_EQ(received[0].userAgent, "RemObjects SDK");
+  EXPECT_EQ(received[0].acceptEncoding, "");
+  const Bytes request = message.requestBytes();
+  EXPECT_EQ(received[0].raw, std::string(request.begin(), request.end()));
+}
+
+TEST_F(HttpChannelTest, AnErrorStatusIsDecodedWhenItCarriesAMessage) {
+  server.push(Script::exception("EROUnregisteredServerException", "no such service"));
+  server.push(Script::errorStatus(503, "Service Unavailable"));
+  EXPECT_THROW(dispatchUnLogin(), EROUnregisteredServerException);
+  EXPECT_THROW(dispatchUnLogin(), EIdHTTPProtocolException);
+  EXPECT_EQ(exceptions, std::vector<std::string>{"EROUnregisteredServerException"});
+  EXPECT_EQ(failures, std::vector<std::string>{"EIdHTTPProtocolException"});
+}
+
+TEST_F(HttpChannelTest, TransportFailuresRaiseDistinctClasses) {
+  channel.setReadTimeoutMs(150);  // a real socket time-out, kept short
+  server.push(Script::closeMidReply());
+  EXPECT_THROW(dispatchUnLogin(), EIdConnClosedGracefully);
+  server.push(Script::stall());
+  EXPECT_THROW(dispatchUnLogin(), EIdReadTimeout);
+
+  const int freePort = unusedPort();
+  channel.setTargetUrl("http://127.0.0.1:" + std::to_string(freePort) + "/BIN");
+  EXPECT_THROW(dispatchUnLogin(), EIdConnectException);
+  EXPECT_EQ(failures, (std::vector<std::string>{"EIdConnClosedGracefully", "EIdReadTimeout", "EIdConnectException"}));
+  server.stop();  // releases the stalled reply
+}
+
+TEST_F(HttpChannelTest, AnOversizedReplyIsRefusedWhileItArrives) {
+  server.setBinaryReplySize(256 * 1024);
+  channel.setMaxReplySize(64 * 1024);
+  message.initializeRequest("DataService", "QueryData");
+  message.writeString("71001");
+  message.writeArray(nullptr);
+  EXPECT_THROW(channel.dispatch(message), EROInvalidMessage);
+}
+
+TEST_F(HttpChannelTest, LoginNeededRetriesTheSameBytesOnceWhenTheHandlerAsks) {
+  int calls = 0;
+  channel.setOnLoginNeeded([&](HttpChannel&, const RemoteError& error, bool& retry) {
+    ++calls;
+    EXPECT_STREQ(error.className(), "EROSessionNotFound");
+    retry = true;
+  });
+  server.push(Script::exception("EROSessionNotFound", "no session"));
+  server.push(Script::exception("EROSessionNotFound", "still no session"));
+  EXPECT_THROW(dispatchUnLogin(), EROSessionNotFound);
+  EXPECT_EQ(calls, 1);
+  const auto received = server.received();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].raw, received[1].raw);
+  EXPECT_EQ(exceptions, std::vector<std::string>{"EROSessionNotFound"});
+}
+
+TEST_F(HttpChannelTest, WithoutARetryTheSessionErrorGoesOnToTheCaller) {
+  channel.setOnLoginNeeded([](HttpChannel&, const RemoteError&, bool&) {});
+  server.push(Script::exception("EROSessionExpired", "expired"));
+  EXPECT_THROW(dispatchUnLogin(), EROSessionExpired);
+  EXPECT_EQ(server.received().size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform::rpc

@@ -1,0 +1,16 @@
+#pragma once
+// One zlib stream in, one out; inflating stops at a cap so a corrupt or hostile
+// message cannot make us allocate without bound.
+#include <cstddef>
+#include <span>
+
+#include "platform/rpc/wire_types.h"
+
+namespace platform::rpc {
+
+Bytes deflateBytes(std::span<const std::uint8_t> data);
+// Raises EROInvalidMessage when the stream is corrupt, ends early, has bytes
+// after its end, or would inflate to more than maxSize bytes.
+Bytes inflateBytes(std::span<const std::uint8_t> data, std::size_t maxSize);
+
+}  // namespace platform::rpc

@@ -1,0 +1,14 @@
+#pragma once
+// A number in lower-case hexadecimal, as the log texts show protocols.
+#include <cstdio>
+#include <string>
+
+namespace rt {
+
+inline std::string hexText(unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%x", value);
+  return text;
+}
+
+}  // namespace rt

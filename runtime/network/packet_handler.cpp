@@ -1,0 +1,155 @@
+#include "runtime/network/packet_handler.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "platform/core/debug_output.h"
+#include "platform/loop/main_loop.h"
+#include "runtime/contract/receiver_interfaces.h"
+#include "runtime/contract/records.h"
+#include "runtime/core/socket_packet.h"
+#include "runtime/network/hex_text.h"
+
+namespace rt {
+PacketHandler::PacketHandler(uint8_t family, TServerItem& item, Log logError)
+    : family_(family), item_(item), logError_(std::move(logError)) {}
+
+PacketHandler::~PacketHandler() {
+  std::unique_lock lock(queueMx_);
+  stopping_ = true;
+  queued_.notify_all();
+  if (started_) {
+    // The thread may wait for the main thread: keep the loop turning when we are it.
+    auto& loop = platform::mainLoop();
+    while (!finished_) {
+      lock.unlock();
+      if (loop.isMainThread()) loop.processPending();
+      lock.lock();
+      finishedCv_.wait_for(lock, std::chrono::milliseconds(2), [&] { return finished_; });
+    }
+    lock.unlock();
+    thread_.join();
+    lock.lock();
+  }
+  for (TSocketPacket* packet : queue_) packet->Release();
+  queue_.clear();
+}
+
+void PacketHandler::RegisterModule(IInterface* module, const uint16_t* protocols, int32_t count) {
+  auto* cache = Supports<ITCP_PacketCache>(module);
+  auto* receiver = Supports<ITCP_RecvNotify>(module);
+  if (!cache && !receiver) return;
+  std::lock_guard lock(itemsMx_);
+  for (int32_t i = 0; i < count; ++i)
+    items_.push_back(std::make_shared<NotifyItem>(NotifyItem{module, protocols[i], receiver, cache}));
+  if (cache) return;
+  const auto existing = items_;
+  for (const auto& item : existing) {
+    if (!item->packetCache || item->removed) continue;
+    for (int32_t i = 0; i < count; ++i) {
+      if (item->protocol != protocols[i]) continue;
+      try {
+        item->packetCache->ModuleRegistered(module, protocols[i]);
+      } catch (...) {
+        // Reported at info level only, which the log writer does not keep.
+      }
+    }
+  }
+}
+
+void PacketHandler::UnregisterModule(IInterface* module) {
+  IInterface* object = CanonicalObject(module);
+  std::lock_guard lock(itemsMx_);
+  // A delivery in progress walks its own copy and skips removed items.
+  for (const auto& item : items_)
+    if (CanonicalObject(item->module) == object) item->removed = true;
+  std::erase_if(items_, [](const auto& item) { return item->removed; });
+}
+
+void PacketHandler::AddPacket(TSocketPacket* packet) {
+  packet->AddRef();
+  std::lock_guard lock(queueMx_);
+  if (stopping_) {
+    packet->Release();
+    return;
+  }
+  if (!started_) {
+    started_ = true;
+    thread_ = std::thread(&PacketHandler::Execute, this);
+  }
+  queue_.push_back(packet);
+  queued_.notify_one();
+}
+
+void PacketHandler::Execute() {
+  platform::debugOutput("SYS TPacketHandler ThreadID " + std::to_string(::gettid()));
+  auto& loop = platform::mainLoop();
+  std::unique_lock lock(queueMx_);
+  for (;;) {
+    queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) break;
+    TSocketPacket* packet = queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    ++item_.RecvCount;
+    uint16_t length;
+    std::memcpy(&length, packet->GetHeader(), sizeof length);
+    item_.RecvBytes += length;
+    bool ran = false;
+    try {
+      ran = loop.invokeAndWait([this, packet] { DoNotify(packet); });
+    } catch (const std::exception& error) {
+      ran = true;  // DoNotify gave the packet back before the error left it
+      if (logError_) logError_("在处理协议族[<BLUE>" + hexText(family_) + "</C>]时出错:<RED>" + error.what() + "</C>");
+    }
+    if (!ran) packet->Release();
+    lock.lock();
+  }
+  finished_ = true;
+  finishedCv_.notify_all();
+}
+
+void PacketHandler::DoNotify(TSocketPacket* packet) {
+  struct GiveBack {
+    TSocketPacket* packet;
+    ~GiveBack() { packet->Release(); }
+  } giveBack{packet};
+  {
+    std::lock_guard lock(queueMx_);
+    if (stopping_) return;
+  }
+  const uint16_t protocol = packet->GetProtocol();
+  std::lock_guard lock(itemsMx_);
+  const auto snapshot = items_;
+  auto matches = [&](const NotifyItem& item) { return item.protocol == protocol && !item.removed; };
+  bool cached = false;
+  if (!packet->Local) {
+    for (const auto& item : snapshot)
+      if (item->packetCache && matches(*item)) {
+        deliver(packet, *item);
+        cached = true;
+      }
+  }
+  if (cached) return;
+  for (const auto& item : snapshot)
+    if (!item->packetCache && matches(*item)) deliver(packet, *item);
+}
+
+void PacketHandler::deliver(TSocketPacket* packet, const NotifyItem& item) {
+  try {
+    packet->Seek(0, SeekOrigin::Beginning);  // every receiver reads from the body start
+    if (item.packetCache) {
+      item.packetCache->CachePacket(packet);
+    } else {
+      item.recvNotify->RecvPacket(packet);
+    }
+  } catch (const std::exception& error) {
+    if (logError_)
+      logError_(std::string(item.packetCache ? "回调缓存模块处理[" : "回调普通模块处理[") + hexText(item.protocol) +
+                "]时出错:" + error.what());
+  }
+}
+
+}  // namespace rt

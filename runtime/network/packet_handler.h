@@ -1,0 +1,74 @@
+#pragma once
+// The dispatch thread of one protocol family: queues the group's packets of
+// that family in arrival order and hands each, on the main thread, to the
+// cache modules of its protocol or else to the plain receivers.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace rt {
+
+struct IInterface;
+struct ITCP_PacketCache;
+struct ITCP_RecvNotify;
+struct TServerItem;
+class TSocketPacket;
+
+class PacketHandler {
+ public:
+  using Log = std::function<void(const std::string& text)>;
+
+  // The thread starts with the first packet.
+  PacketHandler(uint8_t family, TServerItem& item, Log logError);
+  // Ends the thread; packets still queued are given back undelivered.
+  ~PacketHandler();
+  PacketHandler(const PacketHandler&) = delete;
+  PacketHandler& operator=(const PacketHandler&) = delete;
+
+  uint8_t family() const { return family_; }
+
+  // One registration per protocol for a module with a receiver or cache
+  // interface; a plain receiver is announced to the caches of its protocols.
+  void RegisterModule(IInterface* module, const uint16_t* protocols, int32_t count);
+  // Safe while packets are delivered, also from inside a receiver.
+  void UnregisterModule(IInterface* module);
+  // Queues the packet with a reference of its own.
+  void AddPacket(TSocketPacket* packet);
+
+ private:
+  struct NotifyItem {
+    IInterface* module;
+    uint16_t protocol;
+    ITCP_RecvNotify* recvNotify;
+    ITCP_PacketCache* packetCache;
+    bool removed = false;  // guarded by itemsMx_
+  };
+
+  void Execute();
+  void DoNotify(TSocketPacket* packet);
+  void deliver(TSocketPacket* packet, const NotifyItem& item);
+
+  const uint8_t family_;
+  TServerItem& item_;
+  Log logError_;
+
+  std::recursive_mutex itemsMx_;  // re-entrant: a receiver may register more protocols
+  std::vector<std::shared_ptr<NotifyItem>> items_;
+
+  std::mutex queueMx_;
+  std::condition_variable queued_;
+  std::deque<TSocketPacket*> queue_;
+  bool stopping_ = false;
+  bool started_ = false;
+  bool finished_ = false;
+  std::condition_variable finishedCv_;
+  std::thread thread_;
+};
+
+}  // namespace rt

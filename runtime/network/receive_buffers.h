@@ -1,0 +1,51 @@
+#pragma once
+// Joins the continuation packets of a protocol (More 'Y' ... 'N') into one,
+// cutting each part to whole records when the protocol has a record size.
+// Used by the service thread only.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class TSocketPacket;
+
+class ReceiveBuffers {
+ public:
+  struct Hooks {
+    std::function<int32_t(uint16_t protocol)> recordSize;  // -1 unknown, 0 uncut, above 0 record bytes
+    std::function<void(TSocketPacket*)> dispatch;          // takes over the packet's reference
+    std::function<void(const std::string&)> logError;
+  };
+
+  ReceiveBuffers(Hooks hooks, std::string groupName);
+  // Gives back the partial replies.
+  ~ReceiveBuffers();
+  ReceiveBuffers(const ReceiveBuffers&) = delete;
+  ReceiveBuffers& operator=(const ReceiveBuffers&) = delete;
+
+  // Takes over the reference of a received packet, also when it throws. Partial replies older than
+  // staleAfterMs, or left from a lost connection, are dropped first.
+  void Add(TSocketPacket* packet, uint32_t staleAfterMs);
+  // The connection was lost: partial replies are dropped at the next packet.
+  void MarkStale();
+
+ private:
+  struct Buffer {
+    uint16_t protocol;
+    int32_t recordSize;
+    TSocketPacket* packet;  // the joined packet so far, or null
+    uint32_t lastTick;
+    bool stale;
+  };
+
+  void dropStale(uint32_t staleAfterMs);
+  static void cutToRecords(TSocketPacket* packet, int32_t recordSize);
+
+  Hooks hooks_;
+  std::string groupName_;
+  std::vector<Buffer> buffers_;
+};
+
+}  // namespace rt

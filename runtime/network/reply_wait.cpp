@@ -1,0 +1,86 @@
+#include "runtime/network/reply_wait.h"
+
+#include <chrono>
+
+#include "platform/core/clock.h"
+#include "runtime/core/socket_packet.h"
+
+namespace rt {
+
+ReplyWait::~ReplyWait() { dropReply(); }
+
+void ReplyWait::dropReply() {
+  std::lock_guard lock(m_);
+  if (reply_) reply_->Release();
+  reply_ = nullptr;
+}
+
+void ReplyWait::begin(uint16_t protocol) {
+  dropReply();
+  std::lock_guard lock(m_);
+  waiting_ = true;
+  protocol_ = protocol;
+  cancelled_ = false;
+  disconnected_ = false;
+  since_ = platform::tickMs();
+}
+
+void ReplyWait::end() {
+  {
+    std::lock_guard lock(m_);
+    waiting_ = false;
+  }
+  dropReply();
+}
+
+void ReplyWait::offer(TSocketPacket* packet, uint16_t protocol) {
+  std::lock_guard lock(m_);
+  if (!waiting_ || reply_ || protocol != protocol_) return;
+  packet->AddRef();
+  reply_ = packet;
+  waiting_ = false;  // later packets of the protocol are not the reply
+  signalled_.notify_all();
+}
+
+void ReplyWait::touch(uint16_t protocol) {
+  std::lock_guard lock(m_);
+  if (waiting_ && protocol == protocol_) since_ = platform::tickMs();
+}
+
+void ReplyWait::cancel() {
+  std::lock_guard lock(m_);
+  cancelled_ = true;
+  signalled_.notify_all();
+}
+
+void ReplyWait::disconnected() {
+  std::lock_guard lock(m_);
+  disconnected_ = true;
+  signalled_.notify_all();
+}
+
+ReplyWait::Outcome ReplyWait::waitStep(int ms, TSocketPacket*& reply) {
+  std::unique_lock lock(m_);
+  signalled_.wait_for(lock, std::chrono::milliseconds(ms), [&] { return cancelled_ || reply_ || disconnected_; });
+  if (cancelled_) {
+    cancelled_ = false;
+    return Outcome::Cancelled;
+  }
+  if (reply_) {
+    reply = reply_;
+    reply_ = nullptr;
+    return Outcome::Replied;
+  }
+  if (disconnected_) {
+    disconnected_ = false;
+    return Outcome::Disconnected;
+  }
+  return Outcome::Pending;
+}
+
+uint32_t ReplyWait::idleMs() const {
+  std::lock_guard lock(m_);
+  return platform::tickMs() - since_;
+}
+
+}  // namespace rt

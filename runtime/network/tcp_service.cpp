@@ -1,0 +1,571 @@
+#include "runtime/network/tcp_service.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/clock.h"
+#include "platform/loop/main_loop.h"
+#include "runtime/contract/error.h"
+#include "runtime/contract/service_module_interfaces.h"
+#include "runtime/core/packet_pool.h"
+#include "runtime/core/socket_packet.h"
+#include "runtime/network/group_race.h"
+#include "runtime/network/packet_handler.h"
+#include "runtime/network/proxy_connector.h"
+#include "runtime/network/receive_buffers.h"
+#include "runtime/network/reply_wait.h"
+#include "runtime/network/wire_header.h"
+
+namespace rt {
+
+// The keep-alive timer lives on the main loop; it is started and stopped there only.
+struct KeepAliveTimer {
+  platform::TimerId id = 0;
+  bool stopped = false;
+};
+
+namespace {
+
+constexpr uint32_t kMessageServerActivity = 0x500;
+constexpr int kStepMs = 50;
+
+double toDateTime(const platform::LocalTime& t);
+
+}  // namespace
+
+TTCPService::TTCPService(TNetworkService* owner, TPacketPool& pool, TServerItem& item, TcpServiceEnvironment environment)
+    : owner_(owner), pool_(pool), item_(item), env_(std::move(environment)), wait_(std::make_unique<ReplyWait>()) {
+  if (!env_.connector) env_.connector = proxyConnector(env_.proxyIni);
+  item_.InUse = true;
+  item_.Connected = false;
+  const uint32_t now = platform::tickMs();
+  item_.LastSendTime = now - 10000;
+  item_.LastRecvTime = now - 10000;
+  serverTimeBase_ = toDateTime(platform::clock().localNow());
+  serverTimeTick_ = now;
+  buffers_ = std::make_unique<ReceiveBuffers>(
+      ReceiveBuffers::Hooks{[this](uint16_t protocol) { return GetRecordSize(protocol); },
+                            [this](TSocketPacket* packet) { DispatchPacket(packet); },
+                            [this](const std::string& text) { logError(text); }},
+      item_.Name);
+  startKeepAliveTimer();
+  thread_ = std::thread(&TTCPService::Execute, this);
+}
+
+TTCPService::~TTCPService() {
+  stopKeepAliveTimer();
+  terminated_ = true;
+  connectRequest_.set();
+  if (auto open = connection()) open->shutdown();
+  thread_.join();
+  {
+    std::lock_guard lock(handlersMx_);
+    handlers_.clear();
+  }
+  buffers_.reset();
+}
+
+int32_t TTCPService::QueryInterface(const Guid& iid, void** out) {
+  if (iid == IInterface::IID || iid == ITCPService::IID) {
+    *out = static_cast<ITCPService*>(this);
+    return S_OK;
+  }
+  *out = nullptr;
+  return E_NOINTERFACE;
+}
+
+// ---- service modules and state ----------------------------------------------
+
+template <class I, class F>
+void TTCPService::forEachServiceModule(F&& call) {
+  std::lock_guard lock(modulesMx_);
+  const auto modules = serviceModules_;  // a module may add or remove modules from its call
+  for (IInterface* module : modules)
+    if (I* found = Supports<I>(module)) call(found);
+}
+
+bool TTCPService::AddServiceModule(IInterface* module) {
+  IInterface* object = CanonicalObject(module);
+  std::lock_guard lock(modulesMx_);
+  if (std::find(serviceModules_.begin(), serviceModules_.end(), object) == serviceModules_.end())
+    serviceModules_.push_back(object);
+  return true;
+}
+
+void TTCPService::RemoveServiceModule(IInterface* module) {
+  IInterface* object = CanonicalObject(module);
+  std::lock_guard lock(modulesMx_);
+  std::erase(serviceModules_, object);
+}
+
+void TTCPService::NotifyState(uint8_t state, const std::string& text) {
+  forEachServiceModule<ITCP_StateNotify>([&](ITCP_StateNotify* sink) { sink->StateChanged(state, text); });
+}
+
+int32_t TTCPService::GetRecordSize(int32_t protocol) {
+  std::lock_guard lock(modulesMx_);
+  for (IInterface* module : serviceModules_) {
+    if (auto* size = Supports<ITCP_PacketSize>(module)) {
+      const int32_t answer = size->GetRecordSize(protocol);
+      if (answer != -1) return answer;
+    }
+  }
+  return -1;
+}
+
+std::string TTCPService::GetLastError() {
+  std::lock_guard lock(stateMx_);
+  return lastError_;
+}
+
+void TTCPService::setLastError(const std::string& text) {
+  std::lock_guard lock(stateMx_);
+  lastError_ = text;
+}
+
+double TTCPService::GetServerTime() {
+  std::lock_guard lock(stateMx_);
+  return serverTimeBase_ + static_cast<double>(platform::tickMs() - serverTimeTick_) / 86400000.0;
+}
+
+void TTCPService::SetServerTime(double value) {
+  std::lock_guard lock(stateMx_);
+  serverTimeBase_ = value;
+  serverTimeTick_ = platform::tickMs();
+}
+
+bool TTCPService::GetAutoReconnect() { return autoReconnect_; }
+
+void TTCPService::SetAutoReconnect(bool value) {
+  autoReconnect_ = value && item_.AutoConnectTime > 0;
+  if (autoReconnect_) connectRequest_.set();
+}
+
+void TTCPService::post0x500(intptr_t activity) {
+  if (item_.ShowTray && env_.postToMainWindow) env_.postToMainWindow(kMessageServerActivity, item_.ID, activity);
+}
+
+void TTCPService::logError(const std::string& text) {
+  if (env_.logError) env_.logError(text);
+}
+
+std::shared_ptr<Connection> TTCPService::connection() {
+  std::lock_guard lock(connMx_);
+  return conn_;
+}
+
+// ---- connecting -------------------------------------------------------------
+
+void TTCPService::ensureHeaderSize() {
+  if (headerSize_ > 0) return;
+  std::lock_guard lock(modulesMx_);
+  for (IInterface* module : serviceModules_) {
+    auto* size = Supports<ITCP_PacketSize>(module);
+    if (!size) continue;
+    const int32_t answer = size->GetHeaderSize();
+    if (answer <= 0) continue;
+    // The header must hold Length and Protocol and fit the 32-byte header.
+    if (answer < 4 || answer > kWireHeaderSize)
+      throw Error("[" + item_.Name + "]包头长度" + std::to_string(answer) + "无效,必须在4到32之间,不能进行连接!");
+    headerSize_ = answer;
+    return;
+  }
+  throw Error("[" + item_.Name + "]未找到实现<RED>ITCP_PacketSize</C>接口的模块,不能进行连接!");
+}
+
+bool TTCPService::Connect(bool wait) {
+  if (GetConnected()) return true;
+  ensureHeaderSize();
+  connectRequest_.set();
+  if (!wait) return true;
+  auto& loop = platform::mainLoop();
+  const uint32_t start = platform::tickMs();
+  while (platform::ticksSince(start) <= static_cast<uint32_t>(item_.ConnectTimeOut)) {
+    if (loop.isMainThread()) loop.processPending();
+    if (connected_.wait(kStepMs)) break;
+    if (terminated_ || loop.terminating()) return false;
+  }
+  return GetConnected();
+}
+
+bool TTCPService::GetConnected() {
+  auto open = connection();
+  return open && open->connected();
+}
+
+void TTCPService::Disconnect() {
+  logError("[" + item_.Name + "]:主动断开与服务器的连接");
+  setLastError("主动断开与[<RED>" + item_.Name + "</C>]的连接!");
+  if (auto open = connection()) {
+    localClose_ = true;
+    open->shutdown();  // the service thread sees the close and runs the disconnect path
+  }
+}
+
+void TTCPService::Execute() {
+  while (!terminated_) {
+    auto open = connection();
+    if (open && open->connected()) {
+      receiveOne(open);
+      continue;
+    }
+    if (!waitBeforeRace()) return;
+    DoConnect();
+  }
+}
+
+// The pause before a race: AutoConnectTime after a loss, or until someone asks.
+bool TTCPService::waitBeforeRace() {
+  if (autoReconnect_) {
+    const uint32_t start = platform::tickMs();
+    const uint32_t pause = static_cast<uint32_t>((item_.AutoConnectTime / kStepMs + 1) * kStepMs);
+    while (platform::ticksSince(start) < pause) {
+      if (terminated_) return false;
+      connectRequest_.wait(kStepMs);  // only wakes us early on termination
+    }
+  } else {
+    connectRequest_.wait();
+  }
+  return !terminated_;
+}
+
+void TTCPService::DoConnect() {
+  if (GetConnected()) return;
+  NotifyState(kStateConnecting, "");
+  {
+    std::lock_guard lock(connMx_);
+    conn_.reset();
+  }
+  ++item_.LinkTag;
+  item_.ActiveHost = -1;
+  item_.ActiveCount = 0;
+  item_.FailedCount = 0;
+  item_.FirstLinkOrder = -1;
+  const std::string way = env_.defaultWay ? env_.defaultWay() : std::string();
+  setLastError("连接[<RED>" + item_.Name + "</C>]超时");
+
+  ConnectRace race(raceHostsOf(item_, way, true), raceOptionsOf(item_), env_.connector);
+  auto mirror = [&] {
+    item_.ActiveCount = race.activeCount();
+    item_.FailedCount = race.failedCount();
+    item_.FirstLinkOrder = race.firstLinkOrder();
+  };
+  RaceHooks hooks;
+  hooks.abort = [this] { return terminated_.load(); };
+  hooks.betweenPolls = mirror;
+  RaceResult result = race.run(hooks);
+  mirror();
+  if (terminated_) return;
+
+  item_.Connected = result.connection != nullptr;
+  if (result.connection) {
+    item_.ActiveHost = result.hostIndex;
+    localClose_ = false;
+    {
+      std::lock_guard lock(connMx_);
+      conn_ = std::move(result.connection);
+    }
+    tryCount_ = 0;  // only races that found no host count as failed attempts
+    connected_.set();
+    NotifyState(kStateConnected, "");
+    SendLoginPackets();
+  } else {
+    if (!result.linkError.empty()) setLastError(result.linkError);
+    connected_.reset();
+    wait_->disconnected();
+    NotifyState(kStateFailure, GetLastError());
+    if (countFailedReconnect()) return;
+  }
+  post0x500(0);
+}
+
+// True when the attempts after a loss passed TryLoginTime: the status bar says so.
+bool TTCPService::countFailedReconnect() {
+  if (firstConnect_ || !autoReconnect_) return false;
+  ++tryCount_;
+  if (tryCount_ <= item_.TryLoginTime) return false;
+  try {
+    if (env_.showStatusError) env_.showStatusError(item_.Name + "断开,请检查网络连接!");
+  } catch (...) {
+    // A failing status bar must not stop the reconnect attempts.
+  }
+  return true;
+}
+
+void TTCPService::SendLoginPackets() {
+  forEachServiceModule<ITCP_LoginPacket>([&](ITCP_LoginPacket* login) {
+    TSocketPacket* packet = pool_.GetPacket(0);
+    try {
+      if (login->BuildLoginPacket(packet)) SendPacket(packet);
+    } catch (...) {
+      packet->Release();
+      throw;
+    }
+    packet->Release();
+  });
+}
+
+void TTCPService::DoDisconnected() {
+  connected_.reset();
+  wait_->disconnected();
+  item_.Connected = false;
+  firstConnect_ = false;
+  buffers_->MarkStale();
+  NotifyState(kStateDisconnected, GetLastError());
+}
+
+// ---- keep-alive -------------------------------------------------------------
+
+void TTCPService::startKeepAliveTimer() {
+  timer_ = std::make_shared<KeepAliveTimer>();
+  auto start = [this, timer = timer_] {
+    if (!timer->stopped) timer->id = platform::mainLoop().startTimer(1000, [this] { keepAlive(); });
+  };
+  auto& loop = platform::mainLoop();
+  if (loop.isMainThread()) {
+    start();
+  } else {
+    loop.post(start);
+  }
+}
+
+void TTCPService::stopKeepAliveTimer() {
+  auto stop = [timer = timer_] {
+    timer->stopped = true;
+    if (timer->id) platform::mainLoop().stopTimer(timer->id);
+  };
+  auto& loop = platform::mainLoop();
+  if (loop.isMainThread()) {
+    stop();
+  } else {
+    loop.invokeAndWait(stop);
+  }
+}
+
+void TTCPService::keepAlive() {
+  try {
+    if (!GetConnected()) return;
+    const uint32_t sinceRecv = platform::ticksSince(item_.LastRecvTime);
+    const uint32_t sinceSend = platform::ticksSince(item_.LastSendTime);
+    if (std::min(sinceRecv, sinceSend) < static_cast<uint32_t>(item_.KeepOnLine)) return;
+    TSocketPacket* packet = pool_.GetPacket(0);
+    try {
+      forEachServiceModule<ITCP_KeepOnLine>([&](ITCP_KeepOnLine* keep) {
+        keep->BuildKeepOnLinePacket(packet);
+        SendPacket(packet);
+      });
+    } catch (...) {
+    }
+    packet->Release();
+  } catch (...) {
+    // Keep-alive errors are left to the next tick.
+  }
+}
+
+// ---- sending and waiting ----------------------------------------------------
+
+TSocketPacket* TTCPService::GetPacket(int32_t size) { return pool_.GetPacket(size); }
+
+bool TTCPService::SendPacket(TSocketPacket* packet) {
+  auto open = connection();
+  if (!open || !open->connected()) {
+    Connect(false);  // the race runs in the background; this packet is not sent
+    setLastError("与[<GREEN>" + item_.Name + "</C>]的连接已被断开!");
+    return false;
+  }
+  try {
+    std::string wire;
+    {
+      std::lock_guard lock(modulesMx_);
+      bool passed = true;
+      for (IInterface* module : serviceModules_) {
+        auto* filter = Supports<ITCP_PacketFilter>(module);
+        if (filter && !filter->FilterSendPacket(packet)) {
+          passed = false;
+          break;
+        }
+      }
+      if (!passed) {
+        setLastError("包过滤失败");
+        return false;
+      }
+      wire = wirePacket(*packet);
+    }
+    const int32_t bodySize = packet->GetBodySize();
+    ++item_.SendCount;
+    item_.SendBytes += bodySize;
+    {
+      std::lock_guard lock(writeMx_);
+      open->writeAll(wire.data(), wire.size());
+    }
+    item_.LastSendTime = platform::tickMs();
+    post0x500(1);
+    return true;
+  } catch (const std::exception& error) {
+    setLastError(error.what());
+    NotifyState(kStateFailure, error.what());
+    return false;
+  }
+}
+
+bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
+  wait_->begin(request->GetProtocol());
+  struct EndWait {
+    ReplyWait& wait;
+    ~EndWait() { wait.end(); }
+  } endWait{*wait_};
+  if (!SendPacket(request)) return false;
+  const uint32_t readTimeOut = static_cast<uint32_t>(item_.ReadTimeOut);
+  for (;;) {
+    if (terminated_) return false;
+    if (wait_->idleMs() > readTimeOut) {
+      setLastError("接收[<GREEN>" + item_.Name + "</C>]数据<RED>超时</C>!");
+      NotifyState(kStateReplyTimeOut, "");
+      return false;
+    }
+    TSocketPacket* received = nullptr;
+    switch (wait_->waitStep(kStepMs, received)) {
+      case ReplyWait::Outcome::Cancelled:
+        setLastError("手工中断对[<GREEN>" + item_.Name + "</C>]的反馈等待");
+        return false;
+      case ReplyWait::Outcome::Disconnected:
+        setLastError("与[<GREEN>" + item_.Name + "</C>]的连接已被断开!");
+        return false;
+      case ReplyWait::Outcome::Replied: {
+        struct GiveBack {
+          TSocketPacket* packet;
+          ~GiveBack() { packet->Release(); }
+        } giveBack{received};
+        const std::string code = retCodeOf(*received);
+        if (code == "00000") {
+          setLastError("");
+          if (reply) reply->Assign(*received);
+          return true;
+        }
+        received->Seek(0, SeekOrigin::Beginning);
+        setLastError("[" + code + "]" + received->GetBodyText());
+        return false;
+      }
+      case ReplyWait::Outcome::Pending:
+        break;
+    }
+  }
+}
+
+void TTCPService::CancelWait() { wait_->cancel(); }
+
+// ---- receiving and dispatching ----------------------------------------------
+
+void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
+  TSocketPacket* packet = nullptr;
+  try {
+    WireHeader header;
+    open->readExact(header.bytes, static_cast<std::size_t>(headerSize_.load()));
+    item_.LastRecvTime = platform::tickMs();
+    post0x500(2);
+    packet = pool_.GetPacket(header.bodyLength());
+    header.copyInto(*packet, headerSize_);
+    open->readExact(packet->GetBody(), static_cast<std::size_t>(header.bodyLength()));
+    wait_->touch(packet->GetProtocol());
+    bool passed = true;
+    forEachServiceModule<ITCP_PacketFilter>([&](ITCP_PacketFilter* filter) {
+      if (passed && !filter->FilterRecvPacket(packet)) passed = false;
+    });
+    if (!passed) {
+      packet->Release();
+      return;
+    }
+    TSocketPacket* received = packet;
+    packet = nullptr;
+    try {
+      buffers_->Add(received, static_cast<uint32_t>(item_.RecvMultiPacketTimeOut));
+    } catch (const std::exception& error) {
+      logError("[" + item_.Name + "].AddPacketToBuffer:" + error.what());
+      setLastError(error.what());
+    }
+  } catch (const ConnectionLost& error) {
+    if (packet) packet->Release();
+    if (terminated_) return;  // the service is going: its modules may be gone
+    if (!localClose_) setLastError(error.what());
+    logError("[" + item_.Name + "].Execute.Except:" + error.what());
+    open->shutdown();
+    {
+      std::lock_guard lock(connMx_);
+      if (conn_ == open) conn_.reset();
+    }
+    DoDisconnected();
+  } catch (const std::exception& error) {
+    if (packet) packet->Release();
+    setLastError(error.what());
+    logError("[" + item_.Name + "].Execute.Except:" + error.what());
+  }
+}
+
+void TTCPService::DispatchPacket(TSocketPacket* packet) {
+  packet->Seek(0, SeekOrigin::Beginning);
+  const uint16_t protocol = packet->GetProtocol();
+  wait_->offer(packet, protocol);
+  {
+    std::lock_guard lock(handlersMx_);
+    for (auto& handler : handlers_)
+      if (handler->family() == protocol >> 8) handler->AddPacket(packet);
+  }
+  packet->Release();
+}
+
+void TTCPService::PostLocalPacket(TSocketPacket* packet) {
+  packet->Local = true;
+  packet->AddRef();
+  DispatchPacket(packet);
+}
+
+void TTCPService::RegisterProtocols(IInterface* module, const uint16_t* protocols, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) RegisterProtocol(module, protocols[i]);
+}
+
+void TTCPService::RegisterProtocol(IInterface* module, uint16_t protocol) {
+  PacketHandler* handler = nullptr;
+  {
+    std::lock_guard lock(handlersMx_);
+    const uint8_t family = static_cast<uint8_t>(protocol >> 8);
+    for (auto& existing : handlers_)
+      if (existing->family() == family) handler = existing.get();
+    if (!handler) {
+      handlers_.push_back(std::make_unique<PacketHandler>(family, item_, [this](const std::string& text) { logError(text); }));
+      handler = handlers_.back().get();
+    }
+  }
+  handler->RegisterModule(module, &protocol, 1);
+}
+
+void TTCPService::UnregisterModule(IInterface* module) {
+  std::vector<PacketHandler*> handlers;
+  {
+    std::lock_guard lock(handlersMx_);
+    for (auto& handler : handlers_) handlers.push_back(handler.get());
+  }
+  // Handlers live as long as the service; their item locks are never taken under the handler lock.
+  for (PacketHandler* handler : handlers) handler->UnregisterModule(module);
+}
+
+namespace {
+
+double toDateTime(const platform::LocalTime& t) {
+  // Days since 30 December 1899, the time of day as the fraction.
+  auto daysFromCivil = [](int y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<int>(doe) - 719468;
+  };
+  const int days = daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) -
+                   daysFromCivil(1899, 12, 30);
+  const double fraction = (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) / 86400000.0;
+  return days + fraction;
+}
+
+}  // namespace
+
+}  // namespace rt

@@ -1,0 +1,128 @@
+#include <future>
+
+#include "runtime/contract/error.h"
+#include "runtime/contract/service_module_interfaces.h"
+#include "runtime/network/tests/fake_connector.h"
+#include "runtime/network/tests/service_fixture.h"
+
+namespace rt::testing {
+namespace {
+
+using testbed::TestServiceModule;
+
+TEST_F(ServiceTest, RaceWinsTheLiveHostAmongRefusedAndHangingOnesAndLogsInFirst) {
+  HangingHost hanging;
+  addHost(refusedPort());
+  addHost(hanging.port());
+  addHost(server_.port());
+  start();
+  ASSERT_TRUE(service_->Connect(true));
+  EXPECT_TRUE(service_->GetConnected());
+  EXPECT_EQ(item_.ActiveHost.load(), 2);
+  EXPECT_TRUE(item_.Connected.load());
+  ASSERT_TRUE(server_.waitReceived(1));
+  EXPECT_EQ(server_.received().at(0).packet.protocol, TestServiceModule::kLoginProtocol);
+  EXPECT_EQ(server_.received().at(0).packet.body, "login");
+  ASSERT_TRUE(module_.waitState(kStateConnected));
+  EXPECT_EQ(module_.states().front().first, kStateConnecting);
+  std::lock_guard lock(m_);
+  bool raceReported = false;
+  for (const Post& post : posts_) raceReported |= post.message == 0x500 && post.wParam == 3 && post.lParam == 0;
+  EXPECT_TRUE(raceReported);
+}
+
+TEST_F(ServiceTest, HeaderSizeMustComeFromAModuleAndFitTheHeader) {
+  struct Case {
+    int32_t headerSize;
+    const char* error;
+  } cases[] = {
+      {0, "[交易服务器]未找到实现<RED>ITCP_PacketSize</C>接口的模块,不能进行连接!"},
+      {40, "[交易服务器]包头长度40无效,必须在4到32之间,不能进行连接!"},
+      {2, "[交易服务器]包头长度2无效,必须在4到32之间,不能进行连接!"},
+  };
+  addHost(server_.port());
+  TTCPService service(nullptr, pool_, item_, environment());
+  for (const Case& c : cases) {
+    TestServiceModule sizes(c.headerSize);
+    service.AddServiceModule(sizes.object());
+    try {
+      service.Connect(false);
+      ADD_FAILURE() << c.headerSize;
+    } catch (const Error& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+    }
+    service.RemoveServiceModule(sizes.object());
+  }
+  EXPECT_EQ(server_.connections(), 0);
+}
+
+TEST_F(ServiceTest, ShortHeaderSizeFramesRepliesWithFreshDefaults) {
+  testbed::MarketServer shortServer(6);
+  shortServer.script(kQuery, {testbed::MarketStep::reply({kQuery, "00000", 'N', "six"})});
+  addHost(shortServer.port());
+  service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, environment());
+  TestServiceModule sixBytes(6);
+  service_->AddServiceModule(sixBytes.object());
+  ASSERT_TRUE(service_->Connect(true));
+  TSocketPacket* request = packet(kQuery, "q");
+  TSocketPacket* reply = pool_.GetPacket(0);
+  EXPECT_TRUE(service_->SendAndWait(request, reply)) << service_->GetLastError();
+  EXPECT_EQ(reply->GetBodyText(), "six");
+  EXPECT_EQ(reply->GetHeader()[9], 'N');  // beyond the six header bytes read
+  request->Release();
+  reply->Release();
+  service_.reset();  // before its module and server go
+}
+
+TEST_F(ServiceTest, LineMatchingNoHostFailsAfterConnectTimeOut) {
+  addHost(server_.port(), "Telecom");
+  defaultWay_ = "Mobile";
+  start();
+  ASSERT_TRUE(service_->Connect(false));
+  ASSERT_TRUE(advanceUntilState(kStateFailure, 1, 1000));
+  EXPECT_EQ(module_.states().back().second, "连接[<RED>交易服务器</C>]超时");
+  EXPECT_EQ(server_.connections(), 0);
+}
+
+TEST_F(ServiceTest, ServerCloseGivesDisconnectedAndAutomaticReconnectWithFreshLogin) {
+  connected();
+  service_->SetAutoReconnect(true);
+  server_.closeClient();
+  ASSERT_TRUE(module_.waitState(kStateDisconnected));
+  EXPECT_FALSE(item_.Connected.load());
+  ASSERT_TRUE(advanceUntilState(kStateConnected, 2));
+  ASSERT_TRUE(server_.waitReceived(2));
+  const auto received = server_.received();
+  EXPECT_EQ(received.at(1).connection, 2);
+  EXPECT_EQ(received.at(1).packet.protocol, TestServiceModule::kLoginProtocol);
+}
+
+TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
+  auto links = std::make_shared<SequenceConnector>();
+  addHost(1);
+  item_.TryLoginTime = 1;
+  module_.setLoginBody("");  // no login packet: finding a host alone resets the count
+  auto env = environment();
+  env.connector = links->connector();
+  service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, env);
+  service_->AddServiceModule(module_.object());
+
+  links->push({true, false, false, true});
+  ASSERT_TRUE(service_->Connect(true));
+  service_->SetAutoReconnect(true);
+  links->loseLast();
+  ASSERT_TRUE(advanceUntilState(kStateConnected, 2));
+  {
+    std::lock_guard lock(m_);
+    ASSERT_EQ(statusTexts_.size(), 1u);
+    EXPECT_EQ(statusTexts_[0], "交易服务器断开,请检查网络连接!");
+  }
+  links->push({false, true});
+  links->loseLast();
+  ASSERT_TRUE(advanceUntilState(kStateConnected, 3));
+  std::lock_guard lock(m_);
+  EXPECT_EQ(statusTexts_.size(), 1u);  // one failure after a found host stays below the limit
+}
+
+}  // namespace
+}  // namespace rt::testing

@@ -1,0 +1,141 @@
+#include <future>
+
+#include "runtime/contract/service_module_interfaces.h"
+#include "runtime/network/tests/service_fixture.h"
+
+namespace rt::testing {
+namespace {
+
+using testbed::MarketStep;
+
+// Runs SendAndWait on a worker, as a module thread would.
+std::future<bool> sendAndWaitAsync(TTCPService& service, TSocketPacket* request) {
+  return std::async(std::launch::async, [&service, request] { return service.SendAndWait(request, nullptr); });
+}
+
+TEST_F(ServiceTest, SendAndWaitAnswersByReturnCodeAndReceiversGetTheReplyToo) {
+  struct Case {
+    const char* code;
+    bool answer;
+    const char* lastError;
+  } cases[] = {{"00000", true, ""}, {"00012", false, "[00012]reply"}};
+  connected();
+  RecordingReceiver receiver;
+  service_->RegisterProtocol(&receiver, kQuery);
+  for (const Case& c : cases) {
+    server_.script(kQuery, {MarketStep::reply({kQuery, c.code, 'N', "reply"})});
+    TSocketPacket* request = packet(kQuery, "ask");
+    TSocketPacket* reply = pool_.GetPacket(0);
+    EXPECT_EQ(service_->SendAndWait(request, reply), c.answer) << c.code;
+    EXPECT_EQ(service_->GetLastError(), c.lastError);
+    EXPECT_EQ(reply->GetBodyText(), c.answer ? "reply" : "") << "a failed reply leaves Reply untouched";
+    request->Release();
+    reply->Release();
+  }
+  ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 2; }));
+  EXPECT_EQ(receiver.deliveries[1].body, "reply");
+}
+
+TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {
+  connected();
+  server_.script(0x0103, {MarketStep::close()});
+  TSocketPacket* request = packet(kQuery, "silence");
+  TSocketPacket* closing = packet(0x0103, "bye");
+
+  auto timedOut = sendAndWaitAsync(*service_, request);
+  ASSERT_TRUE(server_.waitReceived(2));
+  while (timedOut.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) clock_.advance(1000);
+  EXPECT_FALSE(timedOut.get());
+  EXPECT_EQ(service_->GetLastError(), "接收[<GREEN>交易服务器</C>]数据<RED>超时</C>!");
+  EXPECT_TRUE(module_.waitState(kStateReplyTimeOut));
+
+  auto cancelled = sendAndWaitAsync(*service_, request);
+  ASSERT_TRUE(server_.waitReceived(3));
+  service_->CancelWait();
+  EXPECT_FALSE(cancelled.get());
+  EXPECT_EQ(service_->GetLastError(), "手工中断对[<GREEN>交易服务器</C>]的反馈等待");
+
+  EXPECT_FALSE(service_->SendAndWait(closing, nullptr));
+  EXPECT_EQ(service_->GetLastError(), "与[<GREEN>交易服务器</C>]的连接已被断开!");
+  EXPECT_TRUE(module_.waitState(kStateDisconnected));
+  request->Release();
+  closing->Release();
+}
+
+TEST_F(ServiceTest, SendOnAnUnconnectedGroupStartsTheRaceAndFailsAtOnce) {
+  addHost(server_.port());
+  start();
+  TSocketPacket* request = packet(kQuery, "early");
+  EXPECT_FALSE(service_->SendAndWait(request, nullptr));
+  EXPECT_EQ(service_->GetLastError(), "与[<GREEN>交易服务器</C>]的连接已被断开!");
+  ASSERT_TRUE(module_.waitState(kStateConnected));
+  ASSERT_TRUE(server_.waitReceived(1));
+  for (const auto& in : server_.received()) EXPECT_NE(in.packet.body, "early");
+  request->Release();
+}
+
+TEST_F(ServiceTest, SendWritesABigEndianHeaderCopyAndLeavesThePacketAsItWas) {
+  connected();
+  TSocketPacket* request = packet(0x0A0B, std::string(300, 'x'));
+  const std::string before(reinterpret_cast<char*>(request->GetHeader()), 32);
+  ASSERT_TRUE(service_->SendPacket(request));
+  ASSERT_TRUE(service_->SendPacket(request));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(request->GetHeader()), 32), before);
+  ASSERT_TRUE(server_.waitReceived(3));
+  const auto received = server_.received();
+  for (int i : {1, 2}) {
+    const std::string& header = received.at(i).header;
+    EXPECT_EQ(header.substr(0, 4), std::string("\x01\x2C\x0A\x0B", 4));
+    EXPECT_EQ(header.substr(4, 8), std::string("00000N\0" "0", 8));
+    EXPECT_EQ(received.at(i).packet.body.size(), 300u);
+  }
+  EXPECT_EQ(item_.SendCount.load(), 3);
+
+  TSocketPacket* huge = packet(0x0A0B, std::string(70000, 'y'));
+  EXPECT_FALSE(service_->SendPacket(huge));
+  EXPECT_NE(service_->GetLastError().find("65535"), std::string::npos);
+  EXPECT_TRUE(module_.waitState(kStateFailure));
+  request->Release();
+  huge->Release();
+}
+
+// A filter that vetoes what the test says.
+class VetoFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
+ public:
+  bool FilterSendPacket(TSocketPacket* packet) override { return packet->GetProtocol() != 0x0666; }
+  bool FilterRecvPacket(TSocketPacket* packet) override { return packet->GetProtocol() != 0x0667; }
+};
+
+TEST_F(ServiceTest, FiltersStopSendsAndDropReceivedPackets) {
+  connected();
+  VetoFilter filter;
+  service_->AddServiceModule(&filter);
+  struct Remove {
+    TTCPService& service;
+    VetoFilter& filter;
+    ~Remove() { service.RemoveServiceModule(&filter); }
+  } remove{*service_, filter};
+  RecordingReceiver receiver;
+  service_->RegisterProtocols(&receiver, std::vector<uint16_t>{0x0667, 0x0668}.data(), 2);
+  TSocketPacket* vetoed = packet(0x0666, "no");
+  EXPECT_FALSE(service_->SendPacket(vetoed));
+  EXPECT_EQ(service_->GetLastError(), "包过滤失败");
+  server_.push({0x0667, "00000", 'N', "dropped"});
+  server_.push({0x0668, "00000", 'N', "kept"});
+  ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 1; }));
+  EXPECT_EQ(receiver.deliveries[0].body, "kept");
+  vetoed->Release();
+}
+
+TEST_F(ServiceTest, KeepAliveRunsOnTheMainLoopWhenAWorkerCreatedTheService) {
+  addHost(server_.port());
+  std::thread([&] { start(); }).join();
+  ASSERT_TRUE(service_->Connect(true));
+  ASSERT_TRUE(server_.waitReceived(1));
+  clock_.advance(5000);
+  ASSERT_TRUE(pumpUntil([&] { return server_.received().size() >= 2; }));
+  EXPECT_EQ(server_.received().at(1).packet.protocol, testbed::TestServiceModule::kKeepAliveProtocol);
+}
+
+}  // namespace
+}  // namespace rt::testing

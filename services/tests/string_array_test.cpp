@@ -1,0 +1,76 @@
+#include "services/string_array.h"
+
+#include <gtest/gtest.h>
+
+namespace services {
+namespace {
+
+TEST(StringArray, GrowsByFourThenSixteenThenAQuarter) {
+  struct Case {
+    std::int32_t from, to;
+  };
+  for (const Case c : {Case{0, 4}, Case{4, 8}, Case{8, 12}, Case{12, 28}, Case{64, 80}, Case{65, 81}, Case{100, 125}}) {
+    TStringArray array;
+    array.Resize(c.from);
+    array.Grow();
+    EXPECT_EQ(array.Capacity(), c.to) << "from " << c.from;
+    EXPECT_EQ(array.Count(), c.from) << "Grow leaves Count alone";
+  }
+}
+
+TEST(StringArray, AddGrowsOnlyWhenTheStorageIsFull) {
+  TStringArray array;
+  std::vector<std::int32_t> capacities;
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(array.Add("P" + std::to_string(i)), i);
+    capacities.push_back(array.Capacity());
+  }
+  EXPECT_EQ(capacities, (std::vector<std::int32_t>{4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 28}));
+  EXPECT_EQ(array.Items(12), "P12");
+  array.Clear();
+  EXPECT_EQ(array.Add("again"), 0);
+}
+
+TEST(StringArray, BadIndexesRaiseTheirTextsAndLeaveTheArrayAlone) {
+  TStringArray array;
+  array.Add("a");
+  array.Add("b");
+  auto message = [](auto action) {
+    try {
+      action();
+    } catch (const std::out_of_range& error) {
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(message([&] { array.Items(-1); }), "Array index out of bounds (-1).");
+  EXPECT_EQ(message([&] { array.SetItems(2, "x"); }), "Array index out of bounds (2).");
+  EXPECT_EQ(message([&] { array.Delete(2); }), "Invalid index 2");
+  EXPECT_EQ(array.Count(), 2);
+  EXPECT_EQ(array.Items(1), "b");
+}
+
+TEST(StringArray, DeleteResizeAndAssign) {
+  TStringArray array;
+  for (const char* text : {"a", "b", "c"}) array.Add(text);
+  array.Delete(0);
+  EXPECT_EQ(array.Count(), 2);
+  EXPECT_EQ(array.Capacity(), 2);  // storage shrinks with Count
+  EXPECT_EQ(array.Items(0), "b");
+  EXPECT_EQ(array.Items(1), "c");
+
+  array.Resize(5);
+  EXPECT_EQ(array.Count(), 5);
+  EXPECT_EQ(array.Items(4), "");
+  EXPECT_EQ(array.Items(1), "c");
+
+  TStringArray copy;
+  copy.Add("old");
+  copy.Assign(array);
+  EXPECT_EQ(copy.Count(), 5);
+  EXPECT_EQ(copy.Items(0), "b");
+  EXPECT_THROW(array.Resize(-1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace services

@@ -1,0 +1,34 @@
+#pragma once
+// The operations the test middleware serves, with their parameters in declared
+// order. Written from the services' published lists, independently of the
+// client's proxies, so a proxy that swaps or mistypes a parameter is caught.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testbed/middleware/wire_value.h"
+
+namespace testbed {
+
+struct ParamSpec {
+  std::string name;
+  WireKind kind;
+};
+
+struct OperationSpec {
+  std::string service;
+  std::string operation;
+  std::vector<ParamSpec> ins;   // in and in/out, in order
+  std::vector<ParamSpec> outs;  // after "Result": out and in/out, in order
+};
+
+const std::vector<OperationSpec>& operationCatalogue();
+const OperationSpec* findOperation(std::string_view service, std::string_view operation);
+// Fields a record type carries on the wire (0 for a type the middleware does not know).
+int recordFieldCount(std::string_view typeName);
+
+// The value the middleware answers for an out parameter, and the value tests
+// send for an in parameter: distinct per name, so a swap shows.
+WireValue sentinelFor(const ParamSpec& param);
+
+}  // namespace testbed
