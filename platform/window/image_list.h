@@ -5,6 +5,8 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -25,9 +27,16 @@ class ImageList {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Called after every added picture, so controls showing the list repaint.
+  // A link stays until removed by the id it was given.
+  int addChangeLink(std::function<void()> onChange);
+  void removeChangeLink(int id);
+
  private:
   int width_, height_;
   std::vector<QImage> images_;
+  std::map<int, std::function<void()>> changeLinks_;
+  int nextLinkId_ = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Colour-tag markup: text with tags such as <RED>, </C>, <B>, </F> and <BR>
+// that switch the font colour and style and break lines.
+#include <string>
+
+#include "platform/gui/geometry.h"
+#include "platform/gui/text_canvas.h"
+
+// Paints text from rect's top-left, wrapping at rect.right; also knows the
+// <$BBGGRR-in-eight-digits> colour tag. An unfinished tag at the end is painted as text.
+void DrawColorTagText(platform::TextCanvas& canvas, const std::string& text, const platform::TRect& rect);
+// The same, adding 1 to lines at every <BR> and every wrap; <$...> is not
+// known and an unfinished tag at the end is dropped.
+void DrawColorTagTextEx(platform::TextCanvas& canvas, const std::string& text, const platform::TRect& rect,
+                        int& lines);
+// The plain text: tags removed, <BR> as CR LF, an unfinished tag kept.
+std::string StripColorTags(const std::string& text);
+
+// The right and bottom edges DrawColorTagText would paint to, found without
+// painting; the canvas font is left as it was. An empty text measures one
+// line in the canvas font.
+platform::TPoint MeasureColorTagText(platform::TextCanvas& canvas, const std::string& text,
+                                     const platform::TRect& rect);

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+
+#include "controls/bit_btn.h"
+#include "controls/control_button.h"
+#include "controls/custom_button.h"
+#include "controls/glyph.h"
+#include "platform/gui/form.h"
+#include "platform/gui/system_colours.h"
+#include "platform/gui/testing/widget_harness.h"
+
+using platform::TColor;
+using platform::TRect;
+using platform::testing::pixelAt;
+
+namespace {
+
+QImage solid(int w, int h, QRgb colour) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+QImage rgbImage(platform::Control& control) {
+  return control.renderImage().convertToFormat(QImage::Format_RGB32);
+}
+
+class ButtonTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  void SetUp() override {
+    platform::testing::ensureGuiApplication();
+    parent.setColor(0xF0F0F0);
+    parent.resize(200, 100);
+  }
+  platform::Control parent;
+};
+
+TEST_F(ButtonTest, RoundCornersGradientAndFrame) {
+  TKxButton button(&parent);
+  const QImage image = rgbImage(button);
+  platform::testing::writeSnapshot(image, "button_plain");
+  for (auto [x, y] : {std::pair{0, 0}, {79, 0}, {0, 24}, {79, 24}}) EXPECT_EQ(pixelAt(image, x, y), 0xF0F0F0u);
+  for (auto [x, y] : {std::pair{1, 1}, {78, 1}, {1, 23}, {78, 23}}) EXPECT_EQ(pixelAt(image, x, y), 0x949494u);
+  for (auto [x, y] : {std::pair{0, 1}, {1, 0}, {79, 12}, {40, 24}}) EXPECT_EQ(pixelAt(image, x, y), 0x808080u);
+  EXPECT_EQ(pixelAt(image, 40, 1), 0xFFFFFFu) << "gradient starts at Color";
+  EXPECT_EQ(pixelAt(image, 40, 23), 0xC0C0C0u) << "and ends at FlatButtonColor";
+  EXPECT_LT(pixelAt(image, 40, 12) & 0xFF, 0xFFu);
+  EXPECT_GT(pixelAt(image, 40, 12) & 0xFF, 0xC0u);
+
+  button.setRoundStyle(false);
+  const QImage square = rgbImage(button);
+  EXPECT_EQ(pixelAt(square, 0, 0), 0x808080u);
+  EXPECT_EQ(pixelAt(square, 1, 1), 0xFFFFFFu);
+}
+
+TEST_F(ButtonTest, HotFrameFollowsPointerUnlessFocused) {
+  platform::Form form;
+  TKxButton button(&form);
+  TKxButton other(&form);
+  other.move(0, 40);
+  button.setFrameHotTrack(true);
+  button.setFrameHotColor(platform::clRed);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  other.setFocus();
+  const auto frame = [&] { return pixelAt(rgbImage(button), 0, 12); };
+  EXPECT_EQ(frame(), 0x808080u);
+  platform::testing::sendEnter(button);
+  EXPECT_EQ(frame(), platform::clRed);
+  platform::testing::sendLeave(button);
+  EXPECT_EQ(frame(), 0x808080u);
+  button.setFocus();
+  ASSERT_TRUE(button.hasFocus());
+  platform::testing::sendEnter(button);
+  platform::testing::sendLeave(button);
+  EXPECT_EQ(frame(), platform::clRed) << "a focused button stays hot";
+  other.setFocus();
+  EXPECT_EQ(frame(), 0x808080u);
+}
+
+TEST_F(ButtonTest, DisabledCaptionIsEmbossed) {
+  TKxButton button(&parent);
+  button.setColor(0xC0C0C0);
+  button.setCaption("WM");
+  button.setEnabled(false);
+  const QImage image = rgbImage(button);
+  platform::testing::writeSnapshot(image, "button_disabled");
+  int white = 0, grey = 0;
+  for (int y = 2; y < 23; ++y)
+    for (int x = 2; x < 78; ++x) {
+      const TColor c = pixelAt(image, x, y);
+      grey += c == 0x808080;
+      if (c != 0xFFFFFF) continue;
+      ++white;
+      EXPECT_EQ(pixelAt(image, x - 1, y - 1), 0x808080u) << "white copy one pixel right and down, at " << x;
+    }
+  EXPECT_GT(white, 5);
+  EXPECT_GT(grey, 5);
+}
+
+TEST(Glyphs, NumGlyphsFollowsTheGlyphShape) {
+  struct Case { int w, h, before, after; };
+  const Case cases[] = {{64, 16, 1, 4}, {80, 16, 2, 1}, {50, 16, 2, 2}, {16, 16, 3, 1}, {0, 16, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const QImage glyph = c.w > 0 ? solid(c.w, c.h, qRgb(1, 2, 3)) : QImage();
+    EXPECT_EQ(NumGlyphsForGlyph(glyph, c.before), c.after);
+  }
+  platform::testing::ensureGuiApplication();
+  TKxControlButton small;
+  TKxBitBtn bit;
+  small.setGlyph(solid(64, 16, qRgb(1, 2, 3)));
+  bit.SetGlyph(solid(64, 16, qRgb(1, 2, 3)));
+  EXPECT_EQ(small.numGlyphs(), 4);
+  EXPECT_EQ(bit.numGlyphs(), 4);
+}
+
+TEST(ControlButton, PaintsTheGlyphCellWithItsKeyColourClear) {
+  platform::testing::ensureGuiApplication();
+  TKxControlButton button;
+  const QImage empty = button.renderImage();
+  EXPECT_TRUE(std::all_of(reinterpret_cast<const QRgb*>(empty.constBits()),
+                          reinterpret_cast<const QRgb*>(empty.constBits()) + empty.width() * empty.height(),
+                          [](QRgb p) { return qAlpha(p) == 0; }))
+      << "no glyph, nothing painted";
+
+  QImage glyph = solid(16, 8, qRgb(255, 0, 0));
+  for (int x = 8; x < 16; ++x)
+    for (int y = 0; y < 8; ++y) glyph.setPixel(x, y, qRgb(0, 0, 255));
+  glyph.setPixel(0, 7, qRgb(255, 0, 255));
+  glyph.setPixel(3, 3, qRgb(255, 0, 255));
+  button.setGlyph(glyph);
+  ASSERT_EQ(button.numGlyphs(), 2);
+  // The 8 × 8 cell is centred in the 17 × 21 button shrunk by 1: at (4, 6).
+  QImage image = button.renderImage();
+  EXPECT_EQ(image.pixel(5, 7), qRgb(255, 0, 0));
+  EXPECT_EQ(qAlpha(image.pixel(7, 9)), 0) << "the key colour is clear";
+  button.setEnabled(false);
+  image = button.renderImage();
+  EXPECT_EQ(image.pixel(5, 7), qRgb(0, 0, 255)) << "second cell when disabled";
+}
+
+// A repeating control button on a shown form, with timers fired by hand.
+class RepeatingButtonTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  void SetUp() override {
+    button.setRepeatClicks(true);
+    button.OnClick = [this] { ++clicks; };
+    form.show();
+  }
+  platform::testing::FakeTimers timers;
+  platform::Form form;
+  TKxControlButton button{&form};
+  int clicks = 0;
+};
+
+TEST_F(RepeatingButtonTest, RepeatsAfterTheInitialDelayUntilReleased) {
+  QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+  timers.advance(399);
+  EXPECT_EQ(clicks, 0);
+  timers.advance(1);
+  EXPECT_EQ(clicks, 1);
+  timers.advance(100);
+  EXPECT_EQ(clicks, 2);
+  timers.advance(250);
+  EXPECT_EQ(clicks, 4);
+  QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(40, 40));
+  timers.advance(1000);
+  EXPECT_EQ(clicks, 4) << "released outside: no click and no more repeats";
+
+  QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicks, 5);
+}
+
+TEST_F(RepeatingButtonTest, AFailingRepeatClickStopsTheTimer) {
+  button.OnClick = [this] {
+    ++clicks;
+    throw std::runtime_error("click failed");
+  };
+  QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_THROW(timers.advance(400), std::runtime_error);
+  timers.advance(1000);
+  EXPECT_EQ(clicks, 1);
+}
+
+// A form with an edit, a default OK button and a cancel button.
+class DialogKeysTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  void SetUp() override {
+    platform::testing::ensureGuiApplication();
+    edit = new QLineEdit(&form);
+    ok = new TKxButton(&form);
+    ok->setCaption("&OK");
+    ok->setDefault(true);
+    ok->move(0, 30);
+    cancel = new TKxButton(&form);
+    cancel->setCaption("Cancel");
+    cancel->setCancel(true);
+    cancel->move(90, 30);
+    ok->OnClick = [this] { clicked += "ok "; };
+    cancel->OnClick = [this] { clicked += "cancel "; };
+    form.resize(200, 80);
+    form.show();
+    QApplication::setActiveWindow(&form);
+  }
+  platform::Form form;
+  QLineEdit* edit;
+  TKxButton *ok, *cancel;
+  std::string clicked;
+};
+
+TEST_F(DialogKeysTest, EnterEscapeSpaceAndAccelerators) {
+  struct Case {
+    const char* name;
+    char focus;  // 'e'dit, 'o'k or 'c'ancel
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::string clicked;
+  };
+  const Case cases[] = {
+      {"Enter in an edit goes to the default", 'e',
+       Qt::Key_Return, {}, "ok "},
+      {"Enter on a button clicks that button", 'c',
+       Qt::Key_Return, {}, "cancel "},
+      {"keypad Enter", 'e', Qt::Key_Enter,
+       Qt::KeypadModifier, "ok "},
+      {"Escape goes to the cancel button", 'o',
+       Qt::Key_Escape, {}, "cancel "},
+      {"Shift+Enter is no dialog key", 'e',
+       Qt::Key_Return, Qt::ShiftModifier, ""},
+      {"Space clicks the focused button", 'c',
+       Qt::Key_Space, {}, "cancel "},
+      {"Alt and the accelerator", 'e', Qt::Key_O,
+       Qt::AltModifier, "ok "},
+      {"a plain letter stays in the edit", 'e',
+       Qt::Key_O, {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicked.clear();
+    QWidget* target = c.focus == 'e' ? static_cast<QWidget*>(edit) : c.focus == 'o' ? ok : cancel;
+    target->setFocus();
+    ASSERT_TRUE(target->hasFocus());
+    QTest::keyClick(target, static_cast<Qt::Key>(c.key), c.modifiers);
+    EXPECT_EQ(clicked, c.clicked);
+  }
+}
+
+TEST_F(DialogKeysTest, ADisabledDefaultIgnoresEnter) {
+  ok->setEnabled(false);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(clicked, "");
+}
+
+TEST_F(DialogKeysTest, ModalResultEndsTheDialogBeforeOnClickRuns) {
+  form.hide();
+  ok->setModalResult(platform::mrOk);
+  bool visibleDuringClick = true;
+  ok->OnClick = [&] { visibleDuringClick = form.isVisible(); };
+  form.open();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(form.isVisible());
+  QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(visibleDuringClick);
+  EXPECT_EQ(form.result(), platform::mrOk);
+  EXPECT_EQ(form.modalResult(), platform::mrOk);
+}
+
+TEST_F(DialogKeysTest, PressReleasedOutsideDoesNotClick) {
+  QTest::mousePress(cancel, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(cancel->hasFocus());
+  QTest::mouseRelease(cancel, Qt::LeftButton, {}, QPoint(200, 10));
+  EXPECT_EQ(clicked, "");
+}
+
+TEST(BitBtn, DisabledIndexAndGreyedImages) {
+  platform::testing::ensureGuiApplication();
+  platform::ImageList list(16, 16);
+  for (int i = 0; i < 6; ++i) list.addMasked(solid(16, 16, qRgb(200, 40 * i, 0)), platform::clNone);
+  TKxBitBtn button;
+  button.SetImages(&list);
+  button.SetImageIndex(3);
+  button.SetDisabledIndex(5);
+  const TRect glyph = button.GetGlyphRect();
+  const auto centre = [&] {
+    return pixelAt(rgbImage(button), glyph.left + 8, glyph.top + 8);
+  };
+  EXPECT_EQ(centre(), platform::rgb(200, 120, 0));
+  button.setEnabled(false);
+  EXPECT_EQ(centre(), platform::rgb(200, 200, 0));
+  button.SetDisabledIndex(-1);
+  const TColor greyed = centre();
+  EXPECT_EQ(platform::redOf(greyed), platform::greenOf(greyed));
+  EXPECT_EQ(platform::greenOf(greyed), platform::blueOf(greyed));
+  button.SetImages(nullptr);
+}
+
+TEST(BitBtn, GlyphLayoutsAndMargin) {
+  platform::testing::ensureGuiApplication();
+  TKxBitBtn button;
+  button.SetGlyph(solid(16, 16, qRgb(0, 0, 0)));
+  button.SetMargin(-2);
+  EXPECT_EQ(button.margin(), 2) << "below -1 is ignored";
+  struct Case { TButtonLayout layout; TRect glyph; };
+  // Caption area (5, 6, 75, 20), margin 2, spacing 4.
+  const Case cases[] = {
+      {blGlyphLeft, {7, 5, 23, 21}},
+      {blGlyphRight, {57, 5, 73, 21}},
+      {blGlyphTop, {32, 8, 48, 24}},
+      {blGlyphBottom, {32, 2, 48, 18}},
+  };
+  for (const Case& c : cases) {
+    button.SetLayout(c.layout);
+    EXPECT_EQ(button.GetGlyphRect(), c.glyph) << c.layout;
+  }
+  button.SetGlyph(QImage());
+  EXPECT_TRUE(button.GetGlyphRect().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "controls/container.h"
+#include "controls/html_label.h"
+#include "controls/move_panel.h"
+#include "controls/panel.h"
+#include "platform/gui/form.h"
+#include "platform/gui/testing/widget_harness.h"
+
+using platform::TColor;
+using platform::testing::pixelAt;
+
+namespace {
+
+constexpr TColor kParent = 0x00FF00, kBorder = 0xC68A52, kStart = 0xFFFFFF, kStop = 0xFFE3BD, kRow = 0xFFFFFFFF;
+
+QImage rgbImage(platform::Control& control) {
+  return control.renderImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Rows of pixels in colour: first and last, or -1 when none.
+std::pair<int, int> rowsOf(const QImage& image, TColor colour) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (pixelAt(image, x, y) == colour) {
+        if (first < 0) first = y;
+        last = y;
+      }
+  return {first, last};
+}
+
+class PanelTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  void SetUp() override {
+    platform::testing::ensureGuiApplication();
+    parent.setColor(kParent);
+    parent.resize(300, 200);
+    panel = new TKxPanel(&parent);
+    panel->resize(40, 20);
+    panel->setVisualStyle(vsGradient);
+  }
+  platform::Control parent;
+  TKxPanel* panel;
+};
+
+TEST_F(PanelTest, GradientWithoutBevelsHasNoBorderOrCorners) {
+  panel->setBevelOuter(platform::TBevelCut::bvNone);
+  panel->setRoundStyle(rtTop | rtBottom);
+  const QImage image = rgbImage(*panel);
+  for (int x = 0; x < 40; ++x) {
+    EXPECT_EQ(pixelAt(image, x, 0), kStart) << x;
+    EXPECT_EQ(pixelAt(image, x, 19), kStop) << x;
+  }
+}
+
+TEST_F(PanelTest, BorderSidesAndCornersNeedingBothSides) {
+  struct Case {
+    const char* name;
+    TSides sides;
+    TRoundStyle round;
+    TColor topLeft, insideTopLeft, bottomLeft, topRight;
+  };
+  const Case cases[] = {
+      {"top corners rounded", TSides::all(), rtTop, kParent, kBorder, kBorder, kParent},
+      {"bottom only: no corner has both sides", {sdBottom}, rtTop | rtBottom, kRow, kRow, kBorder, kRow},
+      {"left and top: only the top-left corner", {sdLeft, sdTop}, rtTop | rtBottom, kParent, kBorder, kBorder,
+       kBorder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel->SetBorderSides(c.sides);
+    panel->setRoundStyle(c.round);
+    const QImage image = rgbImage(*panel);
+    // kRow: the background of that row, as in the middle of the panel.
+    const auto expect = [&](int x, int y, TColor want) {
+      EXPECT_EQ(pixelAt(image, x, y), want == kRow ? pixelAt(image, 20, y) : want) << x << "," << y;
+    };
+    expect(0, 0, c.topLeft);
+    expect(1, 1, c.insideTopLeft);
+    expect(0, 19, c.bottomLeft);
+    expect(39, 0, c.topRight);
+  }
+  platform::testing::writeSnapshot(rgbImage(*panel), "panel_gradient");
+}
+
+TEST_F(PanelTest, DisabledCaptionInBorderColourAndClassicLook) {
+  panel->resize(120, 30);
+  panel->setCaption("WM");
+  panel->setEnabled(false);
+  const auto [first, last] = rowsOf(rgbImage(*panel), kBorder);
+  EXPECT_GT(last, 5) << "caption rows painted in the border colour";
+  panel->setVisualStyle(vsClassic);
+  panel->setEnabled(true);
+  const QImage classic = rgbImage(*panel);
+  EXPECT_EQ(pixelAt(classic, 0, 0), 0xFFFFFFu) << "raised bevel highlight";
+  EXPECT_EQ(pixelAt(classic, 119, 29), 0xA0A0A0u) << "raised bevel shadow";
+  EXPECT_EQ(pixelAt(classic, 60, 2), kParent) << "the parent's colour";
+}
+
+TEST_F(PanelTest, ChildrenAlignInsideBordersAndCorners) {
+  panel->resize(100, 60);
+  panel->setRoundStyle(rtTop | rtBottom);
+  auto* child = new platform::Control(panel);
+  child->setAlign(platform::TAlign::alClient);
+  EXPECT_EQ(child->geometry(), QRect(2, 2, 96, 56));
+  panel->SetBorderSides({sdLeft});
+  panel->setRoundStyle(0);
+  EXPECT_EQ(child->geometry(), QRect(1, 0, 99, 60));
+  panel->setBorderWidth(3);
+  EXPECT_EQ(child->geometry(), QRect(4, 3, 93, 54));
+}
+
+TEST(Container, FrameWidthInsideChosenSidesAndStretchedPicture) {
+  platform::testing::ensureGuiApplication();
+  TKxContainer container;
+  container.setFrameSides({sdLeft, sdTop});
+  auto* child = new platform::Control(&container);
+  child->setAlign(platform::TAlign::alClient);
+  EXPECT_EQ(child->geometry(), QRect(10, 10, 240, 140));
+  QImage picture(2, 1, QImage::Format_RGB32);
+  picture.setPixel(0, 0, qRgb(255, 0, 0));
+  picture.setPixel(1, 0, qRgb(0, 0, 255));
+  container.setPicture(picture);
+  int paints = 0;
+  container.OnPaint = [&](platform::Canvas&) { ++paints; };
+  const QImage image = rgbImage(container);
+  EXPECT_EQ(pixelAt(image, 2, 2), platform::clRed) << "over the frame area too";
+  EXPECT_EQ(pixelAt(image, 248, 148), platform::clBlue);
+  EXPECT_EQ(paints, 1);
+}
+
+TEST(MovePanel, DraggingMovesTheWindowItSitsOn) {
+  platform::testing::ensureGuiApplication();
+  platform::Form form;
+  auto* body = new platform::Control(&form);
+  body->setGeometry(0, 0, 200, 100);
+  auto* title = new TKxMovePanel(body);
+  EXPECT_EQ(title->tag(), 99);
+  EXPECT_EQ(title->geometry(), QRect(0, 0, 200, 100)) << "fills its parent";
+  form.resize(200, 100);
+  form.move(100, 100);
+  form.show();
+  const QPoint start = form.pos();
+  QTest::mousePress(title, Qt::LeftButton, {}, QPoint(5, 5));
+  platform::testing::dragTo(*title, QPoint(25, 15));
+  QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(25, 15));
+  EXPECT_EQ(form.pos(), start + QPoint(20, 10));
+  EXPECT_EQ(body->pos(), QPoint(0, 0)) << "the parent panel stays put";
+}
+
+class HtmlLabelTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  void SetUp() override { platform::testing::ensureGuiApplication(); }
+  static int lineHeight(const platform::CanvasFont& font) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    platform::Canvas canvas(scratch);
+    canvas.font() = font;
+    return canvas.textHeight("|");
+  }
+};
+
+TEST_F(HtmlLabelTest, AutoSizeKeepsEveryBrokenLineInside) {
+  TKxHTMLLabel label;
+  label.setCaption("A<BR>B<BR>C<BR><RED>D");
+  const int h = lineHeight(label.textFont());
+  EXPECT_EQ(label.height(), 4 * h + 3 * 4);
+  EXPECT_EQ(label.plainText(), "A\r\nB\r\nC\r\nD");
+  const auto [first, last] = rowsOf(rgbImage(label), platform::clRed);
+  EXPECT_GE(first, 3 * (h + 4)) << "the last line is where a break puts it";
+  EXPECT_LT(last, label.height()) << "and not cut off";
+}
+
+TEST_F(HtmlLabelTest, AutoSizeMeasuresStyledRuns) {
+  TKxHTMLLabel label;
+  label.setCaption("<B>WWWWWW</F>");
+  platform::CanvasFont bold = label.textFont();
+  bold.style = platform::fsBold;
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  platform::Canvas canvas(scratch);
+  canvas.font() = bold;
+  EXPECT_EQ(label.width(), canvas.textWidth("WWWWWW"));
+}
+
+TEST_F(HtmlLabelTest, CentreLayoutCentresTheLine) {
+  TKxHTMLLabel label;
+  label.setAutoSize(false);
+  label.resize(80, 60);
+  label.setLayout(tlCenter);
+  label.setCaption("<RED>HHH");
+  const int h = lineHeight(label.textFont());
+  const auto [first, last] = rowsOf(rgbImage(label), platform::clRed);
+  const int top = (60 - h) / 2;
+  EXPECT_GE(first, top);
+  EXPECT_LT(last, top + h);
+  label.setLayout(tlBottom);
+  EXPECT_GE(rowsOf(rgbImage(label), platform::clRed).first, 60 - h);
+}
+
+TEST_F(HtmlLabelTest, TopLayoutWithoutAutoSizePaintsInItsOwnFont) {
+  const auto glyphRows = [](int size) {
+    TKxHTMLLabel label;
+    label.setAutoSize(false);
+    label.resize(200, 60);
+    platform::CanvasFont font = label.textFont();
+    font.size = size;
+    label.setTextFont(font);
+    label.setCaption("<RED>H");
+    const auto [first, last] = rowsOf(rgbImage(label), platform::clRed);
+    return last - first + 1;
+  };
+  EXPECT_GT(glyphRows(24), 2 * glyphRows(9) - 2);
+}
+
+}  // namespace

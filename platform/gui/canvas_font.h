@@ -1,0 +1,28 @@
+#pragma once
+// The font a canvas paints with: name, size in points, colour and style set.
+#include <QFont>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/colour.h"
+
+namespace platform {
+
+enum FontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using FontStyles = uint8_t;
+
+struct CanvasFont {
+  std::string name = "宋体";
+  int size = 9;  // points at 96 dots per inch
+  TColor color = clWindowText;
+  FontStyles style = 0;
+
+  int pixelHeight() const { return (size * 96 + 36) / 72; }
+  // The Qt font: the named family first, then a CJK family that is always
+  // installed, so Chinese text renders whatever the name. Anti-aliasing off,
+  // as the system painted its text.
+  QFont toQFont() const;
+  friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/gui/control.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+
+namespace platform {
+
+Control::Control(QWidget* parent) : QWidget(parent) {}
+
+Control* Control::parentControl() const { return qobject_cast<Control*>(parentWidget()); }
+
+TColor Control::color() const {
+  if (parentColor_) {
+    if (const Control* parent = parentControl()) return parent->color();
+  }
+  return color_;
+}
+
+void Control::setColor(TColor color) {
+  const bool changed = color != color_ || parentColor_;
+  color_ = color;
+  parentColor_ = false;
+  if (!changed) return;
+  update();
+  notifyChildrenOfLook();
+}
+
+void Control::setParentColor(bool on) {
+  if (on == parentColor_) return;
+  parentColor_ = on;
+  parentLookChanged();
+  notifyChildrenOfLook();
+}
+
+CanvasFont Control::textFont() const {
+  if (parentFont_) {
+    if (const Control* parent = parentControl()) return parent->textFont();
+  }
+  return font_;
+}
+
+void Control::setTextFont(const CanvasFont& font) {
+  font_ = font;
+  parentFont_ = false;
+  update();
+  notifyChildrenOfLook();
+}
+
+void Control::setParentFont(bool on) {
+  if (on == parentFont_) return;
+  parentFont_ = on;
+  parentLookChanged();
+  notifyChildrenOfLook();
+}
+
+void Control::notifyChildrenOfLook() {
+  for (Control* child : findChildren<Control*>(Qt::FindDirectChildrenOnly)) {
+    if (child->parentColor_ || child->parentFont_) {
+      child->parentLookChanged();
+      child->notifyChildrenOfLook();
+    }
+  }
+}
+
+void Control::setCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  captionChanged();
+}
+
+void Control::setAlign(TAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  if (Control* parent = parentControl()) parent->realign();
+}
+
+TRect Control::alignClientRect() const { return TRect{0, 0, width(), height()}; }
+
+void Control::realign() {
+  TRect free = alignClientRect();
+  const auto children = findChildren<Control*>(Qt::FindDirectChildrenOnly);
+  // Edges first, in the order top, bottom, left, right; the client fills what is left.
+  for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
+    for (Control* child : children) {
+      if (child->align_ != pass || child->isHidden()) continue;
+      const int w = child->width(), h = child->height();
+      switch (pass) {
+        case TAlign::alTop:
+          child->setGeometry(free.left, free.top, free.width(), h);
+          free.top += h;
+          break;
+        case TAlign::alBottom:
+          child->setGeometry(free.left, free.bottom - h, free.width(), h);
+          free.bottom -= h;
+          break;
+        case TAlign::alLeft:
+          child->setGeometry(free.left, free.top, w, free.height());
+          free.left += w;
+          break;
+        case TAlign::alRight:
+          child->setGeometry(free.right - w, free.top, w, free.height());
+          free.right -= w;
+          break;
+        default:
+          child->setGeometry(free.toQRect());
+          break;
+      }
+    }
+  }
+}
+
+bool Control::canFocus() const { return isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus; }
+
+QImage Control::renderImage() {
+  QImage image(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  Canvas canvas(image);
+  canvas.font() = textFont();
+  paintTo(canvas);
+  return image;
+}
+
+void Control::paintEvent(QPaintEvent*) {
+  const QImage image = renderImage();
+  QPainter(this).drawImage(0, 0, image);
+}
+
+void Control::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  realign();
+}
+
+void Control::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  mouseEnterNotify();
+}
+
+void Control::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  mouseLeaveNotify();
+}
+
+unsigned alignmentFlag(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::taRightJustify:
+      return dtRight;
+    case TAlignment::taCenter:
+      return dtCenter;
+    default:
+      return dtLeft;
+  }
+}
+
+bool isAccelerator(QChar key, const std::string& caption) {
+  const QString text = QString::fromStdString(caption);
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      ++i;
+      continue;
+    }
+    return text[i + 1].toUpper() == key.toUpper();
+  }
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+// The widget base of the skinned controls: the control model they were
+// written for, on top of a QWidget. Colour and font may follow the parent,
+// children may be aligned inside an overridable client rectangle, painting
+// goes through a Canvas on an off-screen image, and dialog keys and
+// accelerators arrive as calls a control may answer.
+#include <QWidget>
+#include <string>
+
+#include "platform/gui/canvas.h"
+#include "platform/gui/geometry.h"
+
+namespace platform {
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// The drawText flag for a horizontal alignment.
+unsigned alignmentFlag(TAlignment alignment);
+
+class Control : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(uint Color READ color WRITE setColor)
+  Q_PROPERTY(bool ParentColor READ parentColor WRITE setParentColor)
+  Q_PROPERTY(bool ParentFont READ parentFont WRITE setParentFont)
+  Q_PROPERTY(int Tag READ tag WRITE setTag)
+
+ public:
+  explicit Control(QWidget* parent = nullptr);
+
+  // The parent's colour while ParentColor is on.
+  TColor color() const;
+  // Also switches ParentColor off.
+  void setColor(TColor color);
+  bool parentColor() const { return parentColor_; }
+  void setParentColor(bool on);
+
+  // The parent's font while ParentFont is on.
+  CanvasFont textFont() const;
+  // Also switches ParentFont off.
+  void setTextFont(const CanvasFont& font);
+  bool parentFont() const { return parentFont_; }
+  void setParentFont(bool on);
+
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(const std::string& caption);
+
+  TAlign align() const { return align_; }
+  void setAlign(TAlign align);
+  // Lays out the aligned children inside alignClientRect.
+  void realign();
+  // Where aligned children go; the whole client area unless a control says otherwise.
+  virtual TRect alignClientRect() const;
+
+  // Enabled and visible, so it may take the focus.
+  bool canFocus() const;
+
+  // A dialog key (Enter or Escape) the form offers every control until one takes it.
+  virtual bool dialogKey(int key) { return false; }
+  // A character the focused control did not use; true when it was this control's accelerator.
+  virtual bool dialogChar(QChar key) { return false; }
+
+  // Paints the control into an image of its size, as it would show on screen.
+  QImage renderImage();
+
+ protected:
+  // Paints the whole control; the canvas starts transparent and holds the control's font.
+  virtual void paintTo(Canvas& canvas) {}
+  virtual void mouseEnterNotify() {}
+  virtual void mouseLeaveNotify() {}
+  virtual void captionChanged() { update(); }
+  // Colour or font reached this control from its parent.
+  virtual void parentLookChanged() { update(); }
+
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  Control* parentControl() const;
+  void notifyChildrenOfLook();
+
+  TColor color_ = clBtnFace;
+  bool parentColor_ = false;
+  CanvasFont font_;
+  bool parentFont_ = true;
+  int tag_ = 0;
+  std::string caption_;
+  TAlign align_ = TAlign::alNone;
+};
+
+// True when the caption marks key as its accelerator ("&S" for S, letter case ignored).
+bool isAccelerator(QChar key, const std::string& caption);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// A window that owns controls: it offers Enter and Escape to its controls as
+// dialog keys, offers unused characters as accelerators, and ends a modal run
+// when a control sets its ModalResult.
+#include <QDialog>
+
+namespace platform {
+
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+
+class Form : public QDialog {
+  Q_OBJECT
+  Q_PROPERTY(int ModalResult READ modalResult WRITE setModalResult)
+
+ public:
+  explicit Form(QWidget* parent = nullptr);
+
+  int modalResult() const { return modalResult_; }
+  // A non-zero result ends the modal run with that result.
+  void setModalResult(int result);
+
+  // Offers the key to every control of the form in turn; true when one took it.
+  bool offerDialogKey(int key);
+  bool offerDialogChar(QChar key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int modalResult_ = mrNone;
+};
+
+// The form a widget sits on, or nullptr.
+Form* parentForm(QWidget* widget);
+
+}  // namespace platform

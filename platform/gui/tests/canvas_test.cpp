@@ -1,0 +1,105 @@
+#include "platform/gui/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "platform/gui/system_colours.h"
+#include "platform/gui/testing/widget_harness.h"
+
+namespace platform {
+namespace {
+
+class CanvasTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  void SetUp() override {
+    testing::ensureGuiApplication();
+    image = QImage(20, 12, QImage::Format_RGB32);
+    image.fill(Qt::white);
+  }
+  TColor at(int x, int y) const { return testing::pixelAt(image, x, y); }
+  QImage image;
+};
+
+TEST_F(CanvasTest, LinesLeaveOutTheirEndPoint) {
+  struct Case { TPoint from, to, lastDrawn, notDrawn; };
+  const Case cases[] = {
+      {{2, 3}, {9, 3}, {8, 3}, {9, 3}},   // rightwards
+      {{9, 5}, {2, 5}, {3, 5}, {2, 5}},   // leftwards
+      {{4, 1}, {4, 8}, {4, 7}, {4, 8}},   // downwards
+      {{1, 1}, {5, 5}, {4, 4}, {5, 5}},   // diagonal
+  };
+  for (const Case& c : cases) {
+    image.fill(Qt::white);
+    Canvas canvas(image);
+    canvas.pen().color = clRed;
+    canvas.moveTo(c.from.x, c.from.y);
+    canvas.lineTo(c.to.x, c.to.y);
+    EXPECT_EQ(at(c.from.x, c.from.y), clRed);
+    EXPECT_EQ(at(c.lastDrawn.x, c.lastDrawn.y), clRed);
+    EXPECT_EQ(at(c.notDrawn.x, c.notDrawn.y), clWhite);
+  }
+}
+
+TEST_F(CanvasTest, RectangleRightAndBottomAreExclusive) {
+  Canvas canvas(image);
+  canvas.pen().color = clBlue;
+  canvas.brush().color = clYellow;
+  canvas.rectangle({2, 2, 8, 6});
+  EXPECT_EQ(at(2, 2), clBlue);
+  EXPECT_EQ(at(7, 5), clBlue);
+  EXPECT_EQ(at(8, 5), clWhite);
+  EXPECT_EQ(at(7, 6), clWhite);
+  EXPECT_EQ(at(4, 3), clYellow);
+}
+
+TEST_F(CanvasTest, SystemColoursAndNoColour) {
+  Canvas canvas(image);
+  canvas.fillRect({0, 0, 5, 5}, clBtnFace);
+  canvas.fillRect({5, 0, 10, 5}, clNone);
+  EXPECT_EQ(at(1, 1), resolveColour(clBtnFace));
+  EXPECT_EQ(at(6, 1), clWhite);
+}
+
+TEST_F(CanvasTest, GradientPaintsOneRowPerStep) {
+  Canvas canvas(image);
+  canvas.verticalGradient({0, 0, 20, 11}, rgb(0, 0, 0), rgb(200, 100, 250));
+  EXPECT_EQ(at(0, 0), rgb(0, 0, 0));
+  EXPECT_EQ(at(19, 5), rgb(100, 50, 125));
+  EXPECT_EQ(at(7, 10), rgb(200, 100, 250));
+}
+
+TEST_F(CanvasTest, TextIsAnchoredAtItsTopLeft) {
+  image = QImage(80, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  Canvas canvas(image);
+  canvas.font().color = clBlack;
+  canvas.brush().style = BrushStyle::Clear;
+  canvas.textOut(10, 10, "H");
+  const int height = canvas.textHeight("H");
+  int top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (at(x, y) == clBlack) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  ASSERT_GE(top, 10);
+  EXPECT_LT(bottom, 10 + height);
+}
+
+TEST_F(CanvasTest, StretchIsNearestNeighbourAndKeyedDrawSkipsTheKey) {
+  QImage source(2, 1, QImage::Format_RGB32);
+  source.setPixel(0, 0, qRgb(255, 0, 0));
+  source.setPixel(1, 0, qRgb(0, 0, 255));
+  Canvas canvas(image);
+  canvas.stretchDraw({0, 0, 8, 2}, source);
+  EXPECT_EQ(at(3, 1), rgb(255, 0, 0));
+  EXPECT_EQ(at(4, 1), rgb(0, 0, 255));
+  canvas.drawKeyed({0, 4, 8, 6}, source, {0, 0, 2, 1}, rgb(0, 0, 255));
+  EXPECT_EQ(at(1, 4), rgb(255, 0, 0));
+  EXPECT_EQ(at(6, 4), clWhite);
+}
+
+}  // namespace
+}  // namespace platform
