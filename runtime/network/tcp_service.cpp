@@ -204,9 +204,12 @@ void TTCPService::Disconnect() {
 
 void TTCPService::Execute() {
   while (!terminated_) {
-    auto open = connection();
-    if (open && open->connected()) {
-      receiveOne(open);
+    if (auto open = connection()) {
+      if (open->connected()) {
+        receiveOne(open);
+      } else {
+        connectionLost(open);  // closed before the read loop saw it: the same path, once
+      }
       continue;
     }
     if (!waitBeforeRace()) return;
@@ -303,6 +306,15 @@ void TTCPService::SendLoginPackets() {
     }
     packet->Release();
   });
+}
+
+void TTCPService::connectionLost(const std::shared_ptr<Connection>& open) {
+  open->shutdown();
+  {
+    std::lock_guard lock(connMx_);
+    if (conn_ == open) conn_.reset();
+  }
+  DoDisconnected();
 }
 
 void TTCPService::DoDisconnected() {
@@ -488,12 +500,7 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     if (terminated_) return;  // the service is going: its modules may be gone
     if (!localClose_) setLastError(error.what());
     logError("[" + item_.Name + "].Execute.Except:" + error.what());
-    open->shutdown();
-    {
-      std::lock_guard lock(connMx_);
-      if (conn_ == open) conn_.reset();
-    }
-    DoDisconnected();
+    connectionLost(open);
   } catch (const std::exception& error) {
     if (packet) packet->Release();
     setLastError(error.what());

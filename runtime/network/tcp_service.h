@@ -87,6 +87,7 @@ class TTCPService final : public ITCPService {
   bool countFailedReconnect();
   void SendLoginPackets();
   void receiveOne(const std::shared_ptr<Connection>& connection);
+  void connectionLost(const std::shared_ptr<Connection>& connection);
   void DoDisconnected();
   void DispatchPacket(TSocketPacket* packet);
   void keepAlive();

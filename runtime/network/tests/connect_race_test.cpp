@@ -142,7 +142,8 @@ TEST_F(ConnectRaceTest, RandomModeWaitsRandomTimeOutForMoreLinksBeforeTakingTheO
 TEST_F(ConnectRaceTest, AbortEndsTheRaceWithoutAWinnerAndClosesConnections) {
   fake_->set(0, LinkOutcome::Connects);
   fake_->set(1, LinkOutcome::Connects);
-  ConnectRace race(hosts(2), {3000, true, 5000, 2}, fake_->connector());
+  // A third host of the group never races, so only abort can end this race.
+  ConnectRace race(hosts(2), {3000, true, 5000, 3}, fake_->connector());
   RaceHooks hooks;
   hooks.abort = [&] { return race.activeCount() == 2; };
   RaceResult result = race.run(hooks);

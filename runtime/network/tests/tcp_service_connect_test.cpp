@@ -114,7 +114,9 @@ TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
   ASSERT_TRUE(advanceUntilState(kStateConnected, 2));
   {
     std::lock_guard lock(m_);
-    ASSERT_EQ(statusTexts_.size(), 1u);
+    std::string seen;
+    for (auto& st : module_.states()) seen += std::to_string(st.first) + ":" + st.second + " ";
+    ASSERT_EQ(statusTexts_.size(), 1u) << seen;
     EXPECT_EQ(statusTexts_[0], "交易服务器断开,请检查网络连接!");
   }
   links->push({false, true});
@@ -122,6 +124,38 @@ TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
   ASSERT_TRUE(advanceUntilState(kStateConnected, 3));
   std::lock_guard lock(m_);
   EXPECT_EQ(statusTexts_.size(), 1u);  // one failure after a found host stays below the limit
+}
+
+// Closes the group as soon as it is told it connected, before the read loop runs.
+class DisconnectOnConnect : public Implements<TInterfaceModule, ITCP_StateNotify> {
+ public:
+  explicit DisconnectOnConnect(TTCPService*& service) : service_(service) {}
+  void StateChanged(uint8_t state, const std::string&) override {
+    if (state == kStateConnected) service_->Disconnect();
+  }
+
+ private:
+  TTCPService*& service_;
+};
+
+TEST_F(ServiceTest, DisconnectBeforeTheReadLoopStillReportsTheLossWithItsText) {
+  auto links = std::make_shared<SequenceConnector>();
+  links->push({true});
+  addHost(1);
+  module_.setLoginBody("");
+  auto env = environment();
+  env.connector = links->connector();
+  TTCPService* service = nullptr;
+  DisconnectOnConnect closer(service);
+  service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, env);
+  service = service_.get();
+  service_->AddServiceModule(module_.object());
+  service_->AddServiceModule(&closer);
+  service_->Connect(false);
+  ASSERT_TRUE(module_.waitState(kStateDisconnected));
+  EXPECT_EQ(module_.states().back().second, "主动断开与[<RED>交易服务器</C>]的连接!");
+  EXPECT_FALSE(service_->GetConnected());
+  service_.reset();  // before its module goes
 }
 
 }  // namespace
