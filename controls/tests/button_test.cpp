@@ -102,6 +102,26 @@ TEST_F(ButtonTest, DisabledCaptionIsEmbossed) {
   EXPECT_GT(grey, 5);
 }
 
+TEST_F(ButtonTest, TakesItsFrameControllersSettingsByName) {
+  TKxButton button(&parent);
+  {
+    TKxFrameController controller;
+    controller.setFrameColor(0x123456);
+    controller.setFlatButtonColor(0x654321);
+    button.setFrameController(&controller);
+    EXPECT_EQ(button.frameColor(), 0x123456u);
+    EXPECT_EQ(button.flatButtonColor(), 0x654321u);
+    EXPECT_EQ(button.color(), platform::clWindow);
+    controller.setFrameHotTrack(true);
+    EXPECT_TRUE(button.frameHotTrack());
+    button.setFrameController(nullptr);
+    controller.setFrameColor(0x111111);
+    EXPECT_EQ(button.frameColor(), 0x123456u) << "a control that left hears no more";
+    button.setFrameController(&controller);
+  }
+  EXPECT_EQ(button.frameController(), nullptr) << "a destroyed controller is let go";
+}
+
 TEST(Glyphs, NumGlyphsFollowsTheGlyphShape) {
   struct Case { int w, h, before, after; };
   const Case cases[] = {{64, 16, 1, 4}, {80, 16, 2, 1}, {50, 16, 2, 2}, {16, 16, 3, 1}, {0, 16, 2, 2}};

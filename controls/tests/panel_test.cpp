@@ -120,6 +120,11 @@ TEST(Container, FrameWidthInsideChosenSidesAndStretchedPicture) {
   auto* child = new platform::Control(&container);
   child->setAlign(platform::TAlign::alClient);
   EXPECT_EQ(child->geometry(), QRect(10, 10, 240, 140));
+  child->hide();
+  container.setFrameWidth(4);
+  EXPECT_EQ(child->geometry(), QRect(10, 10, 240, 140)) << "a hidden child is not laid out";
+  child->show();
+  EXPECT_EQ(child->geometry(), QRect(4, 4, 246, 146)) << "showing it lays it out";
   QImage picture(2, 1, QImage::Format_RGB32);
   picture.setPixel(0, 0, qRgb(255, 0, 0));
   picture.setPixel(1, 0, qRgb(0, 0, 255));
@@ -127,7 +132,7 @@ TEST(Container, FrameWidthInsideChosenSidesAndStretchedPicture) {
   int paints = 0;
   container.OnPaint = [&](platform::Canvas&) { ++paints; };
   const QImage image = rgbImage(container);
-  EXPECT_EQ(pixelAt(image, 2, 2), platform::clRed) << "over the frame area too";
+  EXPECT_EQ(pixelAt(image, 1, 1), platform::clRed) << "over the frame area too";
   EXPECT_EQ(pixelAt(image, 248, 148), platform::clBlue);
   EXPECT_EQ(paints, 1);
 }

@@ -120,6 +120,13 @@ QImage Control::renderImage() {
   return image;
 }
 
+bool Control::event(QEvent* event) {
+  // Only shown children take part in alignment, so showing or hiding one re-lays its siblings.
+  if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && align_ != TAlign::alNone)
+    if (Control* parent = parentControl()) parent->realign();
+  return QWidget::event(event);
+}
+
 void Control::paintEvent(QPaintEvent*) {
   const QImage image = renderImage();
   QPainter(this).drawImage(0, 0, image);

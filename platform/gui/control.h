@@ -75,6 +75,7 @@ class Control : public QWidget {
   // Colour or font reached this control from its parent.
   virtual void parentLookChanged() { update(); }
 
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void enterEvent(QEnterEvent* event) override;

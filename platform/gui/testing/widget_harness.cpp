@@ -87,8 +87,10 @@ QImage render(QWidget& widget) { return widget.grab().toImage().convertToFormat(
 TColor pixelAt(const QImage& image, int x, int y) { return fromQColor(QColor(image.pixel(x, y))); }
 
 void writeSnapshot(const QImage& image, const std::string& name) {
-  QDir().mkpath(QStringLiteral("snapshots"));
-  image.save(QStringLiteral("snapshots/") + QString::fromStdString(name) + QStringLiteral(".png"));
+  // Beside the test program, so snapshots stay in the build tree.
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/snapshots");
+  QDir().mkpath(folder);
+  image.save(folder + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".png"));
 }
 
 void sendEnter(QWidget& widget) {

@@ -58,7 +58,7 @@ class BeepCounter {
 // Paints the widget with its children, as it shows on screen.
 QImage render(QWidget& widget);
 TColor pixelAt(const QImage& image, int x, int y);
-// Writes a PNG for people to look at into the "snapshots" folder of the working folder.
+// Writes a PNG for people to look at into the "snapshots" folder beside the test program.
 void writeSnapshot(const QImage& image, const std::string& name);
 
 // Offscreen windows get no enter and leave of their own.

@@ -1,0 +1,325 @@
+// gallery <folder>: paints the Kx controls in their states and writes one PNG
+// sheet per family into the folder.
+#include <QApplication>
+#include <QDir>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/bit_btn.h"
+#include "controls/colour_tags.h"
+#include "controls/container.h"
+#include "controls/control_button.h"
+#include "controls/custom_button.h"
+#include "controls/frame_drawing.h"
+#include "controls/html_label.h"
+#include "controls/move_panel.h"
+#include "controls/panel.h"
+#include "controls/skin_bitmap.h"
+
+using platform::TRect;
+
+namespace {
+
+QString outputFolder;
+
+void save(const QImage& image, const char* name) {
+  const QString path = outputFolder + QStringLiteral("/") + QString::fromLatin1(name) + QStringLiteral(".png");
+  if (!image.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
+  std::printf("%s\n", path.toLocal8Bit().constData());
+}
+
+QImage blank(int w, int h, QRgb colour = qRgb(240, 240, 240)) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// A grid of labelled cells on a shown window, so focus, hover and presses act as on screen.
+class Sheet {
+ public:
+  Sheet(int columns, int cellWidth, int cellHeight, int cells)
+      : columns_(columns), cellWidth_(cellWidth), cellHeight_(cellHeight) {
+    host_.setColor(0xF0F0F0);
+    host_.setFrameWidth(0);
+    host_.resize(columns * cellWidth, ((cells + columns - 1) / columns) * cellHeight);
+    host_.show();
+    QApplication::setActiveWindow(&host_);
+  }
+
+  template <class T>
+  T* add(const std::string& label) {
+    const int x = (count_ % columns_) * cellWidth_ + 6, y = (count_ / columns_) * cellHeight_ + 4;
+    ++count_;
+    auto* caption = new TKxHTMLLabel(&host_);
+    caption->setCaption(label);
+    caption->move(x, y);
+    auto* control = new T(&host_);
+    control->move(x, y + caption->height() + 2);
+    caption->show();
+    control->show();
+    return control;
+  }
+
+  void save(const char* name) { ::save(host_.grab().toImage(), name); }
+
+ private:
+  TKxContainer host_;
+  int columns_, cellWidth_, cellHeight_, count_ = 0;
+};
+
+void enter(QWidget* widget) {
+  QEnterEvent event(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(widget, &event);
+}
+
+void press(QWidget* widget) {
+  QMouseEvent event(QEvent::MouseButtonPress, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+QImage stripGlyph(int cells) {
+  QImage glyph(12 * cells, 12, QImage::Format_RGB32);
+  glyph.fill(qRgb(255, 0, 255));
+  const QRgb colours[] = {qRgb(0, 120, 215), qRgb(160, 160, 160), qRgb(0, 160, 0), qRgb(200, 0, 0)};
+  for (int cell = 0; cell < cells; ++cell)
+    for (int y = 2; y < 10; ++y)
+      for (int x = 2 + (y - 2) / 2; x < 10 - (y - 2) / 2; ++x) glyph.setPixel(cell * 12 + x, y, colours[cell % 4]);
+  return glyph;
+}
+
+void colourTagSheet() {
+  QImage image = blank(420, 150, qRgb(255, 255, 255));
+  platform::Canvas canvas(image);
+  canvas.brush().style = platform::BrushStyle::Clear;
+  canvas.font().color = platform::clBlack;
+  DrawColorTagText(canvas, "确认<RED>退出系统</C>吗?", {8, 8, 400, 30});
+  DrawColorTagText(canvas, "加载模块[<BLUE>Plugin.RZ</C>]<RED>失败</C>!原因:<BR><RED>文件不存在", {8, 30, 400, 70});
+  canvas.font().color = platform::clBlack;
+  DrawColorTagText(canvas, "<B>粗体</F> <I>斜体</F> <U>下划线</F> <$00008000>八位颜色</C> 未闭合 < 标记", {8, 74, 400, 90});
+  canvas.font().color = platform::clBlack;
+  canvas.fillRect({8, 96, 140, 146}, 0xF0F0F0);
+  DrawColorTagText(canvas, "一段较长的中文文字在窄矩形里<GREEN>自动换行</C>不切开汉字", {8, 96, 140, 146});
+  save(image, "colour_tags");
+}
+
+void frameSheet() {
+  QImage image = blank(420, 90);
+  platform::Canvas canvas(image);
+  DrawBevelLines(canvas, {8, 8, 58, 48}, platform::clBtnHighlight, platform::clBtnShadow, 2, TSides::all());
+  DrawSideLines(canvas, {68, 8, 118, 48}, platform::clRed, platform::clBlue, {sdLeft, sdBottom});
+  DrawBoxOutline(canvas, {128, 8, 178, 48}, 0x808080);
+  canvas.fillRect({188, 8, 238, 48}, platform::clBlack);
+  canvas.fillRect({213, 8, 238, 48}, platform::clWhite);
+  DrawFocusDots(canvas, {188, 8, 238, 48});
+  canvas.fillRect({248, 8, 264, 24}, platform::clWhite);
+  DrawDropArrow(canvas, {248, 8, 264, 24}, 0, false, true);
+  canvas.fillRect({270, 8, 286, 24}, platform::clWhite);
+  DrawDropArrow(canvas, {270, 8, 286, 24}, 0, true, false);
+  canvas.fillRect({292, 8, 308, 28}, platform::clWhite);
+  DrawDropArrow(canvas, {292, 8, 308, 28}, 1, false, true);
+  QImage source = blank(9, 9, qRgb(255, 255, 255));
+  for (int i = 0; i < 9; ++i) {
+    source.setPixel(i, 0, qRgb(0, 90, 160));
+    source.setPixel(i, 8, qRgb(0, 90, 160));
+    source.setPixel(0, i, qRgb(0, 90, 160));
+    source.setPixel(8, i, qRgb(0, 90, 160));
+  }
+  source.setPixel(1, 1, qRgb(255, 0, 0));
+  source.setPixel(7, 7, qRgb(255, 0, 0));
+  QImage sliced;
+  ScaleSkinBitmap(&source, &sliced, 60, 20, 3);
+  canvas.draw(8, 60, sliced);
+  canvas.stretchDraw({80, 56, 320, 86}, sliced);
+  save(image, "frames_and_nine_slice");
+}
+
+void controlButtonSheet() {
+  Sheet sheet(6, 70, 50, 12);
+  const std::pair<TKxControlButtonStyle, const char*> styles[] = {
+      {cbsLeft, "左"}, {cbsUp, "上"}, {cbsRight, "右"}, {cbsDown, "下"}, {cbsDropDown, "下拉"}};
+  for (const auto& [style, name] : styles) sheet.add<TKxControlButton>(name)->setStyle(style);
+  auto* glyph = sheet.add<TKxControlButton>("图形");
+  glyph->setGlyph(stripGlyph(2));
+  auto* pressed = sheet.add<TKxControlButton>("按下");
+  pressed->setStyle(cbsDown);
+  press(pressed);
+  auto* flat = sheet.add<TKxControlButton>("平面");
+  flat->setStyle(cbsDropDown);
+  flat->setFlat(true);
+  auto* flatHot = sheet.add<TKxControlButton>("平面按下");
+  flatHot->setStyle(cbsDropDown);
+  flatHot->setFlat(true);
+  press(flatHot);
+  enter(flatHot);
+  auto* disabled = sheet.add<TKxControlButton>("禁用");
+  disabled->setStyle(cbsRight);
+  disabled->setEnabled(false);
+  auto* disabledGlyph = sheet.add<TKxControlButton>("禁用图形");
+  disabledGlyph->setGlyph(stripGlyph(2));
+  disabledGlyph->setEnabled(false);
+  sheet.save("control_buttons");
+}
+
+void buttonSheet() {
+  Sheet sheet(4, 100, 52, 8);
+  sheet.add<TKxButton>("普通")->setCaption("确定");
+  auto* hot = sheet.add<TKxButton>("热跟踪");
+  hot->setCaption("热");
+  hot->setFrameHotTrack(true);
+  hot->setFrameHotColor(0x0080FF);
+  enter(hot);
+  auto* pressed = sheet.add<TKxButton>("按下");
+  pressed->setCaption("按下");
+  press(pressed);
+  auto* disabled = sheet.add<TKxButton>("禁用");
+  disabled->setCaption("禁用");
+  disabled->setEnabled(false);
+  auto* square = sheet.add<TKxButton>("直角");
+  square->setCaption("&Save");
+  square->setRoundStyle(false);
+  auto* skinned = sheet.add<TKxButton>("皮肤颜色");
+  skinned->setCaption("取消");
+  skinned->setColor(0xFFF4E8);
+  skinned->setFlatButtonColor(0xE0B070);
+  skinned->setFrameColor(0xA06020);
+  auto* left = sheet.add<TKxButton>("左对齐");
+  left->setCaption("左");
+  left->setAlignment(platform::TAlignment::taLeftJustify);
+  auto* transparent = sheet.add<TKxButton>("透明");
+  transparent->setCaption("透明");
+  transparent->setTransparent(true);
+  sheet.save("buttons");
+}
+
+void bitButtonSheet() {
+  Sheet sheet(4, 100, 62, 8);
+  const std::pair<TButtonLayout, const char*> layouts[] = {
+      {blGlyphLeft, "图在左"}, {blGlyphRight, "图在右"}, {blGlyphTop, "图在上"}, {blGlyphBottom, "图在下"}};
+  for (const auto& [layout, name] : layouts) {
+    auto* button = sheet.add<TKxBitBtn>(name);
+    button->resize(80, layout == blGlyphTop || layout == blGlyphBottom ? 40 : 25);
+    button->setCaption("保存");
+    button->SetGlyph(stripGlyph(2));
+    button->SetLayout(layout);
+  }
+  auto* centred = sheet.add<TKxBitBtn>("边距 -1");
+  centred->setCaption("保存");
+  centred->SetGlyph(stripGlyph(2));
+  centred->SetMargin(-1);
+  auto* disabled = sheet.add<TKxBitBtn>("禁用第二格");
+  disabled->setCaption("保存");
+  disabled->SetGlyph(stripGlyph(2));
+  disabled->setEnabled(false);
+  static platform::ImageList images(12, 12);
+  for (int cell = 0; cell < 4; ++cell) images.addMasked(stripGlyph(4).copy(cell * 12, 0, 12, 12), 0xFF00FF);
+  auto* listed = sheet.add<TKxBitBtn>("图像列表");
+  listed->setCaption("打开");
+  listed->SetImages(&images);
+  listed->SetImageIndex(2);
+  auto* greyed = sheet.add<TKxBitBtn>("列表禁用");
+  greyed->setCaption("打开");
+  greyed->SetImages(&images);
+  greyed->SetImageIndex(2);
+  greyed->setEnabled(false);
+  sheet.save("bit_buttons");
+}
+
+void panelSheet() {
+  Sheet sheet(3, 200, 80, 9);
+  auto* classic = sheet.add<TKxPanel>("经典");
+  classic->resize(185, 41);
+  classic->setCaption("面板");
+  auto* gradient = sheet.add<TKxPanel>("渐变圆角");
+  gradient->setVisualStyle(vsGradient);
+  gradient->setRoundStyle(rtTop | rtBottom);
+  gradient->setCaption("渐变");
+  auto* flated = sheet.add<TKxPanel>("平面");
+  flated->setFlated(true);
+  flated->SetBorderSides({sdTop, sdBottom});
+  flated->setCaption("上下边框");
+  auto* disabled = sheet.add<TKxPanel>("禁用");
+  disabled->setVisualStyle(vsGradient);
+  disabled->setCaption("禁用标题");
+  disabled->setEnabled(false);
+  auto* child = sheet.add<TKxPanel>("子控件");
+  child->setVisualStyle(vsGradient);
+  child->setRoundStyle(rtTop);
+  auto* inner = new TKxPanel(child);
+  inner->setAlign(platform::TAlign::alClient);
+  inner->setColor(0xE0FFE0);
+  inner->setBevelOuter(platform::TBevelCut::bvNone);
+  inner->show();
+  auto* container = sheet.add<TKxContainer>("容器");
+  container->resize(185, 41);
+  container->setColor(0xFFFFFF);
+  QImage picture = blank(2, 2, qRgb(200, 220, 255));
+  picture.setPixel(1, 1, qRgb(120, 160, 230));
+  container->setPicture(picture);
+  container->setFrameWidth(6);
+  auto* framed = new TKxPanel(container);
+  framed->setBevelOuter(platform::TBevelCut::bvNone);
+  framed->setColor(0x40C0FF);
+  framed->setAlign(platform::TAlign::alClient);
+  framed->show();
+  auto* titleHost = sheet.add<platform::Control>("移动面板");
+  titleHost->resize(185, 24);
+  auto* title = new TKxMovePanel(titleHost);
+  title->setColor(0x8B4513);
+  title->setCaption(" 软键盘");
+  title->show();
+  sheet.save("panels");
+}
+
+void labelSheet() {
+  Sheet sheet(3, 200, 100, 6);
+  sheet.add<TKxHTMLLabel>("自动大小")->setCaption("确认<RED>退出系统</C>吗?");
+  sheet.add<TKxHTMLLabel>("换行")->setCaption("第一行<BR><BLUE>第二行</C><BR><B>第三行</F>");
+  const std::pair<TTextLayout, const char*> layouts[] = {{tlTop, "顶部"}, {tlCenter, "居中"}, {tlBottom, "底部"}};
+  for (const auto& [layout, name] : layouts) {
+    auto* label = sheet.add<TKxHTMLLabel>(name);
+    label->setAutoSize(false);
+    label->resize(180, 50);
+    label->setColor(0xFFFFFF);
+    label->setLayout(layout);
+    label->setCaption(std::string("<GREEN>") + name + "</C>对齐");
+  }
+  auto* wrapped = sheet.add<TKxHTMLLabel>("折行");
+  wrapped->resize(120, 20);
+  wrapped->setWordWrap(true);
+  wrapped->setCaption("很长的一段提示文字会在标签宽度处<RED>折行</C>显示");
+  sheet.save("html_labels");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: gallery <output folder>\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  outputFolder = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(outputFolder)) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+  try {
+    colourTagSheet();
+    frameSheet();
+    controlButtonSheet();
+    buttonSheet();
+    bitButtonSheet();
+    panelSheet();
+    labelSheet();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gallery: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
