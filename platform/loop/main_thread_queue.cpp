@@ -33,8 +33,12 @@ bool MainThreadQueue::callAndWait(std::function<void()> work) {
   if (!push(item)) return false;
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [&] { return item->finished; });
-  if (item->error) std::rethrow_exception(item->error);
-  return item->ran;
+  // Taken out here, so the error is released on this thread only.
+  std::exception_ptr error = std::move(item->error);
+  const bool ran = item->ran;
+  lock.unlock();
+  if (error) std::rethrow_exception(error);
+  return ran;
 }
 
 void MainThreadQueue::finish(const std::shared_ptr<Item>& item, bool ran) {

@@ -1,7 +1,11 @@
 #include "platform/loop/qt_main_loop.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QThread>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -11,22 +15,35 @@ QtMainLoop::QtMainLoop() : context_(std::make_unique<QObject>()), queue_([this] 
   auto* app = QCoreApplication::instance();
   if (!app || QThread::currentThread() != app->thread())
     throw std::logic_error("the Qt main loop is created on the application's thread");
+  wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  if (wakeFd_ < 0) throw std::runtime_error("the Qt main loop cannot make its wake-up event");
+  auto* notifier = new QSocketNotifier(wakeFd_, QSocketNotifier::Read, context_.get());
+  QObject::connect(notifier, &QSocketNotifier::activated, context_.get(), [this] {
+    uint64_t count;
+    (void)::read(wakeFd_, &count, sizeof count);
+    wakePending_.store(false);
+    queue_.runQueued();
+  });
   QObject::connect(app, &QCoreApplication::aboutToQuit, context_.get(), [this] { terminate(); });
 }
 
-// The timers are children of the context and go with it.
-QtMainLoop::~QtMainLoop() { terminate(); }
+// The timers and the notifier are children of the context and go with it.
+QtMainLoop::~QtMainLoop() {
+  terminate();
+  context_.reset();
+  ::close(wakeFd_);
+}
 
 bool QtMainLoop::isMainThread() const { return QThread::currentThread() == context_->thread(); }
 
-// Many queued items share one Qt event: the flag is cleared before the run, so
-// work queued during the run asks for another.
+// Other threads wake the loop through an event descriptor rather than a posted
+// Qt event, so nothing but the queue (under its own lock) passes between
+// threads. Many queued items share one wake-up: the flag is cleared before the
+// run, so work queued during the run asks for another.
 void QtMainLoop::wake() {
   if (wakePending_.exchange(true)) return;
-  QMetaObject::invokeMethod(context_.get(), [this] {
-    wakePending_.store(false);
-    queue_.runQueued();
-  }, Qt::QueuedConnection);
+  const uint64_t one = 1;
+  (void)::write(wakeFd_, &one, sizeof one);
 }
 
 bool QtMainLoop::invokeAndWait(std::function<void()> work) {
@@ -83,7 +100,7 @@ void QtMainLoop::terminate() {
   terminating_.store(true);
   queue_.close();
   if (isMainThread()) QCoreApplication::quit();
-  else QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+  else queue_.post([] { QCoreApplication::quit(); });
 }
 
 }  // namespace platform

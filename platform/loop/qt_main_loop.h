@@ -34,6 +34,7 @@ class QtMainLoop final : public MainLoop {
   void wake();
 
   std::unique_ptr<QObject> context_;  // lives on the main thread; queued work runs in its slot
+  int wakeFd_ = -1;
   std::atomic<bool> wakePending_{false};
   MainThreadQueue queue_;
   std::atomic<bool> terminating_{false};

@@ -33,6 +33,18 @@ constexpr const char* kUserAgent = "RemObjects SDK";
   }
 }
 
+// Sets a flag for the life of a scope, however the scope ends.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
 HttpChannel::HttpChannel(std::string targetUrl) : targetUrl_(std::move(targetUrl)) {}
@@ -87,10 +99,13 @@ void HttpChannel::dispatch(BinMessage& message) {
       message.loadReply(reply);
       return;
     } catch (const EROSessionNotFound& error) {
-      if (!retried && onLoginNeeded_) {
+      // A session error inside the handler's own login goes to the handler's
+      // caller instead of starting another login: no endless recursion.
+      if (!retried && onLoginNeeded_ && !inLoginNeeded_) {
         bool retry = false;
         {
           BinMessage::LendScope lend(message);
+          const FlagScope handling(inLoginNeeded_);
           onLoginNeeded_(*this, error, retry);
         }
         if (retry) {

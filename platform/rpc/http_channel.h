@@ -46,6 +46,7 @@ class HttpChannel {
   int readTimeoutMs_ = kDefaultReadTimeoutMs;
   std::size_t maxReplySize_ = kMaxDecompressedMessageSize;
   std::map<std::string, std::string> cookies_;
+  bool inLoginNeeded_ = false;
   LoginNeededHandler onLoginNeeded_;
   ErrorHandler onFailure_;
   ErrorHandler onException_;

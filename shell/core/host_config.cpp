@@ -3,7 +3,6 @@
 #include "platform/core/text_to_number.h"
 #include "shell/core/trim_text.h"
 
-#include <cstdio>
 
 namespace shell {
 
@@ -96,11 +95,8 @@ void ApplyRunMode(const rt::TRunParams& params, rt::TSystemConfig& config) {
 
 std::string RunParamsTrace(const rt::TRunParams& p) {
   const std::string pass = p.Pass.empty() ? "" : "******";
-  char numbers[2][16];
-  std::snprintf(numbers[0], sizeof numbers[0], "%d", p.Mode);
-  std::snprintf(numbers[1], sizeof numbers[1], "%d", p.FirstFrame);
-  return std::string("程序运行参数: Mode:") + numbers[0] + " User:" + p.User + " Pass:" + pass +
-         " FirstModule:" + p.FirstModule + " FirstFrame:" + numbers[1] + " WareID:" + p.WareID;
+  return "程序运行参数: Mode:" + std::to_string(p.Mode) + " User:" + p.User + " Pass:" + pass +
+         " FirstModule:" + p.FirstModule + " FirstFrame:" + std::to_string(p.FirstFrame) + " WareID:" + p.WareID;
 }
 
 bool SaveWindowBounds(platform::IniFile& ini, const rt::TSystemConfig& c) {

@@ -2,6 +2,9 @@
 // and the connection's life between requests.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "cashgate/core/requests.h"
 #include "cashgate/core/tests/bank_test_support.h"
 #include "testbed/fund/fund_packets.h"
@@ -222,6 +225,13 @@ TEST_F(Exchange, DestroyedRequestNoLongerGetsConnectionEvents) {
 class KeptConnection : public Exchange {
  protected:
   KeptConnection() : Exchange("ConnectStyle=1\r\n") {}
+
+  // The server's close must have arrived before the next request: that is
+  // an idle connection the server dropped, not a race with the request.
+  static void waitForServerClose() {
+    platform::TcpClient& socket = bankUnit().MoneyClient.Socket();
+    for (int i = 0; i < 2000 && !socket.peerClosed(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 };
 
 TEST_F(KeptConnection, OneConnectionServesRequestsAndReconnectsAfterAClose) {
@@ -232,6 +242,7 @@ TEST_F(KeptConnection, OneConnectionServesRequestsAndReconnectsAfterAClose) {
     return actions;
   });
   for (int i = 1; i <= 3; ++i) {
+    if (i == 3) waitForServerClose();
     TQueryMarketMoney request;
     request.OwnerWnd = &owner;
     ASSERT_TRUE(request.Execute()) << request.Message;

@@ -113,6 +113,28 @@ TEST_F(HttpChannelTest, LoginNeededRetriesTheSameBytesOnceWhenTheHandlerAsks) {
   EXPECT_EQ(exceptions, std::vector<std::string>{"EROSessionNotFound"});
 }
 
+TEST_F(HttpChannelTest, ASessionErrorDuringTheHandlersOwnLoginDoesNotStartAnotherLogin) {
+  int calls = 0;
+  channel.setOnLoginNeeded([&](HttpChannel&, const RemoteError&, bool& retry) {
+    ++calls;
+    BinMessage::CallScope login(message);
+    message.initializeRequest("ClientLoginService", "Login");
+    message.writeStruct(nullptr);
+    channel.dispatch(message);  // raises: the middleware refuses this login too
+    retry = true;
+  });
+  server.push(Script::exception("EROSessionNotFound", "no session"));
+  server.push(Script::exception("EROSessionNotFound", "no session for the login either"));
+  try {
+    dispatchUnLogin();
+    FAIL() << "no exception";
+  } catch (const EROSessionNotFound& error) {
+    EXPECT_STREQ(error.what(), "no session for the login either");
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(server.received().size(), 2u);
+}
+
 TEST_F(HttpChannelTest, WithoutARetryTheSessionErrorGoesOnToTheCaller) {
   channel.setOnLoginNeeded([](HttpChannel&, const RemoteError&, bool&) {});
   server.push(Script::exception("EROSessionExpired", "expired"));

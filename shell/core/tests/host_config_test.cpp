@@ -36,6 +36,9 @@ struct Case {
   Expected expected;
 };
 
+// Keeps test names short and stable: the case by its name, not its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 Expected with(std::function<void(Expected&)> change) {
   Expected e;
   change(e);

@@ -101,6 +101,11 @@ TEST_F(MessageServiceTest, WorkerSendReachesWindowsOnTheMainThreadWithoutDeadloc
   EXPECT_EQ(threads, (std::vector<std::thread::id>{std::this_thread::get_id()}));
   service.Send(5, 0, 0);
   EXPECT_EQ(journal, (std::vector<std::string>{"a:5", "a:5", "b:5"}));
+
+  std::thread([&] { service.Post(6, 0, 0); }).join();  // a worker's post waits for the main thread
+  EXPECT_EQ(journal.size(), 3u);
+  loop.processPending();
+  EXPECT_EQ(journal.back(), "c:6");
 }
 
 }  // namespace
