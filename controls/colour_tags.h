@@ -6,8 +6,10 @@
 #include "platform/gui/geometry.h"
 #include "platform/gui/text_canvas.h"
 
-// Paints text from rect's top-left, wrapping at rect.right; also knows the
-// <$BBGGRR-in-eight-digits> colour tag. An unfinished tag at the end is painted as text.
+// Paints text from rect's top-left, wrapping at rect.right; every later line
+// starts at rect.left. Also knows the colour tag "<$" + eight hexadecimal
+// digits ($00BBGGRR). An unfinished tag at the end is painted as text. Where
+// not even one character fits, a line still takes one, so the text always ends.
 void DrawColorTagText(platform::TextCanvas& canvas, const std::string& text, const platform::TRect& rect);
 // The same, adding 1 to lines at every <BR> and every wrap; <$...> is not
 // known and an unfinished tag at the end is dropped.

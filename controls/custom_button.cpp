@@ -17,7 +17,8 @@ TKxCustomButton::TKxCustomButton(QWidget* parent) : platform::Control(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(80, 25);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+  focusWatch_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
   accelerator_ = new QShortcut(this);
   accelerator_->setContext(Qt::WindowShortcut);
   connect(accelerator_, &QShortcut::activated, this, [this] {
@@ -31,6 +32,8 @@ void TKxCustomButton::captionChanged() {
 }
 
 TKxCustomButton::~TKxCustomButton() {
+  // The widget base moves the focus away while it is destroyed; this part is gone by then.
+  disconnect(focusWatch_);
   if (frameController_) frameController_->RemoveControl(this);
 }
 

@@ -107,6 +107,7 @@ class TKxCustomButton : public platform::Control {
   bool hot_ = false, pressedLook_ = false, tracking_ = false, spaceDown_ = false;
   bool activeDefault_ = false, clicking_ = false;
   QShortcut* accelerator_;
+  QMetaObject::Connection focusWatch_;
 };
 
 class TKxButton : public TKxCustomButton {

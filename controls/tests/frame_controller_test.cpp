@@ -95,6 +95,18 @@ TEST_F(FrameControllerTest, SettersHandOutOnlyWhatChanged) {
   EXPECT_EQ(controller.frameSides(), TSides::all()) << "hot tracking frames all sides";
 }
 
+TEST_F(FrameControllerTest, WhileLoadingHotTrackLeavesTheSidesAndLoadedHandsOut) {
+  controller.AddControl(&a);
+  controller.setLoading(true);
+  controller.setFrameSides({sdTop});
+  controller.setFrameHotTrack(true);
+  EXPECT_EQ(controller.frameSides(), TSides{sdTop});
+  a.log.clear();
+  controller.Loaded();
+  ASSERT_EQ(a.log.size(), 10u);
+  EXPECT_EQ(a.log.back(), "FrameSides=2");
+}
+
 TEST_F(FrameControllerTest, ChangeSidesOffKeepsTheControlsSides) {
   controller.setChangeSides(false);
   controller.AddControl(&a);

@@ -6,7 +6,7 @@ namespace platform {
 
 QFont CanvasFont::toQFont() const {
   QFont font;
-  font.setFamilies({QString::fromStdString(name), QStringLiteral("WenQuanYi Zen Hei")});
+  font.setFamilies({QString::fromStdString(name), QStringLiteral("WenQuanYi Zen Hei Sharp"), QStringLiteral("WenQuanYi Zen Hei")});
   font.setPixelSize(pixelHeight());
   font.setBold(style & fsBold);
   font.setItalic(style & fsItalic);
