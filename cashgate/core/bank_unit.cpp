@@ -1,7 +1,10 @@
 #include "cashgate/core/bank_unit.h"
 
+#include "cashgate/core/app_path.h"
+#include "cashgate/core/bank_ini.h"
 #include "cashgate/core/bank_transfer.h"
 #include "cashgate/core/scramble.h"
+#include "runtime/proxy/proxy_ini.h"
 
 namespace cashgate {
 
@@ -18,5 +21,7 @@ BankUnit& bankUnit() {
   static BankUnit unit;
   return unit;
 }
+
+void LoadBankSocksParam() { bankUnit().SocksParam = rt::LoadSocksParam(appPath() / kBankIni); }
 
 }  // namespace cashgate

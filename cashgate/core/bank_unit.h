@@ -38,4 +38,8 @@ struct BankUnit {
 
 BankUnit& bankUnit();
 
+// Reads Bank.ini [SocksParam] into the unit's record (the login window does
+// before it connects). Never Proxy.ini: the library has its own proxy.
+void LoadBankSocksParam();
+
 }  // namespace cashgate
