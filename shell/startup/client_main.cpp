@@ -1,0 +1,41 @@
+#include "shell/startup/client_main.h"
+
+#include <QWidget>
+
+#include "platform/core/paths.h"
+#include "platform/loop/qt_main_loop.h"
+#include "shell/startup/data_module.h"
+#include "shell/startup/process_exit.h"
+#include "shell/startup/single_instance.h"
+#include "shell/startup/system_start.h"
+#include "shell/startup/temporary_main_window.h"
+
+namespace shell {
+
+int RunClient(int argc, char** argv) {
+  TClientApplication app(argc, argv);
+  platform::QtMainLoop loop;
+  platform::setMainLoop(&loop);
+
+  TProgramStart program{platform::programPath(), platform::programFolder(), {}};
+  for (int i = 1; i < argc; ++i) program.parameters.emplace_back(argv[i]);
+
+  // A second instance finds the mark held and starts all the same.
+  TInstanceMutex instance(InstanceMutexFolder(), program.programPath);
+  TDM dm;
+  dm.DataModuleCreate(program.programPath);
+
+  // Never freed: modules keep references to the services until the process ends.
+  auto* services = new TShellServices;
+  if (!StartSystem(*services, program, 0, nullptr)) {
+    FlushExitLog();
+    return 1;
+  }
+  std::unique_ptr<QWidget> mainWindow = CreateMainWindow(*services->host);
+  mainWindow->show();
+  const int code = app.exec();
+  FlushExitLog();
+  EndProcessNow(code);
+}
+
+}  // namespace shell

@@ -1,0 +1,13 @@
+#pragma once
+// Starting another program that outlives this one: it gets its own session
+// and is not a child of ours, so it leaves no zombie and ignores our end.
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// False when the program could not be started (the reason is in errno's text
+// in the log line the caller writes).
+bool SpawnDetached(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace shell

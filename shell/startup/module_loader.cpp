@@ -1,0 +1,163 @@
+#include "shell/startup/module_loader.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include <pugixml.hpp>
+
+#include "platform/core/format.h"
+#include "platform/core/gbk.h"
+#include "platform/core/paths.h"
+#include "platform/core/string_list.h"
+#include "platform/core/trim.h"
+#include "platform/core/xml_document.h"
+#include "runtime/contract/error.h"
+#include "runtime/contract/module_entry.h"
+#include "runtime/contract/system_config.h"
+#include "shell/core/module_service.h"
+#include "shell/startup/plugin_files.h"
+#include "shell/startup/process_exit.h"
+
+namespace shell {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNotAModule = "<RED>%s</C>不是有效的模块!";
+
+bool exists(const std::string& path) {
+  std::error_code failed;
+  return fs::exists(path, failed);
+}
+
+std::string attribute(const pugi::xml_node& node, const char* name, const char* fallback) {
+  const pugi::xml_attribute found = node.attribute(name);
+  return found ? found.value() : fallback;
+}
+
+}  // namespace
+
+TModuleLoader::TModuleLoader(TModuleService& host, std::string appPath) : host_(host), appPath_(std::move(appPath)) {}
+
+bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind, bool isSystem) {
+  const std::string fileName = fs::path(path).filename().string();
+  host_.SetCurrentModuleFileName(fileName);
+  if (!platform::sameTextAscii(kind, "DLL")) {
+    reason_ = platform::Format(kNotAModule, fileName);
+    return false;
+  }
+  void* library = ::dlopen(platform::Trim(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    // The loader's own words: a reason left from an earlier step would mislead.
+    const char* error = ::dlerror();
+    reason_ = error ? error : platform::Format(kNotAModule, fileName);
+    return false;
+  }
+  try {
+    return bind(library, fileName, isSystem);
+  } catch (const std::exception& error) {
+    reason_ = error.what();
+  } catch (...) {
+    reason_ = platform::Format("<RED>%s</C>初始化时发生未知错误!", fileName);
+  }
+  return false;
+}
+
+bool TModuleLoader::bind(void* library, const std::string& fileName, bool isSystem) {
+  auto version = reinterpret_cast<rt::InterfaceVersionProc>(::dlsym(library, "InterfaceVersion"));
+  if (!version) {
+    reason_ = platform::Format(kNotAModule, fileName);
+    host_.LogError(reason_);
+    ::dlclose(library);
+    return false;
+  }
+  const char* text = version();
+  const std::string moduleVersion = text ? text : "";
+  if (moduleVersion != rt::kInterfaceVersion) {
+    // Stays loaded: the module may already have started something.
+    reason_ = platform::Format("模块接口版本号与框架接口版本号不符!<BR>框架:%s 模块:%s", rt::kInterfaceVersion,
+                               moduleVersion);
+    host_.LogError(reason_);
+    return false;
+  }
+  auto init = reinterpret_cast<rt::InitModuleProc>(::dlsym(library, isSystem ? "InitCorebay" : "InitModule"));
+  if (!init) {
+    reason_ = platform::Format(kNotAModule, fileName);
+    host_.LogError(reason_);
+    ::dlclose(library);
+    return false;
+  }
+  int32_t cell = 0;
+  init(&host_, &cell);
+  libraries_.push_back(library);
+  return true;
+}
+
+bool TModuleLoader::LoadModules(const std::string& modulesPath) {
+  reason_ = "缺少系统模块,系统无法正常启动!";
+  const std::string system = appPath_ + platform::localFileName("Corebay.dll");
+  if (!exists(system)) throw rt::Error(reason_);
+  if (!LoadSystemModule(system, "Dll"))
+    throw rt::Error(platform::Format("加载系统模块<RED>失败</C>!原因:<BR><RED>%s", reason_));
+
+  loadListedModules(modulesPath);
+  const bool result = LoadPlugins();
+  checkSingleOrderMode();
+  return result;
+}
+
+void TModuleLoader::loadListedModules(const std::string& modulesPath) {
+  reason_ = "加载模块列表失败,系统无法正常启动,请重新安装客户端!";
+  const std::string listFile = modulesPath + "Modules.xml";
+  if (!exists(listFile)) throw rt::Error(reason_);
+  pugi::xml_document document;
+  try {
+    platform::loadXmlFile(document, listFile);
+  } catch (const platform::XmlError& error) {
+    host_.LogError(error.what());
+    throw rt::Error(reason_);
+  }
+  const pugi::xml_node root = document.document_element();
+  if (!platform::sameTextAscii(root.name(), "Modules")) throw rt::Error(reason_);
+
+  rt::TSystemConfig* config = host_.GetSystemConfig();
+  for (const pugi::xml_node& node : root.children()) {
+    if (node.type() != pugi::node_element || !platform::sameTextAscii(node.name(), "Module")) continue;
+    const std::string name = attribute(node, "Name", "");
+    if (name.empty()) continue;
+    if (config->SingleModeFlag && platform::sameTextAscii(attribute(node, "ModuleRole", "0"), "0")) continue;
+    const std::string kind = attribute(node, "Kind", "Dll");
+    const std::string folder = modulesPath + name;
+    const std::string file = folder + "/" + platform::localFileName(name + "." + kind);
+    if (!exists(folder) || !exists(file)) continue;
+    const std::string shortName = attribute(node, "ShortName", "");
+    if (!platform::Trim(shortName).empty()) config->ShortNameList->add(shortName + "=" + folder + "/");
+    if (!LoadModule(file, kind, false))
+      host_.ShowWarning(platform::Format("加载模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR><RED>%s", name, reason_));
+  }
+}
+
+bool TModuleLoader::LoadPlugins() {
+  std::string folder;
+  host_.GetPluginsPath(folder);
+  for (const std::string& path : CollectPluginFiles(folder)) {
+    if (!exists(path)) continue;
+    if (!LoadModule(path, "DLL", false))
+      host_.LogError(platform::Format("加载插件模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR><RED>%s", path, reason_));
+  }
+  return true;
+}
+
+void TModuleLoader::checkSingleOrderMode() {
+  rt::TSystemConfig* config = host_.GetSystemConfig();
+  if (!config->SingleModeFlag || !platform::Trim(config->ShortNameList->value("JQ")).empty()) return;
+  config->SingleModeFlag = false;
+  host_.SaveSystemFlags();
+  reason_ = "系统参数设置错误,单独下单模式下必须启用即期交易!";
+  host_.ShowWarning(platform::Format("加载模块失败!原因:<BR><RED>%s", reason_));
+  EndProcessNow(0);
+}
+
+}  // namespace shell

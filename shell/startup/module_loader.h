@@ -1,0 +1,44 @@
+#pragma once
+// Loading of the module shared objects: the system module, the modules of
+// "Modules.xml" and every plug-in under the plug-in folder, each bound
+// through the module contract (version check, then its initialisation).
+// Libraries are never unloaded.
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class TModuleService;
+
+class TModuleLoader {
+ public:
+  // appPath: the program folder, ending in a separator.
+  TModuleLoader(TModuleService& host, std::string appPath);
+
+  // False when the file cannot be bound; Reason() then tells why.
+  bool LoadModule(const std::string& path, const std::string& kind, bool isSystem);
+  bool LoadSystemModule(const std::string& path, const std::string& kind) { return LoadModule(path, kind, true); }
+  // The system module, the listed modules, then the plug-ins. A missing or
+  // failing system module and a missing or malformed module list raise
+  // rt::Error; a listed module that fails is shown and skipped.
+  bool LoadModules(const std::string& modulesPath);
+  // Failures are only logged; always true.
+  bool LoadPlugins();
+  // Nothing to check yet; the start routine calls it in its place in the order.
+  bool CheckModules() { return true; }
+
+  const std::string& Reason() const { return reason_; }
+  const std::vector<void*>& LoadedLibraries() const { return libraries_; }
+
+ private:
+  bool bind(void* library, const std::string& fileName, bool isSystem);
+  void loadListedModules(const std::string& modulesPath);
+  void checkSingleOrderMode();
+
+  TModuleService& host_;
+  const std::string appPath_;
+  std::string reason_;
+  std::vector<void*> libraries_;
+};
+
+}  // namespace shell

@@ -1,0 +1,132 @@
+#include "shell/startup/system_start.h"
+
+#include <QGuiApplication>
+
+#include "platform/core/paths.h"
+#include "platform/window/dialog_seam.h"
+#include "platform/window/window_handle.h"
+#include "runtime/contract/system_config.h"
+#include "runtime/core/packet_pool.h"
+#include "runtime/core/sys_log.h"
+#include "runtime/network/network_service.h"
+#include "shell/core/main_window_handle.h"
+#include "shell/core/main_window_service.h"
+#include "shell/core/message_service.h"
+#include "shell/core/module_service.h"
+#include "shell/core/skin_service.h"
+#include "shell/startup/data_module.h"
+#include "shell/startup/login_loop.h"
+#include "shell/startup/module_loader.h"
+#include "shell/startup/process_exit.h"
+#include "shell/startup/shell_actions.h"
+
+namespace shell {
+
+namespace {
+
+// The hourglass for the start-up; every way out sets the cursor back.
+class WaitCursor {
+ public:
+  WaitCursor() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      on_ = true;
+    }
+  }
+  ~WaitCursor() { restore(); }
+  void restore() {
+    if (on_) QGuiApplication::restoreOverrideCursor();
+    on_ = false;
+  }
+
+ private:
+  bool on_ = false;
+};
+
+rt::NetworkServiceEnvironment networkEnvironment(TShellServices& services, const std::string& appPath) {
+  TModuleService& host = *services.host;
+  rt::TSysLog& log = *services.log;
+  rt::NetworkServiceEnvironment env;
+  env.setData = [&host](const std::string& name, const rt::TDataInfo& data) { host.SetData(name, data); };
+  env.config = host.GetSystemConfig();
+  env.tcp.postToMainWindow = [](uint32_t message, intptr_t wParam, intptr_t lParam) {
+    platform::postMessage(MainWindowHandle(), message, wParam, lParam);
+  };
+  env.tcp.showStatusError = [&host](const std::string& text) { host.ShowStatusText(text, true); };
+  env.tcp.logError = [&log](const std::string& text) { log.AddLog(rt::lgError, text); };
+  env.tcp.proxyIni = appPath + "Proxy.ini";
+  return env;
+}
+
+void createServices(TShellServices& services, const TProgramStart& program, rt::WindowHandle parentWnd,
+                    rt::IInterface* setInService) {
+  const std::string& appPath = program.appPath;
+  services.log = std::make_unique<rt::TSysLog>(appPath + "Logs/");
+  SetExitLog(services.log.get());
+  TDM::SetLog(services.log.get());
+  services.packets = std::make_unique<rt::TPacketPool>();
+  rt::TSysLog& log = *services.log;
+  services.skin = std::make_unique<TSkinService>(appPath + "Skins/",
+                                                 [&log](const std::string& text) { log.AddLog(rt::lgError, text); });
+  services.messages = std::make_unique<TMessageService>();
+  services.mainWindow = std::make_unique<TMainWindowService>();
+  services.host = std::make_unique<TModuleService>(THostStart{appPath, program.parameters, parentWnd, setInService});
+  services.network = std::make_unique<rt::TNetworkService>(*services.packets, networkEnvironment(services, appPath));
+  services.network->LoadFromFile(appPath + "Network.xml");
+
+  TModuleService& host = *services.host;
+  rt::TNetworkService& network = *services.network;
+  host.SetLog(services.log.get());
+  host.SetNetwork({[&network](const std::string& kind) -> rt::ITCPService* { return network.GetTCPService(kind); },
+                   [&network](const std::string& group, bool probe) { return network.GetHostItem(group, probe); }});
+  host.SetServices(services.skin.get(), services.messages.get(), services.mainWindow.get());
+}
+
+void setDataKeys(TModuleService& host, rt::WindowHandle parentWnd, rt::IInterface* setInService) {
+  host.SetParam("ParentHandle", std::to_string(parentWnd));
+  host.SetParam("FirstParentHandle", std::to_string(GetTopParentWindow(parentWnd)));
+  host.SetParam("SetInPluginFlag", setInService ? "-1" : "0");
+}
+
+}  // namespace
+
+TShellServices::TShellServices() = default;
+TShellServices::~TShellServices() {
+  // The network threads call into the host and the log: they stop first.
+  actions.reset();
+  loader.reset();
+  network.reset();
+  if (log) log->Flush();
+  SetExitLog(nullptr);
+  TDM::SetLog(nullptr);
+}
+
+rt::WindowHandle GetTopParentWindow(rt::WindowHandle wnd) { return wnd; }
+
+bool StartSystem(TShellServices& services, const TProgramStart& program, rt::WindowHandle parentWnd,
+                 rt::IInterface* setInService) {
+  WaitCursor cursor;
+  try {
+    createServices(services, program, parentWnd, setInService);
+    TModuleService& host = *services.host;
+    setDataKeys(host, parentWnd, setInService);
+
+    services.loader = std::make_unique<TModuleLoader>(host, program.appPath);
+    std::string modulesPath;
+    host.GetModulesPath(modulesPath);
+    if (!services.loader->LoadModules(modulesPath)) return false;
+    services.loader->CheckModules();
+
+    cursor.restore();
+    if (!LoginModules(host, parentWnd != 0 || setInService != nullptr)) return false;
+    services.actions = CreateShellActions(host, *services.messages, *services.mainWindow, program.programPath);
+    return true;
+  } catch (const std::exception& error) {
+    const std::string text = std::string("初始化系统失败!原因:<BR><RED>") + error.what() + "</C>";
+    if (services.log) services.log->AddLog(rt::lgError, text);
+    platform::dialogSeam().showMessage(platform::DialogKind::Warning, text, 0);
+    return false;
+  }
+}
+
+}  // namespace shell
