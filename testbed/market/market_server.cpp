@@ -1,5 +1,8 @@
 #include "testbed/market/market_server.h"
 
+#include "platform/core/clock.h"
+#include "testbed/market/market_login.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -8,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace testbed {
@@ -80,6 +84,16 @@ void MarketServer::echoUnscripted(bool on) {
   echo_ = on;
 }
 
+void MarketServer::serveLogin(std::shared_ptr<const MarketLogin> login) {
+  std::lock_guard lock(m_);
+  login_ = std::move(login);
+}
+
+void MarketServer::onReceived(std::function<void(const ReceivedPacket&)> hook) {
+  std::lock_guard lock(m_);
+  receivedHook_ = std::move(hook);
+}
+
 bool MarketServer::push(const MarketPacket& packet) {
   int fd;
   {
@@ -150,17 +164,24 @@ void MarketServer::serve(int fd, int connection) {
     if (!readAll(fd, in.packet.body.data(), in.packet.body.size())) break;
 
     std::vector<MarketStep> steps;
+    std::function<void(const ReceivedPacket&)> hook;
     {
       std::lock_guard lock(m_);
       received_.push_back(in);
+      hook = receivedHook_;
       auto found = scripts_.find(in.packet.protocol);
+      std::optional<MarketPacket> answer;
+      if (found == scripts_.end() && login_) answer = login_->answer(in.packet, platform::clock().localNow());
       if (found != scripts_.end()) {
         steps = found->second;
+      } else if (answer) {
+        steps.push_back(MarketStep::reply(*answer));
       } else if (echo_) {
         steps.push_back(MarketStep::reply({in.packet.protocol, "00000", 'N', in.packet.body}));
       }
       changed_.notify_all();
     }
+    if (hook) hook(in);
     for (const MarketStep& step : steps) {
       if (step.kind == MarketStep::Kind::Reply) {
         send(fd, step.packet);

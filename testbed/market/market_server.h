@@ -8,7 +8,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,6 +42,8 @@ struct ReceivedPacket {
   std::string header;  // the 32 header bytes as they came
 };
 
+class MarketLogin;
+
 class MarketServer {
  public:
   explicit MarketServer(int headerSize = 32, uint16_t port = 0);
@@ -53,6 +57,10 @@ class MarketServer {
   void script(uint16_t protocol, std::vector<MarketStep> steps);
   // Unscripted requests are answered with a "00000" copy of themselves.
   void echoUnscripted(bool on);
+  // Unscripted login and heartbeat requests are answered by this login desk.
+  void serveLogin(std::shared_ptr<const MarketLogin> login);
+  // Called on the connection's thread with every packet received.
+  void onReceived(std::function<void(const ReceivedPacket&)> hook);
 
   // Sends a packet to the latest connection; false when there is none.
   bool push(const MarketPacket& packet);
@@ -81,6 +89,8 @@ class MarketServer {
   mutable std::condition_variable changed_;
   std::map<uint16_t, std::vector<MarketStep>> scripts_;
   bool echo_ = false;
+  std::shared_ptr<const MarketLogin> login_;
+  std::function<void(const ReceivedPacket&)> receivedHook_;
   std::vector<ReceivedPacket> received_;
   std::vector<int> openFds_;
   std::vector<std::thread> servers_;
