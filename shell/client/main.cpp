@@ -1,3 +1,3 @@
 #include "shell/startup/client_main.h"
 
-int main(int argc, char** argv) { return shell::RunClient(argc, argv); }
+int main(int argc, char** argv) { shell::RunClient(argc, argv); }

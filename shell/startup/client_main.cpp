@@ -12,7 +12,7 @@
 
 namespace shell {
 
-int RunClient(int argc, char** argv) {
+void RunClient(int argc, char** argv) {
   TClientApplication app(argc, argv);
   platform::QtMainLoop loop;
   platform::setMainLoop(&loop);
@@ -25,17 +25,13 @@ int RunClient(int argc, char** argv) {
   TDM dm;
   dm.DataModuleCreate(program.programPath);
 
-  // Never freed: modules keep references to the services until the process ends.
+  // Never freed: modules and network threads use the services until the
+  // process ends, so every way out ends the process without clean-up.
   auto* services = new TShellServices;
-  if (!StartSystem(*services, program, 0, nullptr)) {
-    FlushExitLog();
-    return 1;
-  }
+  if (!StartSystem(*services, program, 0, nullptr)) EndProcessNow(1);
   std::unique_ptr<QWidget> mainWindow = CreateMainWindow(*services->host);
   mainWindow->show();
-  const int code = app.exec();
-  FlushExitLog();
-  EndProcessNow(code);
+  EndProcessNow(app.exec());
 }
 
 }  // namespace shell

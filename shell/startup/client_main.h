@@ -3,7 +3,8 @@
 // routine, then the main window and the event loop.
 namespace shell {
 
-// The exit code: 0 after the event loop, 1 when the start-up failed.
-int RunClient(int argc, char** argv);
+// Never returns: the process ends with the event loop's code, or with 1 when
+// the start-up failed.
+[[noreturn]] void RunClient(int argc, char** argv);
 
 }  // namespace shell

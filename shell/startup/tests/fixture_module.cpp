@@ -1,0 +1,77 @@
+// A module shared object for the loader's tests, built in several variants
+// from this one source: without a version export, with another version,
+// without an initialisation, with one that raises, a good one, and a good
+// system module (InitCorebay). The good ones register the module "Fixture"
+// (the system one "FixtureSystem"); when the host has a message
+// service it also waits for 0xE001 and then writes, to "login_seen.txt" in the
+// program folder, the trader id and the firm id of the login record.
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/core/trim.h"
+#include "platform/window/window_handle.h"
+#include "runtime/contract/error.h"
+#include "runtime/contract/interface_module.h"
+#include "runtime/contract/message_service.h"
+#include "runtime/contract/module_entry.h"
+#include "runtime/contract/module_interfaces.h"
+
+#ifndef FIXTURE_INIT_NAME
+#define FIXTURE_INIT_NAME InitModule
+#endif
+#ifndef FIXTURE_MODULE_NAME
+#define FIXTURE_MODULE_NAME "Fixture"
+#endif
+
+namespace {
+
+rt::IModuleService* host = nullptr;
+
+class FixtureModule : public rt::Implements<rt::TInterfaceModule, rt::IModule> {
+ public:
+  void GetModuleName(std::string& name) override { name = FIXTURE_MODULE_NAME; }
+};
+
+FixtureModule module;
+
+class LoginWatcher : public platform::MessageReceiver {
+ public:
+  platform::LResult handleMessage(uint32_t msg, platform::WParam, platform::LParam) override {
+    if (msg != rt::MSG_LOGIN_DONE) return 0;
+    std::string trader;
+    std::string appPath;
+    host->GetParam("Trade.TraderID", trader);
+    host->GetAppPath(appPath);
+    rt::TDataInfo info;
+    std::string firm = "none";
+    if (host->GetData("Trade.LoginRet", info) && info.Flags == rt::kDataPointer && info.PtrValue)
+      firm = platform::Trim(std::string(static_cast<const char*>(info.PtrValue) + 48, 16));
+    std::ofstream(appPath + "login_seen.txt", std::ios::app) << "trader=" << trader << " firm=" << firm << "\n";
+    return 0;
+  }
+};
+
+}  // namespace
+
+extern "C" {
+
+#ifndef FIXTURE_NO_VERSION
+RT_EXPORT const char* InterfaceVersion() { return FIXTURE_VERSION; }
+#endif
+
+#ifndef FIXTURE_NO_INIT
+RT_EXPORT void FIXTURE_INIT_NAME(rt::IModuleService* service, int32_t*) {
+#ifdef FIXTURE_INIT_RAISES
+  throw rt::Error("fixture initialisation failed");
+#endif
+  host = service;
+  service->RegisterModule(static_cast<rt::IModule*>(&module));
+  rt::IMessageService* messages = nullptr;
+  service->GetMessageService(messages);
+  if (!messages) return;
+  static LoginWatcher watcher;  // lives for the whole run, as the module does
+  messages->RegisterMessage(watcher.handle(), rt::MSG_LOGIN_DONE);
+}
+#endif
+}

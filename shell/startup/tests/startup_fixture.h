@@ -1,0 +1,49 @@
+#pragma once
+// A program folder in a temporary place, with the host over it and the
+// fixture modules at hand.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/gbk.h"
+#include "platform/core/tests/temp_folder.h"
+#include "runtime/core/sys_log.h"
+#include "shell/core/module_service.h"
+
+namespace shell::testing {
+
+namespace fs = std::filesystem;
+
+// The built fixture variant, e.g. "fixture_good".
+inline fs::path fixture(const std::string& name) { return fs::path(FIXTURE_DIR) / (name + ".so"); }
+
+class ProgramFolder {
+ public:
+  std::string appPath() const { return folder_.path().string() + "/"; }
+
+  // Copies the fixture to a path under the program folder and answers that path.
+  std::string place(const std::string& fixtureName, const std::string& relative) {
+    const fs::path target = folder_ / relative;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(fixture(fixtureName), target, fs::copy_options::overwrite_existing);
+    return target.string();
+  }
+  void write(const std::string& relative, const std::string& text) {
+    const fs::path target = folder_ / relative;
+    fs::create_directories(target.parent_path());
+    platform::testing::writeBytes(target, text);
+  }
+  // Today's log in UTF-8 (empty when none), after the log wrote its queue.
+  std::string dayLog(rt::TSysLog& log) const {
+    log.Flush();
+    std::string all;
+    for (const auto& entry : fs::directory_iterator(folder_ / "Logs"))
+      all += platform::fromGbk(platform::testing::readBytes(entry.path()));
+    return all;
+  }
+
+ private:
+  platform::testing::TempFolder folder_;
+};
+
+}  // namespace shell::testing

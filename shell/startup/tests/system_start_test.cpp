@@ -1,0 +1,132 @@
+// The start routine through the dialog seam: what stops the start-up is shown
+// once with its reason, and no window opens; and the re-login action.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/gui/testing/widget_harness.h"
+#include "platform/loop/test_main_loop.h"
+#include "platform/window/recording_dialog_seam.h"
+#include "platform/window/window_handle.h"
+#include "runtime/contract/message_service.h"
+#include "runtime/contract/system_config.h"
+#include "shell/core/main_window_service.h"
+#include "shell/core/message_service.h"
+#include "shell/core/module_service.h"
+#include "shell/startup/relogin_action.h"
+#include "shell/startup/system_start.h"
+#include "shell/startup/tests/startup_fixture.h"
+
+namespace shell {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct StartCase {
+  const char* name;
+  bool systemModule;
+  bool moduleList;
+  const char* reason;
+};
+
+// The case name stands for the case in test names, which stay the same on every run.
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
+
+class StartSystemFailure : public ::testing::TestWithParam<StartCase>, platform::testing::WithGuiApplication {
+ protected:
+  testing::ProgramFolder folder_;
+  platform::TestMainLoop loop_;
+  platform::ScopedMainLoop scopedLoop_{loop_};
+  platform::RecordingDialogSeam dialogs_;
+  platform::ScopedDialogSeam seam_{dialogs_};
+};
+
+TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
+  const StartCase& c = GetParam();
+  folder_.write("Network.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Network/>");
+  if (c.systemModule) folder_.place("fixture_system", "Corebay.so");
+  if (c.moduleList) folder_.write("Modules/Modules.xml", "<Modules/>");
+  TShellServices services;
+
+  EXPECT_FALSE(StartSystem(services, {folder_.appPath() + "Client", folder_.appPath(), {}}, 0, nullptr));
+
+  EXPECT_THAT(dialogs_.messages(platform::DialogKind::Warning),
+              ElementsAre(std::string("初始化系统失败!原因:<BR><RED>") + c.reason + "</C>"));
+  for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(services.actions, nullptr);
+  EXPECT_THAT(folder_.dayLog(*services.log), HasSubstr(c.reason));
+  std::string value;
+  for (const char* key : {"ParentHandle", "FirstParentHandle", "SetInPluginFlag"}) {
+    services.host->GetParam(key, value);
+    EXPECT_EQ(value, "0") << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, StartSystemFailure,
+    ::testing::Values(StartCase{"NoSystemModule", false, true, "缺少系统模块,系统无法正常启动!"},
+                      StartCase{"NoModuleList", true, false, "加载模块列表失败,系统无法正常启动,请重新安装客户端!"},
+                      StartCase{"NoLoginModule", true, true, "系统模块未找到,请重新安装客户端!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Recorder : public platform::MessageReceiver {
+ public:
+  platform::LResult handleMessage(uint32_t msg, platform::WParam, platform::LParam) override {
+    messages.push_back(msg);
+    return 0;
+  }
+  std::vector<uint32_t> messages;
+};
+
+class ReLoginTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  ReLoginTest() {
+    messages_.RegisterMessage(recorder_.handle(), rt::MSG_SYSTEM_CLOSING);
+    mainWindow_.GetActionList()->add(lockScreen_);
+    mainWindow_.GetActionList()->add(params_);
+  }
+
+  testing::ProgramFolder folder_;
+  platform::TestMainLoop loop_;
+  platform::ScopedMainLoop scopedLoop_{loop_};
+  platform::RecordingDialogSeam dialogs_;
+  platform::ScopedDialogSeam seam_{dialogs_};
+  TModuleService host_{THostStart{folder_.appPath(), {"0", "trader1", "pw1"}, 0, nullptr}};
+  TMessageService messages_;
+  TMainWindowService mainWindow_;
+  platform::Action lockScreen_;
+  platform::Action params_;
+  Recorder recorder_;
+  std::vector<std::string> restarts_;
+};
+
+TEST_F(ReLoginTest, TagIsItsIndexMinusOneAndVisibilityFollowsTheConfiguration) {
+  host_.GetSystemConfig()->ReLoginAction = false;
+  TActionReLogin action(host_, messages_, *mainWindow_.GetActionList(), "/opt/client/Client");
+  EXPECT_EQ(mainWindow_.GetActionList()->find("ReLogin"), &action.Action());
+  EXPECT_EQ(action.Action().Tag, 1);
+  EXPECT_EQ(action.Action().Caption, "重新登录");
+  EXPECT_EQ(action.Action().Category, "系统");
+  EXPECT_FALSE(action.Action().Visible);
+}
+
+TEST_F(ReLoginTest, OnlyAConfirmedReLoginWarnsTheWindowsAndRestartsWithoutParameters) {
+  TActionReLogin action(host_, messages_, *mainWindow_.GetActionList(), "/opt/client/Client",
+                        [this](const std::string& path) { restarts_.push_back(path); });
+  dialogs_.answer({2, 1});  // Cancel, then OK
+  action.Action().execute();
+  EXPECT_TRUE(recorder_.messages.empty());
+  EXPECT_TRUE(restarts_.empty());
+
+  action.Action().execute();
+  EXPECT_THAT(dialogs_.messages(platform::DialogKind::Question),
+              ElementsAre("确认<RED>重新登录系统</C>吗?", "确认<RED>重新登录系统</C>吗?"));
+  EXPECT_THAT(recorder_.messages, ElementsAre(rt::MSG_SYSTEM_CLOSING));
+  EXPECT_THAT(restarts_, ElementsAre("/opt/client/Client"));
+}
+
+}  // namespace
+}  // namespace shell
