@@ -58,15 +58,6 @@ class FakeLogin : public rt::Implements<rt::TInterfaceModule, rt::IModule, rt::I
   Attempt current_{};
 };
 
-class Recorder : public platform::MessageReceiver {
- public:
-  platform::LResult handleMessage(uint32_t msg, platform::WParam, platform::LParam) override {
-    messages.push_back(msg);
-    return 0;
-  }
-  std::vector<uint32_t> messages;
-};
-
 class LoginLoopTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   LoginLoopTest() {
@@ -81,7 +72,7 @@ class LoginLoopTest : public ::testing::Test, platform::testing::WithGuiApplicat
   platform::ScopedDialogSeam seam_{dialogs_};
   TMessageService messages_;
   TModuleService host_{THostStart{folder_.appPath(), {}, 0, nullptr}};
-  Recorder recorder_;
+  testing::MessageRecorder recorder_;
 };
 
 TEST_F(LoginLoopTest, RefusalsAreShownAndAskedAgainThenSuccessIsAnnouncedOnce) {

@@ -1,12 +1,14 @@
 #pragma once
-// A program folder in a temporary place, with the host over it and the
-// fixture modules at hand.
+// A program folder in a temporary place with the fixture modules at hand,
+// and a window that records its messages.
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/gbk.h"
 #include "platform/core/tests/temp_folder.h"
+#include "platform/window/window_handle.h"
 #include "runtime/core/sys_log.h"
 #include "shell/core/module_service.h"
 
@@ -16,6 +18,16 @@ namespace fs = std::filesystem;
 
 // The built fixture variant, e.g. "fixture_good".
 inline fs::path fixture(const std::string& name) { return fs::path(FIXTURE_DIR) / (name + ".so"); }
+
+// A window that keeps the ids of the messages it gets.
+class MessageRecorder : public platform::MessageReceiver {
+ public:
+  platform::LResult handleMessage(uint32_t msg, platform::WParam, platform::LParam) override {
+    messages.push_back(msg);
+    return 0;
+  }
+  std::vector<uint32_t> messages;
+};
 
 class ProgramFolder {
  public:

@@ -72,15 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"NoLoginModule", true, true, "系统模块未找到,请重新安装客户端!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class Recorder : public platform::MessageReceiver {
- public:
-  platform::LResult handleMessage(uint32_t msg, platform::WParam, platform::LParam) override {
-    messages.push_back(msg);
-    return 0;
-  }
-  std::vector<uint32_t> messages;
-};
-
 class ReLoginTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   ReLoginTest() {
@@ -99,7 +90,7 @@ class ReLoginTest : public ::testing::Test, platform::testing::WithGuiApplicatio
   TMainWindowService mainWindow_;
   platform::Action lockScreen_;
   platform::Action params_;
-  Recorder recorder_;
+  testing::MessageRecorder recorder_;
   std::vector<std::string> restarts_;
 };
 
