@@ -80,9 +80,10 @@ class CorebayModuleTest : public ::testing::Test {
   platform::testing::TempFolder folder_;
   testbed::MarketServer server_;
   rt::TPacketPool pool_;
+  // Goes after the network service, whose threads call its service objects.
+  TCorebayModule module_;
   std::unique_ptr<shell::TModuleService> host_;
   std::unique_ptr<rt::TNetworkService> network_;
-  TCorebayModule module_;
   std::optional<TCredentials> answer_;
   std::vector<std::string> asked_;
 };
