@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/core/paths.h"
+#include "platform/core/gbk.h"
 #include "platform/window/dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/system_config.h"
@@ -64,8 +64,9 @@ void createServices(TShellServices& services, const TProgramStart& program, rt::
   services.log = std::make_unique<rt::TSysLog>(appPath + "Logs/");
   SetExitLog(services.log.get());
   TDM::SetLog(services.log.get());
-  services.packets = std::make_unique<rt::TPacketPool>();
   rt::TSysLog& log = *services.log;
+  platform::setEncodingLossReporter([&log](const std::string& text) { log.AddLog(rt::lgError, text); });
+  services.packets = std::make_unique<rt::TPacketPool>();
   services.skin = std::make_unique<TSkinService>(appPath + "Skins/",
                                                  [&log](const std::string& text) { log.AddLog(rt::lgError, text); });
   services.messages = std::make_unique<TMessageService>();
@@ -99,6 +100,7 @@ TShellServices::~TShellServices() {
   if (log) log->Flush();
   SetExitLog(nullptr);
   TDM::SetLog(nullptr);
+  platform::setEncodingLossReporter({});
 }
 
 rt::WindowHandle GetTopParentWindow(rt::WindowHandle wnd) { return wnd; }
