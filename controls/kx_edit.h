@@ -1,0 +1,100 @@
+#pragma once
+// The skinned single-line edit: its own frame over a two-pixel ring, a
+// background that follows focus and enabled state, a bound caption label, and
+// Enter moving on to the next control when asked.
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+
+#include "controls/bound_label.h"
+#include "controls/edit_look.h"
+#include "controls/frame_controller.h"
+#include "platform/gui/canvas_font.h"
+#include "platform/gui/control.h"
+
+class TKxCustomEdit : public QLineEdit {
+  Q_OBJECT
+  Q_PROPERTY(uint Color READ color WRITE setColor)
+  Q_PROPERTY(uint DisabledColor READ disabledColor WRITE setDisabledColor)
+  Q_PROPERTY(uint FocusColor READ focusColor WRITE setFocusColor)
+  Q_PROPERTY(uint FrameColor READ frameColor WRITE setFrameColor)
+  Q_PROPERTY(uint FrameHotColor READ frameHotColor WRITE setFrameHotColor)
+  Q_PROPERTY(bool FrameHotTrack READ frameHotTrack WRITE setFrameHotTrack)
+  Q_PROPERTY(TSides FrameSides READ frameSides WRITE setFrameSides)
+
+ public:
+  explicit TKxCustomEdit(QWidget* parent = nullptr);
+  ~TKxCustomEdit() override;
+
+  // The bound label's text.
+  std::string caption() const;
+  void setCaption(const std::string& value);
+  TBoundLabel* boundLabel() const { return label_; }
+  TLabelPosition labelPosition() const { return label_ ? label_->position() : lpLeft; }
+  void SetLabelPosition(TLabelPosition value);
+  int labelSpacing() const { return label_ ? label_->spacing() : 8; }
+  void setLabelSpacing(int value);
+  bool labelVisible() const { return label_ && label_->labelVisible(); }
+  void setLabelVisible(bool value);
+
+  platform::TAlignment alignment() const { return alignment_; }
+  virtual void SetAlignment(platform::TAlignment value);
+  bool allowNull() const { return allowNull_; }
+  void setAllowNull(bool value) { allowNull_ = value; }
+  bool tabOnEnter() const { return tabOnEnter_; }
+  void setTabOnEnter(bool value) { tabOnEnter_ = value; }
+
+  platform::CanvasFont textFont() const { return font_; }
+  void setTextFont(const platform::CanvasFont& font);
+
+  platform::TColor color() const { return look_.color(); }
+  virtual void setColor(platform::TColor value) { look_.setColor(value); }
+  platform::TColor disabledColor() const { return look_.disabledColor(); }
+  void setDisabledColor(platform::TColor value) { look_.setDisabledColor(value); }
+  platform::TColor focusColor() const { return look_.focusColor(); }
+  void setFocusColor(platform::TColor value) { look_.setFocusColor(value); }
+  platform::TColor frameColor() const { return look_.frameColor(); }
+  virtual void setFrameColor(platform::TColor value) { look_.setFrameColor(value); }
+  platform::TColor frameHotColor() const { return look_.frameHotColor(); }
+  void setFrameHotColor(platform::TColor value) { look_.setFrameHotColor(value); }
+  bool frameHotTrack() const { return look_.frameHotTrack(); }
+  void setFrameHotTrack(bool value) { look_.setFrameHotTrack(value); }
+  TSides frameSides() const { return look_.frameSides(); }
+  void setFrameSides(TSides value) { look_.setFrameSides(value); }
+  bool isHot() const { return look_.isHot(); }
+  TKxFrameController* frameController() const { return frameController_; }
+  void setFrameController(TKxFrameController* controller);
+
+  std::function<void()> OnMouseEnter;
+  std::function<void()> OnMouseLeave;
+
+ protected:
+  // Kind 0 the focus, 1 the mouse.
+  virtual void UpdateFrameState(int kind, bool value);
+  // The text's side margins beyond the two-pixel ring.
+  virtual void SetEditMargins();
+  virtual void DoMouseEnter();
+  virtual void DoMouseLeave();
+
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  EditLook look_{*this};
+  QPointer<TBoundLabel> label_;
+  QPointer<TKxFrameController> frameController_;
+  platform::CanvasFont font_;
+  platform::TAlignment alignment_ = platform::TAlignment::taLeftJustify;
+  bool allowNull_ = true, tabOnEnter_ = false;
+};
+
+class TKxEdit : public TKxCustomEdit {
+  Q_OBJECT
+ public:
+  using TKxCustomEdit::TKxCustomEdit;
+};
