@@ -11,16 +11,20 @@
 #include <string>
 
 #include "controls/bit_btn.h"
+#include "controls/button_edit.h"
 #include "controls/colour_tags.h"
 #include "controls/container.h"
 #include "controls/control_button.h"
 #include "controls/custom_button.h"
 #include "controls/frame_drawing.h"
 #include "controls/html_label.h"
+#include "controls/kx_edit.h"
+#include "controls/kx_memo.h"
 #include "controls/link_state.h"
 #include "controls/marquee_status.h"
 #include "controls/more_image.h"
 #include "controls/move_panel.h"
+#include "controls/numeric_edit.h"
 #include "controls/panel.h"
 #include "controls/png_btn.h"
 #include "controls/skin_bitmap.h"
@@ -451,6 +455,92 @@ void pngButtonSheet() {
   sheet.save("png_buttons");
 }
 
+void focusIn(QWidget* widget) {
+  QFocusEvent event(QEvent::FocusIn);
+  QApplication::sendEvent(widget, &event);
+}
+
+// Moves the control right to leave room for its bound label on the left.
+template <class T>
+T* withLabel(T* control, const char* caption) {
+  control->move(control->x() + 50, control->y());
+  control->setCaption(caption);
+  return control;
+}
+
+void editSheet() {
+  Sheet sheet(3, 230, 60, 9);
+  const auto edit = [&](const char* name) {
+    auto* e = withLabel(sheet.add<TKxEdit>(name), "名称");
+    e->setText("铜 CU2601");
+    e->setFrameHotColor(0x0080FF);
+    e->setFrameHotTrack(true);
+    e->setFocusColor(0xE6FFFF);
+    return e;
+  };
+  edit("普通");
+  enter(edit("鼠标悬停（热框）"));
+  focusIn(edit("焦点（焦点颜色）"));
+  edit("禁用")->setEnabled(false);
+  auto* above = sheet.add<TKxEdit>("标签在上");
+  above->move(above->x(), above->y() + 24);
+  above->SetLabelPosition(lpAbove);
+  above->setCaption("标签在上方");
+  auto* sides = edit("只画下边");
+  sides->setFrameHotTrack(false);
+  sides->setFrameSides({sdBottom});
+  auto* password = edit("密码");
+  password->setEchoMode(QLineEdit::Password);
+  auto* right = edit("右对齐");
+  right->SetAlignment(platform::TAlignment::taRightJustify);
+  sheet.save("edits");
+
+  Sheet memos(2, 360, 90, 2);
+  auto* memo = memos.add<TKxCustomMemo>("备注");
+  memo->move(memo->x() + 40, memo->y());
+  memo->resize(300, 60);
+  memo->setCaption("备注");
+  memo->setPlainText("第一行\n第二行较长的文字\n第三行");
+  auto* disabled = memos.add<TKxCustomMemo>("禁用");
+  disabled->move(disabled->x() + 40, disabled->y());
+  disabled->resize(300, 60);
+  disabled->setCaption("禁用");
+  disabled->setPlainText("只读内容");
+  disabled->setEnabled(false);
+  memos.save("memos");
+}
+
+void buttonEditSheet() {
+  Sheet sheet(3, 230, 56, 15);
+  const std::pair<TButtonKind, const char*> kinds[] = {
+      {bkLookup, "查找"},   {bkDropDown, "下拉"}, {bkCalendar, "日历"}, {bkAccept, "确认"}, {bkReject, "拒绝"},
+      {bkFolder, "文件夹"}, {bkFind, "搜索"},     {bkSearch, "检索"},   {bkCalc, "计算器"}};
+  for (const auto& [kind, name] : kinds) {
+    auto* e = withLabel(sheet.add<TKxButtonEdit>(name), name);
+    e->SetKind(TKxCustomButtonEdit::MainButton, kind);
+  }
+  auto* pair = withLabel(sheet.add<TKxButtonEdit>("两个按钮"), "账户");
+  pair->SetVisible(TKxCustomButtonEdit::AltButton, true);
+  pair->SetKind(TKxCustomButtonEdit::AltButton, bkCalc);
+  pair->setText("1001");
+  auto* locked = withLabel(sheet.add<TKxButtonEdit>("不可键入"), "日期");
+  locked->SetKind(TKxCustomButtonEdit::MainButton, bkCalendar);
+  locked->setAllowKeyEdit(false);
+  locked->setText("2026-12-12");
+  auto* disabled = withLabel(sheet.add<TKxButtonEdit>("禁用"), "禁用");
+  disabled->setEnabled(false);
+  auto* numeric = withLabel(sheet.add<TKxNumericEdit>("数值"), "数量");
+  numeric->SetValue(1234);
+  auto* fraction = withLabel(sheet.add<TKxNumericEdit>("小数"), "金额");
+  fraction->SetIntegersOnly(false);
+  fraction->SetDisplayFormat("#,##0.00");
+  fraction->SetValue(-1234.5);
+  auto* blank = withLabel(sheet.add<TKxNumericEdit>("允许空"), "锁定");
+  blank->setAllowBlank(true);
+  blank->setText("");
+  sheet.save("button_and_numeric_edits");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -477,6 +567,8 @@ int main(int argc, char** argv) {
     keyFaceSheet();
     marqueeSheet();
     pngButtonSheet();
+    editSheet();
+    buttonEditSheet();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gallery: %s\n", e.what());
     return 1;
