@@ -5,7 +5,30 @@
 #include "controls/frame_drawing.h"
 #include "platform/gui/system_colours.h"
 
-EditLook::EditLook(QWidget& owner) : owner_(owner) { applyColor(color_); }
+EditLook::EditLook(QWidget& owner, TBoundLabel::LeftPlacement leftPlacement)
+    : owner_(owner), label_(new TBoundLabel(&owner, leftPlacement)) {
+  applyColor(color_);
+}
+
+EditLook::~EditLook() {
+  if (frameController_) frameController_->RemoveControl(&owner_);
+  delete label_;
+}
+
+void EditLook::setCaption(const std::string& value) {
+  if (label_) label_->setCaption(value);
+}
+
+void EditLook::placeLabel(TLabelPosition position, int spacing) {
+  if (label_) label_->place(position, spacing);
+}
+
+void EditLook::setFrameController(TKxFrameController* controller) {
+  if (controller == frameController_) return;
+  if (frameController_) frameController_->RemoveControl(&owner_);
+  frameController_ = controller;
+  if (controller) controller->AddControl(&owner_);
+}
 
 void EditLook::applyColor(platform::TColor value) {
   color_ = value;

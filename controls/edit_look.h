@@ -1,16 +1,35 @@
 #pragma once
-// The looks the Kx edit and memo share: a background that switches between a
-// normal, a focus and a disabled colour, and a frame over a two-pixel ring
-// that turns hot on focus or under the mouse.
+// What the Kx edit and memo share: a background that switches between a
+// normal, a focus and a disabled colour, a frame over a two-pixel ring that
+// turns hot on focus or under the mouse, the bound caption label and the
+// membership of a frame controller.
+#include <QPointer>
 #include <QWidget>
+#include <string>
 
+#include "controls/bound_label.h"
+#include "controls/frame_controller.h"
 #include "controls/sides.h"
 #include "platform/core/colour.h"
 
 class EditLook {
  public:
   // Paints the owner's background through its palette.
-  explicit EditLook(QWidget& owner);
+  // Makes the owner's bound label, placed left of it as the owner wants.
+  EditLook(QWidget& owner, TBoundLabel::LeftPlacement leftPlacement);
+  // Leaves the frame controller and takes the label away with the owner.
+  ~EditLook();
+  EditLook(const EditLook&) = delete;
+  EditLook& operator=(const EditLook&) = delete;
+
+  TBoundLabel* label() const { return label_; }
+  // The label's text.
+  std::string caption() const { return label_ ? label_->caption() : std::string(); }
+  void setCaption(const std::string& value);
+  void placeLabel(TLabelPosition position, int spacing);
+  TKxFrameController* frameController() const { return frameController_; }
+  // Leaves the old controller and takes every setting of the new one at once.
+  void setFrameController(TKxFrameController* controller);
 
   platform::TColor color() const { return color_; }
   // A colour set from outside becomes the normal colour; FocusColor moves
@@ -44,6 +63,8 @@ class EditLook {
   void applyColor(platform::TColor value);
 
   QWidget& owner_;
+  QPointer<TBoundLabel> label_;
+  QPointer<TKxFrameController> frameController_;
   platform::TColor color_ = platform::clWindow;
   platform::TColor normalColor_ = platform::clWindow;
   platform::TColor focusColor_ = platform::clWindow;

@@ -7,30 +7,18 @@ TKxCustomEdit::TKxCustomEdit(QWidget* parent) : QLineEdit(parent) {
   setFont(font_.toQFont());
   resize(121, 21);
   SetEditMargins();
-  label_ = new TBoundLabel(this, TBoundLabel::LeftPlacement::Centred);
-}
-
-TKxCustomEdit::~TKxCustomEdit() {
-  if (frameController_) frameController_->RemoveControl(this);
-  delete label_;
-}
-
-std::string TKxCustomEdit::caption() const { return label_ ? label_->caption() : std::string(); }
-
-void TKxCustomEdit::setCaption(const std::string& value) {
-  if (label_) label_->setCaption(value);
 }
 
 void TKxCustomEdit::SetLabelPosition(TLabelPosition value) {
-  if (label_) label_->place(value, label_->spacing());
+  if (TBoundLabel* label = look_.label()) look_.placeLabel(value, label->spacing());
 }
 
 void TKxCustomEdit::setLabelSpacing(int value) {
-  if (label_) label_->place(label_->position(), value);
+  if (TBoundLabel* label = look_.label()) look_.placeLabel(label->position(), value);
 }
 
 void TKxCustomEdit::setLabelVisible(bool value) {
-  if (label_) label_->setLabelVisible(value);
+  if (TBoundLabel* label = look_.label()) label->setLabelVisible(value);
 }
 
 void TKxCustomEdit::SetAlignment(platform::TAlignment value) {
@@ -44,13 +32,6 @@ void TKxCustomEdit::setTextFont(const platform::CanvasFont& font) {
   font_ = font;
   setFont(font.toQFont());
   SetEditMargins();
-}
-
-void TKxCustomEdit::setFrameController(TKxFrameController* controller) {
-  if (controller == frameController_) return;
-  if (frameController_) frameController_->RemoveControl(this);
-  frameController_ = controller;
-  if (controller) controller->AddControl(this);
 }
 
 void TKxCustomEdit::SetEditMargins() { setTextMargins(2, 2, 2, 2); }

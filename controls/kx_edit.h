@@ -3,12 +3,9 @@
 // background that follows focus and enabled state, a bound caption label, and
 // Enter moving on to the next control when asked.
 #include <QLineEdit>
-#include <QPointer>
 #include <functional>
 
-#include "controls/bound_label.h"
 #include "controls/edit_look.h"
-#include "controls/frame_controller.h"
 #include "platform/gui/canvas_font.h"
 #include "platform/gui/control.h"
 
@@ -24,17 +21,16 @@ class TKxCustomEdit : public QLineEdit {
 
  public:
   explicit TKxCustomEdit(QWidget* parent = nullptr);
-  ~TKxCustomEdit() override;
 
   // The bound label's text.
-  std::string caption() const;
-  void setCaption(const std::string& value);
-  TBoundLabel* boundLabel() const { return label_; }
-  TLabelPosition labelPosition() const { return label_ ? label_->position() : lpLeft; }
+  std::string caption() const { return look_.caption(); }
+  void setCaption(const std::string& value) { look_.setCaption(value); }
+  TBoundLabel* boundLabel() const { return look_.label(); }
+  TLabelPosition labelPosition() const { return look_.label() ? look_.label()->position() : lpLeft; }
   void SetLabelPosition(TLabelPosition value);
-  int labelSpacing() const { return label_ ? label_->spacing() : 8; }
+  int labelSpacing() const { return look_.label() ? look_.label()->spacing() : 8; }
   void setLabelSpacing(int value);
-  bool labelVisible() const { return label_ && label_->labelVisible(); }
+  bool labelVisible() const { return look_.label() && look_.label()->labelVisible(); }
   void setLabelVisible(bool value);
 
   platform::TAlignment alignment() const { return alignment_; }
@@ -62,8 +58,8 @@ class TKxCustomEdit : public QLineEdit {
   TSides frameSides() const { return look_.frameSides(); }
   void setFrameSides(TSides value) { look_.setFrameSides(value); }
   bool isHot() const { return look_.isHot(); }
-  TKxFrameController* frameController() const { return frameController_; }
-  void setFrameController(TKxFrameController* controller);
+  TKxFrameController* frameController() const { return look_.frameController(); }
+  void setFrameController(TKxFrameController* controller) { look_.setFrameController(controller); }
 
   std::function<void()> OnMouseEnter;
   std::function<void()> OnMouseLeave;
@@ -85,9 +81,7 @@ class TKxCustomEdit : public QLineEdit {
   void changeEvent(QEvent* event) override;
 
  private:
-  EditLook look_{*this};
-  QPointer<TBoundLabel> label_;
-  QPointer<TKxFrameController> frameController_;
+  EditLook look_{*this, TBoundLabel::LeftPlacement::Centred};
   platform::CanvasFont font_;
   platform::TAlignment alignment_ = platform::TAlignment::taLeftJustify;
   bool allowNull_ = true, tabOnEnter_ = false;

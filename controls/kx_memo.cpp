@@ -12,35 +12,16 @@ TKxCustomMemo::TKxCustomMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setFont(font_.toQFont());
   viewport()->setAutoFillBackground(true);
   resize(265, 49);
-  label_ = new TBoundLabel(this, TBoundLabel::LeftPlacement::TopPlus4);
   connect(this, &QPlainTextEdit::textChanged, this, [this] { DoLineColChange(); });
 }
 
-TKxCustomMemo::~TKxCustomMemo() {
-  if (frameController_) frameController_->RemoveControl(this);
-  delete label_;
-}
-
-std::string TKxCustomMemo::caption() const { return label_ ? label_->caption() : std::string(); }
-
-void TKxCustomMemo::setCaption(const std::string& value) {
-  if (label_) label_->setCaption(value);
-}
-
 void TKxCustomMemo::SetLabelPosition(TLabelPosition value) {
-  if (label_) label_->place(value, label_->spacing());
+  if (TBoundLabel* label = look_.label()) look_.placeLabel(value, label->spacing());
 }
 
 void TKxCustomMemo::setTextFont(const platform::CanvasFont& font) {
   font_ = font;
   setFont(font.toQFont());
-}
-
-void TKxCustomMemo::setFrameController(TKxFrameController* controller) {
-  if (controller == frameController_) return;
-  if (frameController_) frameController_->RemoveControl(this);
-  frameController_ = controller;
-  if (controller) controller->AddControl(this);
 }
 
 int TKxCustomMemo::GetLine() const { return textCursor().blockNumber() + 1; }

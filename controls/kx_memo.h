@@ -2,12 +2,9 @@
 // The skinned memo: the edit's frame and colours over a plain-text edit, caret
 // line and column as properties, and a report after every move of the caret.
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <functional>
 
-#include "controls/bound_label.h"
 #include "controls/edit_look.h"
-#include "controls/frame_controller.h"
 #include "platform/gui/canvas_font.h"
 
 class TKxCustomMemo : public QPlainTextEdit {
@@ -22,11 +19,10 @@ class TKxCustomMemo : public QPlainTextEdit {
 
  public:
   explicit TKxCustomMemo(QWidget* parent = nullptr);
-  ~TKxCustomMemo() override;
 
-  std::string caption() const;
-  void setCaption(const std::string& value);
-  TBoundLabel* boundLabel() const { return label_; }
+  std::string caption() const { return look_.caption(); }
+  void setCaption(const std::string& value) { look_.setCaption(value); }
+  TBoundLabel* boundLabel() const { return look_.label(); }
   void SetLabelPosition(TLabelPosition value);
   bool tabOnEnter() const { return tabOnEnter_; }
   void setTabOnEnter(bool value) { tabOnEnter_ = value; }
@@ -57,8 +53,8 @@ class TKxCustomMemo : public QPlainTextEdit {
   TSides frameSides() const { return look_.frameSides(); }
   void setFrameSides(TSides value) { look_.setFrameSides(value); }
   bool isHot() const { return look_.isHot(); }
-  TKxFrameController* frameController() const { return frameController_; }
-  void setFrameController(TKxFrameController* controller);
+  TKxFrameController* frameController() const { return look_.frameController(); }
+  void setFrameController(TKxFrameController* controller) { look_.setFrameController(controller); }
 
   std::function<void(int line, int column)> OnLineColChange;
   std::function<void(bool hasSelection, bool hasText)> OnClipboardChange;
@@ -81,9 +77,7 @@ class TKxCustomMemo : public QPlainTextEdit {
   void changeEvent(QEvent* event) override;
 
  private:
-  EditLook look_{*this};
-  QPointer<TBoundLabel> label_;
-  QPointer<TKxFrameController> frameController_;
+  EditLook look_{*this, TBoundLabel::LeftPlacement::TopPlus4};
   platform::CanvasFont font_;
   bool tabOnEnter_ = false;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "controls/kx_edit.h"
 #include "controls/kx_memo.h"
@@ -95,6 +97,19 @@ TEST_F(EditTest, BackgroundFollowsFocusAndEnabled) {
   EXPECT_EQ(background(), kNormal);
 }
 
+TEST_F(EditTest, FrameControllerHandsItsSettingsOver) {
+  TKxFrameController controller;
+  controller.setFrameColor(0x123456);
+  controller.setFocusColor(kFocus);
+  edit->setFrameController(&controller);
+  EXPECT_EQ(edit->frameColor(), 0x123456u);
+  EXPECT_EQ(edit->focusColor(), kFocus);
+  controller.setFrameHotTrack(true);
+  EXPECT_TRUE(edit->frameHotTrack());
+  edit->setFrameController(nullptr);
+  EXPECT_EQ(controller.controlCount(), 0);
+}
+
 TEST_F(EditTest, FocusColourMovesWithTheColourUntilSetApart) {
   edit->setColor(0x00FFFF);
   EXPECT_EQ(edit->focusColor(), 0x00FFFFu) << "it was the same as the normal colour";
@@ -184,6 +199,24 @@ TEST_F(MemoTest, LineAndColumnFromOne) {
     EXPECT_EQ(reports > 0, s.reported);
     if (s.reported) EXPECT_EQ(std::pair(lastLine, lastColumn), std::pair(s.line, s.column));
   }
+}
+
+TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
+  QStringList lines;
+  for (int i = 0; i < 40; ++i) lines << QString::number(i);
+  memo.setPlainText(lines.join(u'\n'));
+  QScrollBar* bar = memo.verticalScrollBar();
+  const auto wheel = [&](int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &event);
+  };
+  wheel(1, Qt::NoModifier);
+  EXPECT_EQ(bar->value(), 1);
+  wheel(1, Qt::ControlModifier);
+  EXPECT_EQ(bar->value(), 1 + QApplication::wheelScrollLines());
+  wheel(-1, Qt::NoModifier);
+  EXPECT_EQ(bar->value(), QApplication::wheelScrollLines());
 }
 
 TEST_F(MemoTest, PaintsTheEditsFrameAndColours) {

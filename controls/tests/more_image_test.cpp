@@ -132,28 +132,36 @@ TEST_F(KeyFaceTest, TwoLegendsSitInOppositeCorners) {
   key->setDrawCharNum(dcnTwo);
   key->setLowerStr("1");
   key->setUpperStr("!");
-  key->setShiftIsUpper(true);
   constexpr TColor kTiny = 0x8E8E8F;
   struct Case {
-    TKeyState shift;
+    const char* what;
+    bool shiftIsUpper;
+    TKeyState shift, caps;
     bool mainTopRight;
   };
-  for (const Case c : {Case{ksUp, false}, Case{ksDown, true}}) {
+  const Case cases[] = {
+      {"plain", true, ksUp, ksUp, false},
+      {"shifted", true, ksDown, ksUp, true},
+      {"Caps Lock leaves a digit key alone", true, ksUp, ksDown, false},
+      {"Caps Lock shifts a letter key", false, ksUp, ksDown, true},
+      {"Shift with Caps Lock still shifts a letter key", false, ksDown, ksDown, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    key->setShiftIsUpper(c.shiftIsUpper);
     key->setShiftState(c.shift);
+    key->setCapsLockState(c.caps);
     const QImage image = key->renderImage();
-    platform::testing::writeSnapshot(image, c.shift == ksDown ? "key_face_shifted" : "key_face_plain");
     const QRect main = boxOf(image, platform::clBlack), tiny = boxOf(image, kTiny);
     ASSERT_FALSE(main.isEmpty());
     ASSERT_FALSE(tiny.isEmpty());
-    SCOPED_TRACE(c.mainTopRight ? "shifted" : "plain");
     EXPECT_EQ(main.center().x() > 20, c.mainTopRight);
     EXPECT_EQ(main.center().y() < 20, c.mainTopRight);
     EXPECT_EQ(tiny.center().x() > 20, !c.mainTopRight);
     EXPECT_EQ(tiny.center().y() < 20, !c.mainTopRight);
+    EXPECT_GT(main.height(), tiny.height()) << "the main legend is the larger";
   }
-  key->setCapsLockState(ksDown);
-  key->setShiftState(ksUp);
-  EXPECT_LT(boxOf(key->renderImage(), platform::clBlack).center().x(), 20) << "Caps Lock leaves a digit key alone";
+  platform::testing::writeSnapshot(key->renderImage(), "key_face_two_legends");
 }
 
 TEST_F(KeyFaceTest, AcceleratorOfTheCurrentLegendClicks) {
