@@ -33,6 +33,10 @@ class TKxCustomButtonEdit : public TKxCustomEdit {
   void SetKind(int index, TButtonKind kind);
   // Makes the button's kind bkCustom.
   void SetGlyph(int index, const QImage& glyph);
+  int GetNumGlyphs(int index) const { return GetButton(index)->numGlyphs(); }
+  void SetNumGlyphs(int index, int value) { GetButton(index)->setNumGlyphs(value); }
+  std::string GetHint(int index) const { return GetButton(index)->toolTip().toStdString(); }
+  void SetHint(int index, const std::string& value) { GetButton(index)->setToolTip(QString::fromStdString(value)); }
   platform::TShortCut GetShortCut(int index) const { return index == AltButton ? altShortCut_ : mainShortCut_; }
   void SetShortCut(int index, platform::TShortCut value);
   bool GetVisible(int index) const { return !GetButton(index)->isHidden(); }

@@ -133,6 +133,27 @@ TEST_F(PngBtnTest, GlowOnlyAroundAPicture) {
   EXPECT_EQ(qGreen(grey), qBlue(grey));
 }
 
+TEST_F(PngBtnTest, PictureStandsOnItsLayoutSide) {
+  TKxPngBtn* b = button();
+  QImage picture(10, 10, QImage::Format_ARGB32);
+  picture.fill(qRgb(0, 0, 255));
+  b->setImages(picture, QImage());
+  struct Case {
+    TKxPngBtnLayout layout;
+    int x, y;
+  };
+  // Right and bottom mirror left and top.
+  for (const Case c : {Case{pblPngLeft, 3, 12}, {pblPngRight, 71, 12}, {pblPngTop, 37, 3}, {pblPngBottom, 37, 21}}) {
+    TKxPngBtnPictures pictures;
+    pictures.PictureNum = 1;
+    pictures.PictureLayout = c.layout;
+    b->setPictures(pictures);
+    const QImage image = b->stateImage(pbsNormal);
+    EXPECT_EQ(pixelAt(image, c.x, c.y), platform::clBlue) << c.layout;
+    EXPECT_EQ(qAlpha(image.pixel(74 - c.x, 24 - c.y)), 0) << c.layout << ": nothing on the other side";
+  }
+}
+
 TEST_F(PngBtnTest, CaptionAndFontChangesRebuildTheImages) {
   TKxPngBtn* b = button();
   b->setFontAnti(false);
