@@ -7,6 +7,21 @@ TKxCustomEdit::TKxCustomEdit(QWidget* parent) : QLineEdit(parent) {
   setFont(font_.toQFont());
   resize(121, 21);
   SetEditMargins();
+  connect(this, &QLineEdit::textEdited, this, [this] { applyCharCase(); });
+}
+
+void TKxCustomEdit::setCharCase(TEditCharCase value) {
+  charCase_ = value;
+  applyCharCase();
+}
+
+void TKxCustomEdit::applyCharCase() {
+  if (charCase_ == ecNormal) return;
+  const QString cased = charCase_ == ecUpperCase ? text().toUpper() : text().toLower();
+  if (cased == text()) return;
+  const int caret = cursorPosition();
+  setText(cased);
+  setCursorPosition(caret);
 }
 
 void TKxCustomEdit::SetLabelPosition(TLabelPosition value) {

@@ -9,6 +9,8 @@
 #include "platform/gui/canvas_font.h"
 #include "platform/gui/control.h"
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 class TKxCustomEdit : public QLineEdit {
   Q_OBJECT
   Q_PROPERTY(uint Color READ color WRITE setColor)
@@ -37,6 +39,9 @@ class TKxCustomEdit : public QLineEdit {
   virtual void SetAlignment(platform::TAlignment value);
   bool allowNull() const { return allowNull_; }
   void setAllowNull(bool value) { allowNull_ = value; }
+  TEditCharCase charCase() const { return charCase_; }
+  // Typed and pasted text takes the case; so does the text already there.
+  void setCharCase(TEditCharCase value);
   bool tabOnEnter() const { return tabOnEnter_; }
   void setTabOnEnter(bool value) { tabOnEnter_ = value; }
 
@@ -81,10 +86,13 @@ class TKxCustomEdit : public QLineEdit {
   void changeEvent(QEvent* event) override;
 
  private:
+  void applyCharCase();
+
   EditLook look_{*this, TBoundLabel::LeftPlacement::Centred};
   platform::CanvasFont font_;
   platform::TAlignment alignment_ = platform::TAlignment::taLeftJustify;
   bool allowNull_ = true, tabOnEnter_ = false;
+  TEditCharCase charCase_ = ecNormal;
 };
 
 class TKxEdit : public TKxCustomEdit {

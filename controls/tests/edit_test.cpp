@@ -160,6 +160,18 @@ TEST_F(EditTest, EnterMovesOnWhenAsked) {
   host.hide();
 }
 
+TEST_F(EditTest, CharCaseConvertsTypedAndPastedText) {
+  edit->setText("Ab");
+  edit->setCharCase(ecUpperCase);
+  EXPECT_EQ(edit->text(), "AB");
+  edit->setCursorPosition(1);
+  QTest::keyClicks(edit, "cd");
+  EXPECT_EQ(edit->text(), "ACDB");
+  EXPECT_EQ(edit->cursorPosition(), 3);
+  edit->setCharCase(ecLowerCase);
+  EXPECT_EQ(edit->text(), "acdb");
+}
+
 class MemoTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   TKxCustomMemo memo;
