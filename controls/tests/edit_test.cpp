@@ -136,6 +136,15 @@ TEST_F(EditTest, LabelStandsLeftOrAbove) {
   EXPECT_EQ(memo.boundLabel()->x(), 100 - memo.boundLabel()->width() - 8);
 }
 
+TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
+  host.show();
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_TRUE(edit->boundLabel()->isVisible());
+  host.hide();
+  TKxEdit orphan;
+  EXPECT_FALSE(orphan.boundLabel()->isWindow() && orphan.boundLabel()->isVisible()) << "no window of its own";
+}
+
 TEST_F(EditTest, HiddenLabelStaysHiddenWhenTheControlShows) {
   edit->setLabelVisible(false);
   edit->hide();
