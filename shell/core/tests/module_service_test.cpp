@@ -269,7 +269,7 @@ TEST(ModuleServiceStart, ReadsConfigAndParametersAndNeverTracesThePassword) {
   TempFolder folder;
   platform::testing::writeBytes(folder / "Config.ini", platform::toGbk("[System]\nAppTitle=测试\nSingleModeFlag=1\n"));
   platform::DebugOutputCapture trace;
-  TModuleService host({folder.path().string() + "/", {"0", "User=u1", "Pass=topsecret"}, 0, nullptr});
+  TModuleService host({folder.path().string(), {"0", "User=u1", "Pass=topsecret"}, 0, nullptr});
 
   EXPECT_EQ(host.GetSystemConfig()->AppTitle, "测试");
   EXPECT_TRUE(host.GetSystemConfig()->SingleModeFlag);
@@ -278,6 +278,12 @@ TEST(ModuleServiceStart, ReadsConfigAndParametersAndNeverTracesThePassword) {
   EXPECT_EQ(params.Pass, "topsecret");
   for (const auto& line : trace.messages()) EXPECT_EQ(line.find("topsecret"), std::string::npos) << line;
   ASSERT_FALSE(trace.messages().empty());
+
+  std::string path;
+  host.GetAppPath(path);  // the folder was given without its final separator
+  EXPECT_EQ(path, folder.path().string() + "/");
+  host.GetDataPath(path);
+  EXPECT_EQ(path, folder.path().string() + "/Data/");
 
   std::string version;
   host.GetVersion(version);
