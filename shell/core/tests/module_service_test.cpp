@@ -7,6 +7,7 @@
 #include "platform/window/recording_dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/module_interfaces.h"
+#include "runtime/core/sys_log.h"
 #include "shell/core/host_messages.h"
 #include "shell/core/main_window_handle.h"
 
@@ -125,6 +126,29 @@ TEST_F(ModuleServiceTest, RefusalsNameTheFileOrTheClass) {
   EXPECT_EQ(dialogs.messages(DialogKind::Warning),
             (std::vector<std::string>{"<RED>Quote.so</C>:模块名不能为空!",
                                       "<RED>NotAModule</C>未实现<RED>IModule</C>接口!"}));
+}
+
+TEST_F(ModuleServiceTest, RefusalsAndErrorsAreLoggedAtErrorLevelOnly) {
+  {
+    rt::TSysLog log(folder.path().string() + "/Log/");
+    host.SetLog(&log);
+    NamedModule blank("");
+    host.SetCurrentModuleFileName("Quote.so");
+    host.RegisterModule(ref(&blank));
+    host.LogError("连接中断");
+    host.LogInfo("info line");
+    host.LogDebug("debug line");
+    log.Flush();
+    host.SetLog(nullptr);
+  }
+  std::string written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
+    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  }
+  EXPECT_NE(written.find("<RED>Quote.so</C>:模块名不能为空!"), std::string::npos) << written;
+  EXPECT_NE(written.find("连接中断"), std::string::npos);
+  EXPECT_EQ(written.find("info line"), std::string::npos);
+  EXPECT_EQ(written.find("debug line"), std::string::npos);
 }
 
 TEST_F(ModuleServiceTest, AFrameModuleCannotBeUnregistered) {
