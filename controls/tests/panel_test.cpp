@@ -113,6 +113,35 @@ TEST_F(PanelTest, ChildrenAlignInsideBordersAndCorners) {
   EXPECT_EQ(child->geometry(), QRect(4, 3, 93, 54));
 }
 
+// Opens the resize rule to the test.
+class ResizingPanel : public TKxPanel {
+ public:
+  using TKxPanel::ResizeRepaintRegion;
+  using TKxPanel::TKxPanel;
+};
+
+TEST(PanelResize, RepaintsOnlyTheBorderStripsWithoutFullRepaint) {
+  platform::testing::ensureGuiApplication();
+  ResizingPanel panel;
+  panel.resize(100, 40);
+  const QRegion whole(0, 0, 100, 40);
+  EXPECT_EQ(panel.ResizeRepaintRegion({80, 40}), whole) << "FullRepaint is on by default";
+  panel.setFullRepaint(false);
+  panel.setBorderWidth(2);
+  struct Case { const char* name; QSize before; QRegion repainted; };
+  const Case cases[] = {
+      {"grown wider: from the old right border on", {80, 40}, QRegion(76, 0, 24, 40)},
+      {"narrower: from the new right border on", {120, 40}, QRegion(96, 0, 4, 40)},
+      {"taller and wider", {80, 30}, QRegion(76, 0, 24, 40) + QRegion(0, 26, 100, 14)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(panel.ResizeRepaintRegion(c.before), c.repainted) << c.name;
+  panel.setCaption("x");
+  EXPECT_EQ(panel.ResizeRepaintRegion({80, 40}), whole) << "a caption moves with the size";
+  panel.setCaption("");
+  panel.setVisualStyle(vsGradient);
+  EXPECT_EQ(panel.ResizeRepaintRegion({100, 30}), whole) << "a gradient follows the height";
+}
+
 TEST(Container, FrameWidthInsideChosenSidesAndStretchedPicture) {
   platform::testing::ensureGuiApplication();
   TKxContainer container;

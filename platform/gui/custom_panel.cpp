@@ -62,6 +62,11 @@ void CustomPanel::setBorderWidth(int width) {
   changeLook();
 }
 
+void CustomPanel::setFullRepaint(bool on) {
+  fullRepaint_ = on;
+  setAttribute(Qt::WA_StaticContents, !on);
+}
+
 void CustomPanel::setAlignment(TAlignment alignment) {
   if (alignment == alignment_) return;
   alignment_ = alignment;

@@ -23,7 +23,8 @@ class CustomPanel : public Control {
   TAlignment alignment() const { return alignment_; }
   void setAlignment(TAlignment alignment);
   bool fullRepaint() const { return fullRepaint_; }
-  void setFullRepaint(bool on) { fullRepaint_ = on; }
+  // Off: a resize keeps what is painted and repaints only what the control names.
+  void setFullRepaint(bool on);
 
   // Inside the border width and the bevels.
   TRect alignClientRect() const override;
