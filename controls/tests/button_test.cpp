@@ -382,6 +382,27 @@ TEST(BitBtn, GlyphLayoutsAndMargin) {
     button.SetLayout(c.layout);
     EXPECT_EQ(button.GetGlyphRect(), c.glyph) << c.layout;
   }
+
+  // Margin -1: glyph and text block centred together; the text is one line here.
+  button.resize(80, 40);
+  button.setCaption("OK");
+  button.SetMargin(-1);
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  platform::Canvas canvas(scratch);
+  canvas.font() = button.textFont();
+  const int h = canvas.textHeight("OK");
+  const int v = (40 - h - 16 - 4) / 2;
+  // Caption area now (5, 6, 75, 35).
+  const Case centred[] = {
+      {blGlyphLeft, {5, 12, 21, 28}},
+      {blGlyphRight, {59, 12, 75, 28}},
+      {blGlyphTop, {32, v, 48, v + 16}},
+      {blGlyphBottom, {32, 6 + v + h, 48, 6 + v + h + 16}},
+  };
+  for (const Case& c : centred) {
+    button.SetLayout(c.layout);
+    EXPECT_EQ(button.GetGlyphRect(), c.glyph) << c.layout;
+  }
   button.SetGlyph(QImage());
   EXPECT_TRUE(button.GetGlyphRect().isEmpty());
 }
