@@ -86,6 +86,18 @@ TEST_F(PanelTest, BorderSidesAndCornersNeedingBothSides) {
   platform::testing::writeSnapshot(rgbImage(*panel), "panel_gradient");
 }
 
+TEST_F(PanelTest, BorderWidthRingShowsTheColourAndTheBorderSitsInside) {
+  panel->setBorderWidth(3);
+  panel->setColor(0x0000FF);
+  const QImage image = rgbImage(*panel);
+  for (auto [x, y] : {std::pair{0, 0}, {2, 10}, {39, 19}, {37, 17}, {20, 2}})
+    EXPECT_EQ(pixelAt(image, x, y), 0x0000FFu) << x << "," << y;
+  EXPECT_EQ(pixelAt(image, 3, 10), kBorder);
+  EXPECT_EQ(pixelAt(image, 36, 10), kBorder);
+  EXPECT_EQ(pixelAt(image, 20, 3), kBorder);
+  EXPECT_EQ(pixelAt(image, 20, 16), kBorder);
+}
+
 TEST_F(PanelTest, DisabledCaptionInBorderColourAndClassicLook) {
   panel->resize(120, 30);
   panel->setCaption("WM");
