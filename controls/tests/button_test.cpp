@@ -313,6 +313,29 @@ TEST_F(DialogKeysTest, EnterEscapeSpaceAndAccelerators) {
   }
 }
 
+TEST_F(DialogKeysTest, ChangingDefaultMovesEnter) {
+  edit->setFocus();
+  ok->setDefault(false);
+  cancel->setDefault(true);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(clicked, "cancel ");
+  EXPECT_FALSE(ok->isActiveDefault());
+}
+
+TEST(DefaultButton, ADefaultSetBeforeAnyFocusIsActive) {
+  platform::testing::ensureGuiApplication();
+  platform::Form form;
+  TKxButton button(&form);
+  form.show();
+  ASSERT_EQ(form.focusWidget(), nullptr);
+  button.setDefault(true);
+  EXPECT_TRUE(button.isActiveDefault());
+  int clicks = 0;
+  button.OnClick = [&] { ++clicks; };
+  EXPECT_TRUE(form.offerDialogKey(Qt::Key_Return));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(DialogKeysTest, ADisabledDefaultIgnoresEnter) {
   ok->setEnabled(false);
   edit->setFocus();
