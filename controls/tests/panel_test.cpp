@@ -7,6 +7,7 @@
 #include "controls/move_panel.h"
 #include "controls/panel.h"
 #include "platform/gui/form.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/testing/widget_harness.h"
 
 using platform::TColor;
@@ -110,6 +111,9 @@ TEST_F(PanelTest, DisabledCaptionInBorderColourAndClassicLook) {
   EXPECT_EQ(pixelAt(classic, 0, 0), 0xFFFFFFu) << "raised bevel highlight";
   EXPECT_EQ(pixelAt(classic, 119, 29), 0xA0A0A0u) << "raised bevel shadow";
   EXPECT_EQ(pixelAt(classic, 60, 2), kParent) << "the parent's colour";
+  panel->setEnabled(false);
+  EXPECT_GT(rowsOf(rgbImage(*panel), platform::resolveColour(platform::clGrayText)).first, 0)
+      << "a disabled classic caption is grey";
 }
 
 TEST_F(PanelTest, ChildrenAlignInsideBordersAndCorners) {

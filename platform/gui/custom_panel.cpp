@@ -90,6 +90,7 @@ void CustomPanel::paintTo(Canvas& canvas) {
 
 void CustomPanel::paintCaption(Canvas& canvas, TRect rect) {
   canvas.brush().style = BrushStyle::Clear;
+  if (!isEnabled()) canvas.font().color = clGrayText;
   canvas.drawText(rect, caption(), dtSingleLine | dtVCenter | alignmentFlag(alignment_));
 }
 

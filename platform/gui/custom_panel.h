@@ -31,7 +31,8 @@ class CustomPanel : public Control {
 
  protected:
   void paintTo(Canvas& canvas) override;
-  // The caption on one line, vertically centred in rect, aligned by Alignment.
+  // The caption on one line, vertically centred in rect, aligned by Alignment;
+  // grey when disabled.
   void paintCaption(Canvas& canvas, TRect rect);
 
  private:
