@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 #include "controls/bit_btn.h"
 #include "controls/control_button.h"
@@ -385,6 +386,42 @@ TEST(BitBtn, DisabledIndexAndGreyedImages) {
   EXPECT_EQ(platform::redOf(greyed), platform::greenOf(greyed));
   EXPECT_EQ(platform::greenOf(greyed), platform::blueOf(greyed));
   button.SetImages(nullptr);
+}
+
+TEST(BitBtn, FollowsItsActionAndLetsGoOfDestroyedLinks) {
+  platform::testing::ensureGuiApplication();
+  platform::Form form;
+  auto& button = *new TKxBitBtn(&form);
+  button.resize(80, 24);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  auto list = std::make_unique<platform::ImageList>(16, 16);
+  list->addMasked(solid(16, 16, qRgb(10, 20, 30)), platform::clNone);
+  button.SetImages(list.get());
+  auto action = std::make_unique<platform::Action>();
+  int runs = 0;
+  action->Caption = "买入";
+  action->ImageIndex = 0;
+  action->OnExecute = [&] { ++runs; };
+  button.SetAction(action.get());
+  EXPECT_EQ(button.caption(), "买入");
+  EXPECT_EQ(button.imageIndex(), 0);
+
+  action->ImageIndex = 4;
+  action->changed();
+  EXPECT_EQ(button.imageIndex(), 4);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(runs, 1);
+  button.OnClick = [] {};
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(runs, 1) << "an OnClick of its own replaces the action";
+
+  // Destroyed first, neither may be used by the button afterwards.
+  action.reset();
+  list.reset();
+  EXPECT_EQ(button.action(), nullptr);
+  EXPECT_EQ(button.images(), nullptr);
+  (void)button.renderImage();
 }
 
 TEST(BitBtn, GlyphLayoutsAndMargin) {
