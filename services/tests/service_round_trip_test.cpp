@@ -21,6 +21,7 @@ namespace {
 
 using testbed::ParamSpec;
 using testbed::sentinelFor;
+using testbed::Side;
 using testbed::WireKind;
 using testbed::WireValue;
 
@@ -246,6 +247,11 @@ TEST_F(ServiceRoundTrip, EveryOperationSendsAndReadsEachParameterInItsPlaceAndTy
     SCOPED_TRACE(std::string(call.service) + "." + call.operation);
     const testbed::OperationSpec* spec = testbed::findOperation(call.service, call.operation);
     ASSERT_TRUE(spec);
+    // Two equal values of one type could swap places unnoticed.
+    for (std::size_t i = 0; i < spec->ins.size(); ++i)
+      for (std::size_t j = i + 1; j < spec->ins.size(); ++j)
+        EXPECT_NE(expectedIn(call.operation, spec->ins[i]), expectedIn(call.operation, spec->ins[j]))
+            << spec->ins[i].name << " and " << spec->ins[j].name;
     Sentinels sentinels;
     const std::vector<WireValue> outs = call.run(proxies, sentinels);
 
@@ -262,8 +268,9 @@ TEST_F(ServiceRoundTrip, EveryOperationSendsAndReadsEachParameterInItsPlaceAndTy
     }
     ASSERT_EQ(outs.size(), spec->outs.size());
     for (std::size_t i = 0; i < outs.size(); ++i)
-      EXPECT_EQ(outs[i], sentinelFor(spec->outs[i]))
-          << spec->outs[i].name << ": read " << toText(outs[i]) << ", sent " << toText(sentinelFor(spec->outs[i]));
+      EXPECT_EQ(outs[i], sentinelFor(spec->outs[i], Side::Reply))
+          << spec->outs[i].name << ": read " << toText(outs[i]) << ", sent "
+          << toText(sentinelFor(spec->outs[i], Side::Reply));
   }
 }
 

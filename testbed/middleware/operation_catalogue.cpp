@@ -112,7 +112,7 @@ int recordFieldCount(std::string_view typeName) {
   return 0;
 }
 
-WireValue sentinelFor(const ParamSpec& param) {
+WireValue sentinelFor(const ParamSpec& param, Side side) {
   const std::uint32_t hash = nameHash(param.name);
   WireValue value;
   value.kind = param.kind;
@@ -123,7 +123,12 @@ WireValue sentinelFor(const ParamSpec& param) {
     case WireKind::Currency: value.number = static_cast<std::int64_t>(hash % 100000) * 10000 + 1234; break;
     case WireKind::Boolean: value.number = hash & 1; break;
     case WireKind::Binary: value.text = "bytes of " + param.name; break;
-    case WireKind::StringArray: value.items = {param.name + "#1=值", param.name + "#2"}; break;
+    case WireKind::StringArray:
+      if (side == Side::Request)
+        value.items = {param.name + "#1=值", param.name + "#2"};
+      else
+        value.items = {param.name + "#reply1", param.name + "#reply2=回", param.name + "#reply3"};
+      break;
     case WireKind::Record: value.text = "TManagerLoginRcd"; value.items = {param.name + "-a", param.name + "-b"}; break;
     case WireKind::Variant: value.variantCode = 3; value.number = 1000 + hash % 9000; break;
   }
