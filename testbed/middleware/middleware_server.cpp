@@ -185,9 +185,9 @@ MiddlewareServer::Answer MiddlewareServer::answer(ReceivedCall& call) {
 }
 
 MiddlewareServer::Answer MiddlewareServer::normalReply(const DecodedRequest& request) {
-  const OperationSpec* spec = findOperation(request.service, request.operation);
+  const OperationSignature* signature = findOperation(request.service, request.operation);
   std::vector<WireValue> outs;
-  for (const auto& param : spec->outs) {
+  for (const auto& param : signature->outs) {
     WireValue value = sentinelFor(param, Side::Reply);
     if (param.kind == WireKind::Binary && binaryReplySize_ > 0) {
       value.text.resize(binaryReplySize_);
