@@ -74,9 +74,11 @@ TEST_F(HttpChannelTest, AnErrorStatusIsDecodedWhenItCarriesAMessage) {
 }
 
 TEST_F(HttpChannelTest, TransportFailuresRaiseDistinctClasses) {
-  channel.setReadTimeoutMs(150);  // a real socket time-out, kept short
+  // A close comes at once; the long time-out keeps a slow machine from taking it for a stall.
+  channel.setReadTimeoutMs(5000);
   server.push(Script::closeMidReply());
   EXPECT_THROW(dispatchUnLogin(), EIdConnClosedGracefully);
+  channel.setReadTimeoutMs(150);  // a real socket time-out, kept short
   server.push(Script::stall());
   EXPECT_THROW(dispatchUnLogin(), EIdReadTimeout);
 
