@@ -235,8 +235,9 @@ void TBankTransfer::WriteLogFile(const std::string& text) {
 }
 
 void TBankTransfer::DoConnected() {
-  const TLoginInfo& login = bankUnit().LoginInfo;
-  Log(formatText(GetValueText("hn0002"), {login.Host, std::to_string(login.Port)}), 0);
+  // The server just connected to: the login connects before it records its server in LoginInfo.
+  const rt::TProxyTCPClient& client = bankUnit().MoneyClient;
+  Log(formatText(GetValueText("hn0002"), {client.Host(), std::to_string(client.Port())}), 0);
 }
 
 void TBankTransfer::DoDisconnected() {

@@ -251,6 +251,8 @@ TEST_F(RequestCatalogue, LoginConnectsToItsServerAndSetsTheSession) {
   EXPECT_EQ(bankUnit().LoginInfo.TraderID, "T009");
   EXPECT_EQ(bankUnit().LoginInfo.Port, server.port());
   EXPECT_EQ(owner.messages.back().text, "登录成功");  // not quiet
+  // The connected message names the login's server, not the session before it.
+  EXPECT_EQ(owner.messages.front(), (testing::OwnerRecord{"已连接127.0.0.1:" + std::to_string(server.port()), 0}));
 
   TBankLogin refused;
   refused.OwnerWnd = &owner;
