@@ -16,16 +16,8 @@ namespace {
 using testbed::FundAction;
 using testbed::FundRequest;
 using testbed::ReplyHead;
+using testing::rows;
 using Actions = std::vector<FundAction>;
-
-std::vector<std::vector<std::string>> rows(platform::DataSet& ds) {
-  std::vector<std::vector<std::string>> out;
-  for (ds.first(); !ds.eof(); ds.next()) {
-    out.emplace_back();
-    for (int i = 0; i < static_cast<int>(ds.fieldDefs().size()); ++i) out.back().push_back(ds.text(i));
-  }
-  return out;
-}
 
 class Exchange : public ::testing::Test {
  protected:

@@ -8,20 +8,13 @@
 namespace cashgate {
 namespace {
 
+using testing::rows;
+
 using testing::BankFolder;
 
 std::string body(std::initializer_list<const char*> items) {
   std::string out;
   for (const char* item : items) out += platform::toGbk(item) + '\b';
-  return out;
-}
-
-std::vector<std::vector<std::string>> rows(platform::DataSet& ds) {
-  std::vector<std::vector<std::string>> out;
-  for (ds.first(); !ds.eof(); ds.next()) {
-    out.emplace_back();
-    for (int i = 0; i < static_cast<int>(ds.fieldDefs().size()); ++i) out.back().push_back(ds.text(i));
-  }
   return out;
 }
 
@@ -104,7 +97,7 @@ TEST(IOCommValue, FeeTextFromTheFirstRow) {
   const struct {
     const char* proRet;
     const char* fee;
-  } cases[] = {{"250", "2.50"}, {"5", "0.05"}, {"abc", "0"}, {"", "0"}};
+  } cases[] = {{"250", "2.50"}, {"5", "0.05"}, {"12.5", "0.13"}, {"abc", "0"}, {"", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.proRet);
     TQueryIOCommValue request;
