@@ -51,6 +51,16 @@ TEST_F(Exchange, MultiPacketRowsTakeNamesFromTheFirstPacket) {
             (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}));
 }
 
+TEST_F(Exchange, SortOrderOfAGridIsDroppedBeforeNewRows) {
+  TQueryMarketMoney request;
+  ASSERT_TRUE(queryMarket({FundAction::send(testbed::textPacket("90011", {"A"}, {{"1"}, {"2"}}))}, request));
+  request.Results.addIndex("byA", "A", {false, true});
+  request.Results.setIndexName("byA");
+  ASSERT_TRUE(queryMarket({FundAction::send(testbed::textPacket("90011", {"A"}, {{"3"}, {"4"}}))}, request));
+  EXPECT_FALSE(request.Results.hasIndex("byA"));
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"3"}, {"4"}}));
+}
+
 TEST_F(Exchange, ServerErrorsUseTheConfiguredTextOrTheServers) {
   const struct {
     const char* code;
@@ -95,7 +105,7 @@ TEST_F(Exchange, ScrambledRepliesAndKeyPackets) {
   }
 }
 
-TEST_F(Exchange, KeyPacketOnTheBinaryPathIsFollowedByTheReply) {
+TEST_F(Exchange, SqlReplyOverThreePacketsWithAKeyPacketBetweenFillsADataSet) {
   const std::string packet = testbed::stringDataPacket({"BankID", "BankName"}, {{"B01", "甲"}, {"B02", "乙"}, {"B03", "丙"}});
   const size_t third = packet.size() / 3;
   reply("80003", {FundAction::send(testbed::binaryPacket("80003", packet.substr(0, third), false)),
