@@ -73,6 +73,7 @@ inline void resetUnit(uint16_t port, int timeoutMs = 2000) {
   unit.SessionKey = std::string(kInitialSessionKey);
   unit.LoginInfo = {"127.0.0.1", port, "T001", "", timeoutMs};
   unit.SocksParam = {};
+  unit.MoneyClient.SetSocksParam(&unit.SocksParam);  // the client keeps its own copy
 }
 
 }  // namespace cashgate::testing
