@@ -52,6 +52,15 @@ TEST(ReplyRows, LaterPacketsAppendAndBlankBodiesKeepRows) {
   EXPECT_EQ(request.Results.fieldDefs()[0].size, 600u);
 }
 
+TEST(ReplyRows, ColumnsHoldSixHundredWireBytes) {
+  BankFolder bank;
+  std::string memo;
+  for (int i = 0; i < 300; ++i) memo += "备";  // 600 GBK bytes, 900 in UTF-8
+  TQueryTransferMore request;
+  request.LoadResult(platform::toGbk("Memo\b" + memo + "\b"), 1, true);
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{memo}}));
+}
+
 TEST(ReplyRows, UnstorableValueKeepsEarlierRowsAndLogs) {
   BankFolder bank(testing::bankIniText("", "[MoneyFieldsList]\r\n1=AMOUNT\r\n"));
   testing::RecordingOwner owner;
