@@ -100,9 +100,10 @@ void TKxBitBtn::layOut(TRect& captionRect, TRect& glyphRect) const {
       glyphRect = {r.right - gw, centredY, r.right, centredY + gh};
       break;
     case blGlyphTop:
+      // The glyph counts from the control's top, the text from the caption area's.
       captionRect.top = r.top + v + gh;
       captionRect.bottom = captionRect.top + h;
-      glyphRect = {centredX, r.top + v, centredX + gw, r.top + v + gh};
+      glyphRect = {centredX, v, centredX + gw, v + gh};
       break;
     case blGlyphBottom:
       captionRect.top = r.top + v;
