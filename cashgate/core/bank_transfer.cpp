@@ -301,6 +301,8 @@ void TBankTransfer::checkFieldCount(const Packet& packet, std::optional<int>& fi
 void TBankTransfer::reportServerError(const Packet& packet) {
   const int count = fieldCountOf(packet.head);
   ReturnCode = platform::fromGbk(getBodyItem(packet.body, 2, count, 0));
+  // A reply whose body carries no code is still named by the code in its head.
+  if (platform::Trim(ReturnCode).empty()) ReturnCode = returnCodeOf(packet.head);
   ReturnMsg = platform::fromGbk(getBodyItem(packet.body, 2, count, 1));
   const std::string text = GetReturnText(ReturnCode);
   Message = ReturnCode + " : " + (platform::Trim(text).empty() ? ReturnMsg : text);

@@ -62,17 +62,29 @@ TEST_F(Exchange, SortOrderOfAGridIsDroppedBeforeNewRows) {
 }
 
 TEST_F(Exchange, ServerErrorsUseTheConfiguredTextOrTheServers) {
+  const std::string refused = platform::toGbk("密码错误");
   const struct {
+    const char* what;
+    std::string packet;
     const char* code;
+    const char* serverText;
     const char* message;
-  } cases[] = {{"10015", "10015 : 账户已冻结"}, {"21030", "21030 : 密码错误"}};
+  } cases[] = {
+      {"configured text", testbed::errorPacket("90011", "10015", refused), "10015", "密码错误", "10015 : 账户已冻结"},
+      {"server's text", testbed::errorPacket("90011", "21030", refused), "21030", "密码错误", "21030 : 密码错误"},
+      // The body holds no code: the head's return code still names the error.
+      {"no body", testbed::framePacket(testbed::replyPayload({"90011", "10015", 0, true}, "")), "10015", "",
+       "10015 : 账户已冻结"},
+      {"column names only",
+       testbed::framePacket(testbed::replyPayload({"90011", "21030", 2, true}, "RetCode\bRetMsg\b")), "21030", "",
+       "21030 : "},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.what);
     TQueryMarketMoney request;
-    EXPECT_FALSE(queryMarket(
-        {FundAction::send(testbed::errorPacket("90011", c.code, platform::toGbk("密码错误")))}, request));
+    EXPECT_FALSE(queryMarket({FundAction::send(c.packet)}, request));
     EXPECT_EQ(request.ReturnCode, c.code);
-    EXPECT_EQ(request.ReturnMsg, "密码错误");
+    EXPECT_EQ(request.ReturnMsg, c.serverText);
     EXPECT_EQ(request.Message, c.message);
     EXPECT_EQ(owner.messages.back(), (testing::OwnerRecord{c.message, 0}));
   }
