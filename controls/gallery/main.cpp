@@ -453,8 +453,8 @@ void pngButtonSheet() {
   press(button("按下", "登录", false));
   button("禁用", "登录", false)->setEnabled(false);
   button("图在左", "解锁", true);
-  enter(button("图在左 热（光晕）", "解锁", true));
-  button("图在左 禁用（灰度）", "解锁", true)->setEnabled(false);
+  enter(button("图 热光晕", "解锁", true));
+  button("图 禁用灰度", "解锁", true)->setEnabled(false);
   auto* latched = button("组内按下", "锁定", false);
   latched->setGroupIndex(1);
   latched->setDown(true);
