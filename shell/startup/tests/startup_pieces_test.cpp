@@ -10,6 +10,7 @@
 #include "platform/window/recording_dialog_seam.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/detached_process.h"
+#include "shell/startup/process_exit.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/tests/startup_fixture.h"
 #include "shell/startup/updater.h"
@@ -85,6 +86,29 @@ TEST(ApplicationException, OnlyAnExactDatabaseErrorIsShownEveryErrorIsLogged) {
   EXPECT_THAT(text, HasSubstr("系统错误[EDatabaseErrorDetail]:row gone"));
   EXPECT_THAT(text, HasSubstr("系统错误[runtime_error]:other"));
   EXPECT_THAT(text, ::testing::Not(HasSubstr("early")));
+}
+
+// The last words before a deliberate end reach the day log, whether the shell
+// ends the process or a module does.
+TEST(ProcessExit, DeliberateEndsWriteTheLogFirst) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the log thread runs in it
+  ProgramFolder folder;
+  // The child runs this test again: it keeps the parent's folder.
+  setenv("EXIT_LOG_FOLDER", folder.appPath().c_str(), 0);
+  auto lastWords = [](const std::string& text) {
+    auto* log = new rt::TSysLog(std::string(std::getenv("EXIT_LOG_FOLDER")) + "Logs/");
+    SetExitLog(log);
+    log->AddLog(rt::lgError, text);
+  };
+  EXPECT_EXIT((lastWords("外壳退出"), EndProcessNow(3)), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT((lastWords("模块退出"), std::quick_exit(4)), ::testing::ExitedWithCode(4), "");
+  unsetenv("EXIT_LOG_FOLDER");
+
+  std::string text;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.appPath() + "Logs"))
+    text += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  EXPECT_THAT(text, HasSubstr("外壳退出"));
+  EXPECT_THAT(text, HasSubstr("模块退出"));
 }
 
 }  // namespace
