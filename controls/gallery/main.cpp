@@ -4,21 +4,31 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "controls/bit_btn.h"
+#include "controls/button_edit.h"
 #include "controls/colour_tags.h"
 #include "controls/container.h"
 #include "controls/control_button.h"
 #include "controls/custom_button.h"
 #include "controls/frame_drawing.h"
 #include "controls/html_label.h"
+#include "controls/kx_edit.h"
+#include "controls/kx_memo.h"
+#include "controls/link_state.h"
+#include "controls/marquee_status.h"
+#include "controls/more_image.h"
 #include "controls/move_panel.h"
+#include "controls/numeric_edit.h"
 #include "controls/panel.h"
+#include "controls/png_btn.h"
 #include "controls/skin_bitmap.h"
+#include "platform/gui/system_colours.h"
 
 using platform::TRect;
 
@@ -197,7 +207,7 @@ void buttonSheet() {
 }
 
 void bitButtonSheet() {
-  Sheet sheet(4, 100, 62, 8);
+  Sheet sheet(4, 100, 62, 9);
   const std::pair<TButtonLayout, const char*> layouts[] = {
       {blGlyphLeft, "图在左"}, {blGlyphRight, "图在右"}, {blGlyphTop, "图在上"}, {blGlyphBottom, "图在下"}};
   for (const auto& [layout, name] : layouts) {
@@ -211,6 +221,12 @@ void bitButtonSheet() {
   centred->setCaption("保存");
   centred->SetGlyph(stripGlyph(2));
   centred->SetMargin(-1);
+  auto* centredTop = sheet.add<TKxBitBtn>("边距 -1 图在上");
+  centredTop->resize(80, 40);
+  centredTop->setCaption("保存");
+  centredTop->SetGlyph(stripGlyph(2));
+  centredTop->SetLayout(blGlyphTop);
+  centredTop->SetMargin(-1);
   auto* disabled = sheet.add<TKxBitBtn>("禁用第二格");
   disabled->setCaption("保存");
   disabled->SetGlyph(stripGlyph(2));
@@ -295,6 +311,242 @@ void labelSheet() {
   sheet.save("html_labels");
 }
 
+void linkStateSheet() {
+  Sheet sheet(4, 70, 44, 8);
+  const std::pair<TLsLight, const char*> lights[] = {
+      {llNone, "无"}, {llLocal, "发送"}, {llRemote, "接收"}, {llLocalRemote, "收发"}};
+  for (bool linked : {true, false})
+    for (const auto& [light, name] : lights) {
+      auto* state = sheet.add<TLmLinkState>(std::string(linked ? "连接" : "断开") + name);
+      state->setLinked(linked);
+      state->setLsLight(light);
+    }
+  sheet.save("link_states");
+}
+
+// A key face strip of four cells: normal, hot, down, disabled.
+QImage keyStrip() {
+  const QRgb faces[][2] = {{qRgb(252, 252, 252), qRgb(222, 226, 232)},
+                           {qRgb(255, 248, 225), qRgb(250, 220, 150)},
+                           {qRgb(200, 215, 235), qRgb(170, 190, 220)},
+                           {qRgb(235, 235, 235), qRgb(220, 220, 220)}};
+  QImage strip(4 * 24, 24, QImage::Format_RGB32);
+  platform::Canvas canvas(strip);
+  for (int cell = 0; cell < 4; ++cell) {
+    const TRect r{cell * 24, 0, cell * 24 + 24, 24};
+    canvas.verticalGradient(r, platform::fromQColor(faces[cell][0]), platform::fromQColor(faces[cell][1]));
+    canvas.brush().style = platform::BrushStyle::Clear;
+    canvas.pen().color = cell == 1 ? 0x3090E0 : 0x9A9A9A;
+    canvas.rectangle(r);
+  }
+  return strip;
+}
+
+void keyFaceSheet() {
+  Sheet sheet(4, 90, 60, 8);
+  const auto key = [&](const char* name, const char* lower, const char* upper) {
+    auto* face = sheet.add<TLmMoreImage>(name);
+    face->resize(36, 32);
+    face->setGlyph(keyStrip());
+    face->setStretch(true);
+    face->setLowerStr(lower);
+    face->setUpperStr(upper);
+    return face;
+  };
+  key("字母", "a", "A");
+  key("大写锁定", "a", "A")->setCapsLockState(ksDown);
+  auto* digit = key("数字两行", "1", "!");
+  digit->setDrawCharNum(dcnTwo);
+  digit->setShiftIsUpper(true);
+  auto* shifted = key("数字上档", "1", "!");
+  shifted->setDrawCharNum(dcnTwo);
+  shifted->setShiftIsUpper(true);
+  shifted->setShiftState(ksDown);
+  enter(key("热", "q", "Q"));
+  key("按下锁存", "Shift", "Shift")->setDown(true);
+  key("禁用", "w", "W")->setEnabled(false);
+  auto* wide = key("空格", "Space", "Space");
+  wide->resize(80, 32);
+  sheet.save("key_faces");
+}
+
+void marqueeSheet() {
+  Sheet sheet(1, 420, 50, 4);
+  const auto pane = [&](const char* name) {
+    auto* marquee = sheet.add<TRzMarqueeStatus>(name);
+    marquee->resize(400, 20);
+    marquee->setColor(0xFFFFFF);
+    marquee->setScrolling(false);
+    return marquee;
+  };
+  auto* scrolling = pane("从右向左，第 150 步");
+  scrolling->setCaption("今日公告：交易时间调整为 9:00-15:00，请各会员单位注意。");
+  scrolling->setScrolling(true);
+  scrolling->setCurrentStep(150);
+  auto* reverse = pane("从左向右，第 300 步");
+  reverse->setCaption("资金划转已完成");
+  reverse->setScrollType(stLeftToRight);
+  reverse->setScrolling(true);
+  reverse->setCurrentStep(300);
+  auto* plain = pane("不滚动，凹陷边框");
+  plain->setScrollType(stNone);
+  plain->setFrameStyle(fsLowered);
+  plain->setCaption("就绪");
+  auto* blinking = pane("闪烁（红色亮时）");
+  blinking->setScrollType(stNone);
+  blinking->setBlinkColor(platform::clRed);
+  blinking->setCaption("您有新消息");
+  blinking->setBlinking(true);
+  sheet.save("marquee_status");
+}
+
+// A rounded button face per cell: normal, hot, down.
+QImage pngButtonBackground() {
+  QImage strip(3 * 30, 25, QImage::Format_ARGB32);
+  strip.fill(Qt::transparent);
+  const QColor tops[] = {QColor(250, 250, 250), QColor(255, 246, 220), QColor(205, 222, 245)};
+  const QColor bottoms[] = {QColor(215, 220, 228), QColor(250, 215, 140), QColor(160, 190, 230)};
+  QPainter painter(&strip);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (int cell = 0; cell < 3; ++cell) {
+    QLinearGradient face(0, 0, 0, 25);
+    face.setColorAt(0, tops[cell]);
+    face.setColorAt(1, bottoms[cell]);
+    painter.setBrush(face);
+    painter.setPen(QColor(120, 135, 160));
+    painter.drawRoundedRect(QRectF(cell * 30 + 0.5, 0.5, 29, 24), 5, 5);
+  }
+  return strip;
+}
+
+// A small key picture per cell: normal, hot, down.
+QImage pngButtonPicture() {
+  QImage strip(3 * 16, 16, QImage::Format_ARGB32);
+  strip.fill(Qt::transparent);
+  QPainter painter(&strip);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor colours[] = {QColor(200, 150, 30), QColor(230, 170, 20), QColor(170, 120, 20)};
+  for (int cell = 0; cell < 3; ++cell) {
+    painter.setPen(QPen(colours[cell], 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(cell * 16 + 2, 3, 7, 7));
+    painter.drawLine(QPointF(cell * 16 + 8, 8), QPointF(cell * 16 + 14, 14));
+    painter.drawLine(QPointF(cell * 16 + 12, 12), QPointF(cell * 16 + 10, 14));
+  }
+  return strip;
+}
+
+void pngButtonSheet() {
+  Sheet sheet(4, 100, 60, 8);
+  TKxPngBtnPictures sliced;
+  sliced.BackgroundSideWidth = 5;
+  const auto button = [&](const char* name, const char* caption, bool picture) {
+    auto* b = sheet.add<TKxPngBtn>(name);
+    b->resize(80, 25);
+    b->setPictures(sliced);
+    b->setImages(picture ? pngButtonPicture() : QImage(), pngButtonBackground());
+    b->setCaption(caption);
+    return b;
+  };
+  button("普通", "登录", false);
+  enter(button("热", "登录", false));
+  press(button("按下", "登录", false));
+  button("禁用", "登录", false)->setEnabled(false);
+  button("图在左", "解锁", true);
+  enter(button("图 热光晕", "解锁", true));
+  button("图 禁用灰度", "解锁", true)->setEnabled(false);
+  auto* latched = button("组内按下", "锁定", false);
+  latched->setGroupIndex(1);
+  latched->setDown(true);
+  sheet.save("png_buttons");
+}
+
+void focusIn(QWidget* widget) {
+  QFocusEvent event(QEvent::FocusIn);
+  QApplication::sendEvent(widget, &event);
+}
+
+// Moves the control right to leave room for its bound label on the left.
+template <class T>
+T* withLabel(T* control, const char* caption) {
+  control->move(control->x() + 50, control->y());
+  control->setCaption(caption);
+  return control;
+}
+
+void editSheet() {
+  Sheet sheet(3, 230, 60, 9);
+  const auto edit = [&](const char* name) {
+    auto* e = withLabel(sheet.add<TKxEdit>(name), "名称");
+    e->setText("铜 CU2601");
+    e->setFrameHotColor(0x0080FF);
+    e->setFrameHotTrack(true);
+    e->setFocusColor(0xE6FFFF);
+    return e;
+  };
+  edit("普通");
+  enter(edit("鼠标悬停（热框）"));
+  focusIn(edit("焦点（焦点颜色）"));
+  edit("禁用")->setEnabled(false);
+  auto* above = sheet.add<TKxEdit>("标签在上");
+  above->move(above->x(), above->y() + 24);
+  above->SetLabelPosition(lpAbove);
+  above->setCaption("标签在上方");
+  auto* sides = edit("只画下边");
+  sides->setFrameHotTrack(false);
+  sides->setFrameSides({sdBottom});
+  auto* password = edit("密码");
+  password->setEchoMode(QLineEdit::Password);
+  auto* right = edit("右对齐");
+  right->SetAlignment(platform::TAlignment::taRightJustify);
+  sheet.save("edits");
+
+  Sheet memos(2, 360, 90, 2);
+  auto* memo = memos.add<TKxCustomMemo>("备注");
+  memo->move(memo->x() + 40, memo->y());
+  memo->resize(300, 60);
+  memo->setCaption("备注");
+  memo->setPlainText("第一行\n第二行较长的文字\n第三行");
+  auto* disabled = memos.add<TKxCustomMemo>("禁用");
+  disabled->move(disabled->x() + 40, disabled->y());
+  disabled->resize(300, 60);
+  disabled->setCaption("禁用");
+  disabled->setPlainText("只读内容");
+  disabled->setEnabled(false);
+  memos.save("memos");
+}
+
+void buttonEditSheet() {
+  Sheet sheet(3, 230, 56, 15);
+  const std::pair<TButtonKind, const char*> kinds[] = {
+      {bkLookup, "查找"},   {bkDropDown, "下拉"}, {bkCalendar, "日历"}, {bkAccept, "确认"}, {bkReject, "拒绝"},
+      {bkFolder, "文件夹"}, {bkFind, "搜索"},     {bkSearch, "检索"},   {bkCalc, "计算器"}};
+  for (const auto& [kind, name] : kinds) {
+    auto* e = withLabel(sheet.add<TKxButtonEdit>(name), name);
+    e->SetKind(TKxCustomButtonEdit::MainButton, kind);
+  }
+  auto* pair = withLabel(sheet.add<TKxButtonEdit>("两个按钮"), "账户");
+  pair->SetVisible(TKxCustomButtonEdit::AltButton, true);
+  pair->SetKind(TKxCustomButtonEdit::AltButton, bkCalc);
+  pair->setText("1001");
+  auto* locked = withLabel(sheet.add<TKxButtonEdit>("不可键入"), "日期");
+  locked->SetKind(TKxCustomButtonEdit::MainButton, bkCalendar);
+  locked->setAllowKeyEdit(false);
+  locked->setText("2026-12-12");
+  auto* disabled = withLabel(sheet.add<TKxButtonEdit>("禁用"), "禁用");
+  disabled->setEnabled(false);
+  auto* numeric = withLabel(sheet.add<TKxNumericEdit>("数值"), "数量");
+  numeric->SetValue(1234);
+  auto* fraction = withLabel(sheet.add<TKxNumericEdit>("小数"), "金额");
+  fraction->SetIntegersOnly(false);
+  fraction->SetDisplayFormat("#,##0.00");
+  fraction->SetValue(-1234.5);
+  auto* blank = withLabel(sheet.add<TKxNumericEdit>("允许空"), "锁定");
+  blank->setAllowBlank(true);
+  blank->setText("");
+  sheet.save("button_and_numeric_edits");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -317,6 +569,12 @@ int main(int argc, char** argv) {
     bitButtonSheet();
     panelSheet();
     labelSheet();
+    linkStateSheet();
+    keyFaceSheet();
+    marqueeSheet();
+    pngButtonSheet();
+    editSheet();
+    buttonEditSheet();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gallery: %s\n", e.what());
     return 1;

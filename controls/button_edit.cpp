@@ -1,0 +1,172 @@
+#include "controls/button_edit.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "controls/control_helpers.h"
+#include "platform/gui/beep.h"
+
+TKxCustomButtonEdit::TKxCustomButtonEdit(QWidget* parent) : TKxCustomEdit(parent), pair_(new TKxButtonPair(this)) {
+  flatButtonColor_ = color();
+  pair_->setFocusControl(this);
+  pair_->setCursor(Qt::ArrowCursor);
+  pair_->OnButtonClick = [this] { ButtonClick(); };
+  pair_->OnAltBtnClick = [this] { AltBtnClick(); };
+  for (int index : {AltButton, MainButton}) {
+    GetButton(index)->setGlyph(ButtonKindGlyph(bkLookup));
+    GetButton(index)->setNumGlyphs(1);
+  }
+  resize(121, height());
+  LayoutButtons();
+}
+
+TKxControlButton* TKxCustomButtonEdit::GetButton(int index) const {
+  return index == AltButton ? pair_->altButton() : pair_->mainButton();
+}
+
+void TKxCustomButtonEdit::setAllowKeyEdit(bool value) {
+  allowKeyEdit_ = value;
+  setAcceptDrops(value);
+}
+
+void TKxCustomButtonEdit::SetKind(int index, TButtonKind kind) {
+  TButtonKind& field = index == AltButton ? altKind_ : mainKind_;
+  if (kind == field) return;
+  field = kind;
+  if (kind == bkCustom) return;
+  TKxControlButton* button = GetButton(index);
+  button->setGlyph(ButtonKindGlyph(kind));
+  button->setNumGlyphs(1);
+  button->setStyle(cbsNone);
+}
+
+void TKxCustomButtonEdit::SetGlyph(int index, const QImage& glyph) {
+  GetButton(index)->setGlyph(glyph);
+  (index == AltButton ? altKind_ : mainKind_) = bkCustom;
+}
+
+void TKxCustomButtonEdit::SetShortCut(int index, platform::TShortCut value) {
+  (index == AltButton ? altShortCut_ : mainShortCut_) = value;
+}
+
+void TKxCustomButtonEdit::SetVisible(int index, bool value) {
+  GetButton(index)->setVisible(value);
+  LayoutButtons();
+}
+
+void TKxCustomButtonEdit::SetWidth(int index, int value) {
+  GetButton(index)->resize(value, GetButton(index)->height());
+  pair_->LayoutButtons();
+  LayoutButtons();
+}
+
+void TKxCustomButtonEdit::LayoutButtons() {
+  if (layingOut_) return;
+  layingOut_ = true;
+  const int minimum = GetFontLineHeight(textFont());
+  if (height() < minimum) resize(width(), minimum);
+  // The system's edit keeps a two-pixel border outside the buttons; ours is the frame ring.
+  const int pairWidth = pair_->buttonsWidth();
+  pair_->setGeometry(width() - pairWidth - 2, 2, pairWidth, height() - 4);
+  SetEditMargins();
+  update();
+  layingOut_ = false;
+}
+
+void TKxCustomButtonEdit::SetEditMargins() {
+  const int beside = pair_ ? pair_->buttonsWidth() + 2 + 2 : 2;
+  setTextMargins(2, 2, beside, 2);
+}
+
+void TKxCustomButtonEdit::SetAlignment(platform::TAlignment value) {
+  TKxCustomEdit::SetAlignment(value);
+  SetEditMargins();
+}
+
+void TKxCustomButtonEdit::setColor(platform::TColor value) {
+  TKxCustomEdit::setColor(value);
+  flatButtonColor_ = value;
+}
+
+void TKxCustomButtonEdit::setFrameColor(platform::TColor value) {
+  pair_->SetFrameColor(value);
+  TKxCustomEdit::setFrameColor(value);
+}
+
+void TKxCustomButtonEdit::UpdateFrameState(int kind, bool value) {
+  TKxCustomEdit::UpdateFrameState(kind, value);
+  pair_->SetColor(value || hasFocus() ? flatButtonColor_ : color());
+}
+
+void TKxCustomButtonEdit::ButtonClick() {
+  if (OnButtonClick) OnButtonClick();
+}
+
+void TKxCustomButtonEdit::AltBtnClick() {
+  if (OnAltBtnClick) OnAltBtnClick();
+}
+
+bool TKxCustomButtonEdit::clickByShortCut(platform::TShortCut shortCut) {
+  if (shortCut == 0) return false;
+  for (int index : {MainButton, AltButton}) {
+    TKxControlButton* button = GetButton(index);
+    if (!button->isHidden() && button->isEnabled() && shortCut == GetShortCut(index)) {
+      index == MainButton ? ButtonClick() : AltBtnClick();
+      return true;
+    }
+  }
+  return false;
+}
+
+void TKxCustomButtonEdit::refuse(QEvent* event) {
+  event->accept();
+  platform::beep();
+}
+
+void TKxCustomButtonEdit::keyPressEvent(QKeyEvent* event) {
+  if (!allowKeyEdit_ && event->key() == Qt::Key_Delete) return refuse(event);
+  if (clickByShortCut(platform::shortCutFromKeyEvent(*event))) {
+    event->accept();
+    return;
+  }
+  if (!allowKeyEdit_) {
+    const bool typing = !event->text().isEmpty() && event->text().at(0).unicode() >= 32 &&
+                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typing || event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Paste) ||
+        event->matches(QKeySequence::Cut))
+      return refuse(event);
+  }
+  TKxCustomEdit::keyPressEvent(event);
+}
+
+void TKxCustomButtonEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!allowKeyEdit_ && !event->commitString().isEmpty()) return refuse(event);
+  TKxCustomEdit::inputMethodEvent(event);
+}
+
+void TKxCustomButtonEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (!allowKeyEdit_)
+    for (QAction* action : menu->actions())
+      if (action->objectName() == QLatin1String("edit-paste") || action->objectName() == QLatin1String("edit-cut") ||
+          action->objectName() == QLatin1String("edit-delete"))
+        action->setEnabled(false);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void TKxCustomButtonEdit::resizeEvent(QResizeEvent* event) {
+  TKxCustomEdit::resizeEvent(event);
+  LayoutButtons();
+}
+
+void TKxCustomButtonEdit::changeEvent(QEvent* event) {
+  TKxCustomEdit::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) {
+    pair_->setEnabled(isEnabled());
+    pair_->SetColor(color());
+  } else if (event->type() == QEvent::FontChange) {
+    LayoutButtons();
+  }
+}

@@ -1,0 +1,106 @@
+#include "controls/kx_edit.h"
+
+#include <QKeyEvent>
+
+TKxCustomEdit::TKxCustomEdit(QWidget* parent) : QLineEdit(parent) {
+  setFrame(false);
+  setFont(font_.toQFont());
+  resize(121, 21);
+  SetEditMargins();
+  connect(this, &QLineEdit::textEdited, this, [this] { applyCharCase(); });
+}
+
+void TKxCustomEdit::setCharCase(TEditCharCase value) {
+  charCase_ = value;
+  applyCharCase();
+}
+
+void TKxCustomEdit::applyCharCase() {
+  if (charCase_ == ecNormal) return;
+  const QString cased = charCase_ == ecUpperCase ? text().toUpper() : text().toLower();
+  if (cased == text()) return;
+  const int caret = cursorPosition();
+  setText(cased);
+  setCursorPosition(caret);
+}
+
+void TKxCustomEdit::SetLabelPosition(TLabelPosition value) {
+  if (TBoundLabel* label = look_.label()) look_.placeLabel(value, label->spacing());
+}
+
+void TKxCustomEdit::setLabelSpacing(int value) {
+  if (TBoundLabel* label = look_.label()) look_.placeLabel(label->position(), value);
+}
+
+void TKxCustomEdit::setLabelVisible(bool value) {
+  if (TBoundLabel* label = look_.label()) label->setLabelVisible(value);
+}
+
+void TKxCustomEdit::SetAlignment(platform::TAlignment value) {
+  alignment_ = value == platform::TAlignment::taRightJustify ? value : platform::TAlignment::taLeftJustify;
+  setAlignment((alignment_ == platform::TAlignment::taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+               Qt::AlignVCenter);
+  SetEditMargins();
+}
+
+void TKxCustomEdit::setTextFont(const platform::CanvasFont& font) {
+  font_ = font;
+  setFont(font.toQFont());
+  SetEditMargins();
+}
+
+void TKxCustomEdit::SetEditMargins() { setTextMargins(2, 2, 2, 2); }
+
+void TKxCustomEdit::UpdateFrameState(int kind, bool value) {
+  if (kind == 0) look_.setFocused(value);
+  else look_.setMouseOver(value);
+}
+
+void TKxCustomEdit::DoMouseEnter() {
+  if (OnMouseEnter) OnMouseEnter();
+}
+
+void TKxCustomEdit::DoMouseLeave() {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
+void TKxCustomEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  look_.paintFrame();
+}
+
+void TKxCustomEdit::keyPressEvent(QKeyEvent* event) {
+  if (tabOnEnter_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    event->accept();
+    focusNextChild();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TKxCustomEdit::focusInEvent(QFocusEvent* event) {
+  UpdateFrameState(0, true);
+  QLineEdit::focusInEvent(event);
+}
+
+void TKxCustomEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  UpdateFrameState(0, false);
+}
+
+void TKxCustomEdit::enterEvent(QEnterEvent* event) {
+  QLineEdit::enterEvent(event);
+  UpdateFrameState(1, true);
+  DoMouseEnter();
+}
+
+void TKxCustomEdit::leaveEvent(QEvent* event) {
+  QLineEdit::leaveEvent(event);
+  UpdateFrameState(1, false);
+  DoMouseLeave();
+}
+
+void TKxCustomEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) look_.UpdateColors();
+}

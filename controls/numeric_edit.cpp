@@ -1,0 +1,183 @@
+#include "controls/numeric_edit.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <QValidator>
+#include <cmath>
+
+#include "platform/core/format_float.h"
+#include "platform/core/text_to_number.h"
+#include "platform/gui/beep.h"
+
+namespace {
+
+constexpr QChar kDecimalPoint = u'.';
+
+// Refuses a point while only integers are allowed, so pasted or dropped
+// text cannot bring a fraction in either.
+class NoFractionValidator : public QValidator {
+ public:
+  NoFractionValidator(const bool& integersOnly, QObject* parent) : QValidator(parent), integersOnly_(integersOnly) {}
+  State validate(QString& input, int&) const override {
+    return integersOnly_ && input.contains(kDecimalPoint) ? Invalid : Acceptable;
+  }
+
+ private:
+  const bool& integersOnly_;
+};
+
+// The edit whose deferred re-focus is running; others leaving meanwhile do not
+// claim the focus back, so two edits cannot pass it to and fro for ever.
+TKxNumericEdit* refocusing = nullptr;
+
+bool isSign(QChar c) { return c == u'+' || c == u'-'; }
+
+}  // namespace
+
+TKxNumericEdit::TKxNumericEdit(QWidget* parent) : TKxCustomEdit(parent) {
+  SetAlignment(platform::TAlignment::taRightJustify);
+  setValidator(new NoFractionValidator(integersOnly_, this));
+  setText(QString::fromStdString(FormatText(0)));
+}
+
+double TKxNumericEdit::roundHalfEven(double value) { return std::nearbyint(value); }
+
+std::string TKxNumericEdit::FormatText(double value) const { return platform::FormatFloat(displayFormat_, value); }
+
+double TKxNumericEdit::TextToValue() {
+  const QString content = text();
+  if (content.isEmpty()) return 0;
+  const bool negative = content.contains(u'-') || content.contains(u'(');
+  std::string number;
+  for (QChar c : content)
+    if (c.isDigit() || c == kDecimalPoint) number += static_cast<char>(c.unicode());
+  if (number.empty()) return 0;
+  if (negative) number.insert(number.begin(), '-');
+  const std::optional<double> value = platform::TryStrToFloat(number);
+  if (!value) {
+    platform::beep();
+    return 0;
+  }
+  return integersOnly_ ? roundHalfEven(*value) : *value;
+}
+
+double TKxNumericEdit::GetValue() {
+  if (!text().isEmpty()) return TextToValue();
+  if (allowBlank_) return blankValue_;
+  setText(QString::fromStdString(FormatText(min_)));
+  return TextToValue();
+}
+
+void TKxNumericEdit::SetValue(double value) {
+  // A fraction set in code is rounded like one typed into an integers-only edit would be refused.
+  if (integersOnly_) value = roundHalfEven(value);
+  const bool fractionShown = integersOnly_ && text().contains(kDecimalPoint);
+  if (value != TextToValue() || text().isEmpty() || fractionShown)
+    setText(QString::fromStdString(FormatText(value)));
+}
+
+void TKxNumericEdit::SetIntegersOnly(bool value) {
+  if (value == integersOnly_) return;
+  integersOnly_ = value;
+  if (value) SetValue(roundHalfEven(GetValue()));
+}
+
+void TKxNumericEdit::SetMin(double value) {
+  if (value == min_) return;
+  min_ = value;
+  if (value > max_) max_ = min_;
+  update();
+}
+
+void TKxNumericEdit::SetMax(double value) {
+  if (value == max_) return;
+  max_ = value;
+  if (value < min_) min_ = max_;
+  update();
+}
+
+void TKxNumericEdit::SetDisplayFormat(const std::string& value) {
+  if (value == displayFormat_) return;
+  const double current = GetValue();
+  displayFormat_ = value;
+  setText(QString::fromStdString(FormatText(current)));
+}
+
+bool TKxNumericEdit::IsValidChar(QChar key) const {
+  const bool allowed = key.isDigit() || isSign(key) || (!integersOnly_ && key == kDecimalPoint);
+  if (!allowed) return key.unicode() < 32 && key != u'\r';
+  const QString content = text();
+  const bool selection = hasSelectedText();
+  const QString selected = selectedText();
+  const int start = selection ? selectionStart() : cursorPosition();
+  if (key == kDecimalPoint)
+    return !content.contains(kDecimalPoint) || (selection && selected.contains(kDecimalPoint));
+  if (isSign(key)) {
+    if (start == 0 && !content.contains(u'+') && !content.contains(u'-')) return true;
+    return (selection && selected.size() == content.size()) ||
+           (selection && start == 0 && (selected.contains(u'+') || selected.contains(u'-')));
+  }
+  return !(start == 0 && !selection && !content.isEmpty() && isSign(content.front()));
+}
+
+void TKxNumericEdit::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // Enter is left to the edit and the form (moving on, the default button).
+  if (!enter && typed.size() == 1 && !IsValidChar(typed.front())) {
+    event->accept();
+    platform::beep();
+    return;
+  }
+  TKxCustomEdit::keyPressEvent(event);
+}
+
+void TKxNumericEdit::DoRangeError(double entered, double adjusted, bool& autoCorrect) {
+  if (OnRangeError) OnRangeError(entered, adjusted, autoCorrect);
+}
+
+double TKxNumericEdit::CheckValueRange(bool& cancelled, double value) {
+  double result = value;
+  if (min_ != max_ || checkRange_) {
+    bool autoCorrect = true;
+    const auto limitTo = [&](double limit) {
+      DoRangeError(value, limit, autoCorrect);
+      if (autoCorrect) result = limit;
+      else cancelled = true;
+    };
+    if (value < min_) limitTo(min_);
+    else if (value > max_) limitTo(max_);
+  }
+  if (result != lastValue_) modified_ = true;
+  lastValue_ = result;
+  return result;
+}
+
+void TKxNumericEdit::focusInEvent(QFocusEvent* event) {
+  modified_ = false;
+  lastValue_ = TextToValue();
+  if (!allowBlank_) setText(QString::fromStdString(FormatText(lastValue_)));
+  TKxCustomEdit::focusInEvent(event);
+}
+
+void TKxNumericEdit::focusOutEvent(QFocusEvent* event) {
+  // Another window or a popup taking the focus is not leaving the edit.
+  const bool leavingWindow =
+      event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+  const bool blankKept = allowBlank_ && text().isEmpty();
+  if (!leavingWindow && !blankKept && (!refocusing || refocusing == this)) {
+    bool cancelled = false;
+    const double value = CheckValueRange(cancelled, GetValue());
+    if (cancelled) {
+      TKxCustomEdit::focusOutEvent(event);
+      QTimer::singleShot(0, this, [this] {
+        refocusing = this;
+        setFocus(Qt::OtherFocusReason);
+        refocusing = nullptr;
+      });
+      return;
+    }
+    setText(QString::fromStdString(FormatText(value)));
+  }
+  TKxCustomEdit::focusOutEvent(event);
+}

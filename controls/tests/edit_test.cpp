@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "controls/kx_edit.h"
+#include "controls/kx_memo.h"
+#include "platform/gui/custom_panel.h"
+#include "platform/gui/system_colours.h"
+#include "platform/gui/testing/widget_harness.h"
+
+using platform::TColor;
+using platform::testing::pixelAt;
+using platform::testing::render;
+
+namespace {
+
+constexpr TColor kFrame = 0x808080, kHot = 0x0000FF, kNormal = 0xFFFFFF, kFocus = 0xE0FFFF, kDisabled = 0xC0C0C0;
+
+class EditTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  EditTest() {
+    host.resize(400, 200);
+    edit = new TKxEdit(&host);
+    edit->setGeometry(100, 50, 121, 20);
+    edit->setFrameColor(kFrame);
+    edit->setFrameHotColor(kHot);
+    edit->setColor(kNormal);
+  }
+  void showAndActivate() {
+    host.show();
+    QApplication::setActiveWindow(&host);
+  }
+  platform::CustomPanel host;
+  TKxEdit* edit;
+};
+
+TEST_F(EditTest, CaptionStartsAsTheNameAndFollowsItUntilSet) {
+  EXPECT_EQ(edit->caption(), "");
+  edit->setObjectName("edtAmount");
+  EXPECT_EQ(edit->caption(), "edtAmount");
+  edit->setCaption("金额");
+  edit->setObjectName("edtPrice");
+  EXPECT_EQ(edit->caption(), "金额");
+  EXPECT_EQ(edit->boundLabel()->objectName(), "SubLabel");
+  EXPECT_EQ(edit->boundLabel()->parentWidget(), &host);
+}
+
+TEST_F(EditTest, HotFrameByMouseAndFocus) {
+  struct Case {
+    bool hotTrack, focused, mouseOver;
+    TColor frame;
+  };
+  const Case cases[] = {
+      {false, true, true, kFrame},  {true, false, false, kFrame}, {true, false, true, kHot},
+      {true, true, false, kHot},    {true, true, true, kHot},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "track " << c.hotTrack << " focus " << c.focused << " mouse " << c.mouseOver);
+    edit->setFrameHotTrack(c.hotTrack);
+    QFocusEvent focus(c.focused ? QEvent::FocusIn : QEvent::FocusOut);
+    QApplication::sendEvent(edit, &focus);
+    if (c.mouseOver) platform::testing::sendEnter(*edit);
+    else platform::testing::sendLeave(*edit);
+    const QImage image = render(*edit);
+    for (auto [x, y] : {std::pair{0, 10}, {60, 0}, {120, 10}, {60, 19}}) EXPECT_EQ(pixelAt(image, x, y), c.frame);
+    EXPECT_EQ(pixelAt(image, 1, 10), kNormal) << "the ring in the background colour";
+  }
+}
+
+TEST_F(EditTest, FrameSidesAndHotTrackBringingThemBack) {
+  edit->setFrameSides({sdBottom});
+  QImage image = render(*edit);
+  EXPECT_EQ(pixelAt(image, 60, 19), kFrame);
+  EXPECT_EQ(pixelAt(image, 0, 10), kNormal);
+  edit->setFrameHotTrack(true);
+  EXPECT_EQ(edit->frameSides(), TSides::all());
+}
+
+TEST_F(EditTest, BackgroundFollowsFocusAndEnabled) {
+  edit->setFocusColor(kFocus);
+  const auto background = [&] { return pixelAt(render(*edit), 60, 10); };
+  EXPECT_EQ(background(), kNormal);
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(edit, &in);
+  EXPECT_EQ(background(), kFocus);
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(edit, &out);
+  EXPECT_EQ(background(), kNormal);
+  edit->setDisabledColor(kDisabled);
+  edit->setEnabled(false);
+  EXPECT_EQ(background(), kDisabled);
+  EXPECT_FALSE(edit->boundLabel()->isEnabled()) << "the label greys with its control";
+  edit->setEnabled(true);
+  EXPECT_EQ(background(), kNormal);
+}
+
+TEST_F(EditTest, FrameControllerHandsItsSettingsOver) {
+  TKxFrameController controller;
+  controller.setFrameColor(0x123456);
+  controller.setFocusColor(kFocus);
+  edit->setFrameController(&controller);
+  EXPECT_EQ(edit->frameColor(), 0x123456u);
+  EXPECT_EQ(edit->focusColor(), kFocus);
+  controller.setFrameHotTrack(true);
+  EXPECT_TRUE(edit->frameHotTrack());
+  edit->setFrameController(nullptr);
+  EXPECT_EQ(controller.controlCount(), 0);
+}
+
+TEST_F(EditTest, FocusColourMovesWithTheColourUntilSetApart) {
+  edit->setColor(0x00FFFF);
+  EXPECT_EQ(edit->focusColor(), 0x00FFFFu) << "it was the same as the normal colour";
+  edit->setFocusColor(kFocus);
+  edit->setColor(0xFF00FF);
+  EXPECT_EQ(edit->focusColor(), kFocus);
+}
+
+TEST_F(EditTest, LabelStandsLeftOrAbove) {
+  edit->setCaption("数量");
+  TBoundLabel* label = edit->boundLabel();
+  const int lw = label->width(), lh = label->height();
+  EXPECT_EQ(label->geometry().topLeft(), QPoint(100 - lw - 8, 50 + (20 - lh) / 2));
+  edit->SetLabelPosition(lpAbove);
+  EXPECT_EQ(label->geometry().topLeft(), QPoint(100, 50 - lh - 8));
+  edit->move(120, 70);
+  edit->setLabelSpacing(3);
+  EXPECT_EQ(label->geometry().topLeft(), QPoint(120, 70 - lh - 3));
+
+  TKxCustomMemo memo(&host);
+  memo.setGeometry(100, 100, 265, 49);
+  memo.setCaption("备注");
+  EXPECT_EQ(memo.boundLabel()->y(), 104);
+  EXPECT_EQ(memo.boundLabel()->x(), 100 - memo.boundLabel()->width() - 8);
+}
+
+TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
+  host.show();
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_TRUE(edit->boundLabel()->isVisible());
+  host.hide();
+  TKxEdit orphan;
+  EXPECT_FALSE(orphan.boundLabel()->isWindow() && orphan.boundLabel()->isVisible()) << "no window of its own";
+}
+
+TEST_F(EditTest, HiddenLabelStaysHiddenWhenTheControlShows) {
+  edit->setLabelVisible(false);
+  edit->hide();
+  edit->show();
+  EXPECT_TRUE(edit->boundLabel()->isHidden());
+  edit->setLabelVisible(true);
+  EXPECT_FALSE(edit->boundLabel()->isHidden());
+  edit->hide();
+  EXPECT_TRUE(edit->boundLabel()->isHidden());
+}
+
+TEST_F(EditTest, EnterMovesOnWhenAsked) {
+  auto* next = new TKxEdit(&host);
+  next->setGeometry(100, 100, 121, 20);
+  edit->setTabOnEnter(true);
+  showAndActivate();
+  edit->setFocus();
+  ASSERT_TRUE(edit->hasFocus());
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_TRUE(next->hasFocus());
+  EXPECT_EQ(edit->text(), "");
+  host.hide();
+}
+
+TEST_F(EditTest, CharCaseConvertsTypedAndPastedText) {
+  edit->setText("Ab");
+  edit->setCharCase(ecUpperCase);
+  EXPECT_EQ(edit->text(), "AB");
+  edit->setCursorPosition(1);
+  QTest::keyClicks(edit, "cd");
+  EXPECT_EQ(edit->text(), "ACDB");
+  EXPECT_EQ(edit->cursorPosition(), 3);
+  edit->setCharCase(ecLowerCase);
+  EXPECT_EQ(edit->text(), "acdb");
+}
+
+class MemoTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  TKxCustomMemo memo;
+};
+
+TEST_F(MemoTest, LineAndColumnFromOne) {
+  memo.setPlainText("abc\ndefgh\n\nx");
+  int reports = 0, lastLine = 0, lastColumn = 0;
+  memo.OnLineColChange = [&](int line, int column) {
+    ++reports;
+    lastLine = line;
+    lastColumn = column;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int line, column;
+    bool reported;
+  };
+  const Step steps[] = {
+      {"line 2", [&] { memo.SetLine(2); }, 2, 1, true},
+      {"column 4", [&] { memo.SetColumn(4); }, 2, 4, true},
+      {"just after the line's end", [&] { memo.SetColumn(6); }, 2, 6, true},
+      {"beyond the end", [&] { memo.SetColumn(7); }, 2, 6, false},
+      {"column 0", [&] { memo.SetColumn(0); }, 2, 6, false},
+      {"negative column", [&] { memo.SetColumn(-3); }, 2, 6, false},
+      {"the empty line", [&] { memo.SetLine(3); }, 3, 1, true},
+      {"no such line", [&] { memo.SetLine(9); }, 3, 1, false},
+      {"line 0", [&] { memo.SetLine(0); }, 3, 1, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    reports = 0;
+    s.act();
+    EXPECT_EQ(memo.GetLine(), s.line);
+    EXPECT_EQ(memo.GetColumn(), s.column);
+    EXPECT_EQ(reports > 0, s.reported);
+    if (s.reported) EXPECT_EQ(std::pair(lastLine, lastColumn), std::pair(s.line, s.column));
+  }
+}
+
+TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
+  QStringList lines;
+  for (int i = 0; i < 40; ++i) lines << QString::number(i);
+  memo.setPlainText(lines.join(u'\n'));
+  QScrollBar* bar = memo.verticalScrollBar();
+  const auto wheel = [&](int notches, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &event);
+  };
+  wheel(1, Qt::NoModifier);
+  EXPECT_EQ(bar->value(), 1);
+  wheel(1, Qt::ControlModifier);
+  EXPECT_EQ(bar->value(), 1 + QApplication::wheelScrollLines());
+  wheel(-1, Qt::NoModifier);
+  EXPECT_EQ(bar->value(), QApplication::wheelScrollLines());
+}
+
+TEST_F(MemoTest, PaintsTheEditsFrameAndColours) {
+  memo.setFrameColor(kFrame);
+  memo.setColor(kNormal);
+  memo.setDisabledColor(kDisabled);
+  const QImage image = render(memo);
+  EXPECT_EQ(pixelAt(image, 0, 20), kFrame);
+  EXPECT_EQ(pixelAt(image, 100, 48), kFrame);
+  EXPECT_EQ(pixelAt(image, 1, 20), kNormal);
+  EXPECT_EQ(pixelAt(image, 200, 30), kNormal);
+  memo.setEnabled(false);
+  EXPECT_EQ(pixelAt(render(memo), 200, 30), kDisabled);
+}
+
+}  // namespace
