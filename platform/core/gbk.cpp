@@ -79,6 +79,20 @@ std::size_t skipGbk(const char* p, std::size_t left) {
   return (b >= 0x81 && b <= 0xFE && left >= 2) ? 2 : 1;
 }
 
+Converter& encoder() {
+  thread_local Converter converter("GBK", "UTF-8");
+  return converter;
+}
+
+// Bytes of the GBK form of one UTF-8 character: 1 for ASCII, a one-byte GBK
+// character (the euro sign) or one GBK cannot hold (it becomes '?'), else 2.
+std::size_t gbkCharWidth(std::string_view character) {
+  if (character.size() == 1) return 1;
+  std::string out;
+  encoder().convert(character, out, skipUtf8);
+  return out.size();
+}
+
 }  // namespace
 
 void setEncodingLossReporter(EncodingLossReporter reporter) {
@@ -87,9 +101,8 @@ void setEncodingLossReporter(EncodingLossReporter reporter) {
 }
 
 std::string toGbk(std::string_view utf8) {
-  thread_local Converter converter("GBK", "UTF-8");
   std::string out;
-  if (std::size_t lost = converter.convert(utf8, out, skipUtf8))
+  if (std::size_t lost = encoder().convert(utf8, out, skipUtf8))
     reportLoss("GBK cannot hold " + std::to_string(lost) + " character(s) of \"" +
                std::string(utf8) + "\"; replaced by '?'");
   return out;
@@ -115,8 +128,8 @@ std::size_t utf8SequenceLength(unsigned char lead) {
 std::size_t gbkWidth(std::string_view utf8) {
   std::size_t width = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t n = utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
-    width += n == 1 ? 1 : 2;
+    std::size_t n = skipUtf8(utf8.data() + i, utf8.size() - i);
+    width += gbkCharWidth(utf8.substr(i, n));
     i += n;
   }
   return width;
@@ -127,8 +140,9 @@ std::string gbkCut(std::string_view utf8, std::size_t maxBytes) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     std::size_t n = utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
-    std::size_t w = n == 1 ? 1 : 2;
-    if (width + w > maxBytes || i + n > utf8.size()) break;
+    if (i + n > utf8.size()) break;
+    std::size_t w = gbkCharWidth(utf8.substr(i, n));
+    if (width + w > maxBytes) break;
     width += w;
     i += n;
   }

@@ -18,7 +18,8 @@ std::string fromGbk(std::string_view gbk);
 using EncodingLossReporter = std::function<void(const std::string& message)>;
 void setEncodingLossReporter(EncodingLossReporter reporter);
 
-// Width of UTF-8 text in GBK bytes: 1 for ASCII, 2 for anything else.
+// Width of UTF-8 text in GBK bytes, the size toGbk gives it: 1 for ASCII, the
+// euro sign and a character GBK cannot hold (it becomes '?'), 2 for the rest.
 std::size_t gbkWidth(std::string_view utf8);
 // Longest prefix of the UTF-8 text whose GBK width is at most maxBytes,
 // never ending inside a character.

@@ -40,6 +40,11 @@ class ProxyConnection final : public Connection {
 
 Connector proxyConnector(std::filesystem::path proxyIni) {
   return [proxyIni = std::move(proxyIni)](const RaceHost& host) -> std::unique_ptr<Connection> {
+    // A port from the file outside the TCP range must not wrap to another port.
+    if (host.port <= 0 || host.port > 65535) {
+      throw platform::NetError(platform::NetError::Kind::ConnectFailed,
+                               "connect to " + host.address + ": invalid port " + std::to_string(host.port));
+    }
     auto client = std::make_unique<TProxyTCPClient>(LoadSocksParam(proxyIni));
     try {
       client->Connect(host.address, static_cast<uint16_t>(host.port), static_cast<int>(host.connectTimeOutMs));

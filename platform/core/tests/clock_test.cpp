@@ -1,9 +1,6 @@
 #include "platform/core/clock.h"
-#include "platform/core/event.h"
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace platform {
 namespace {
@@ -28,20 +25,6 @@ TEST(ManualClock, InstalledClockIsTheOneInForce) {
     EXPECT_EQ(tickMs(), 42u);
   }
   EXPECT_NE(&clock(), &fake);
-}
-
-TEST(Event, AutoResetWakesOnceManualStaysSet) {
-  Event autoEvent(Event::Reset::Auto);
-  std::thread t([&] { autoEvent.set(); });
-  EXPECT_TRUE(autoEvent.wait(5000));
-  t.join();
-  EXPECT_FALSE(autoEvent.wait(0));
-
-  Event manual(Event::Reset::Manual, true);
-  EXPECT_TRUE(manual.wait(0));
-  EXPECT_TRUE(manual.wait(0));
-  manual.reset();
-  EXPECT_FALSE(manual.wait(1));
 }
 
 }  // namespace

@@ -31,11 +31,19 @@ TEST(Gbk, WidthAndCutNeverSplitACharacter) {
       {"abc", 10, "abc", 3},
       {"", 5, "", 0},
       {"中", 1, "", 2},
+      {"a中b", 3, "a中", 4},
+      {"€€€", 2, "€€", 3},      // the euro sign is one GBK byte (0x80)
+      {"·é", 3, "·", 4},        // Latin and punctuation GBK holds take two
+      {"a\xF0\x9F\x98\x80" "b", 2, "a\xF0\x9F\x98\x80", 3},  // an emoji becomes '?'
+      {"ab\xE4\xB8", 5, "ab", 3},  // a cut-off character is never kept
   };
+  setEncodingLossReporter([](const std::string&) {});
   for (const Case& c : cases) {
     EXPECT_EQ(gbkCut(c.text, c.max), c.cut) << c.text << " " << c.max;
     EXPECT_EQ(gbkWidth(c.text), c.width) << c.text;
+    EXPECT_EQ(gbkWidth(c.text), toGbk(c.text).size()) << c.text;
   }
+  setEncodingLossReporter(nullptr);
 }
 
 TEST(Gbk, AsciiCaseLeavesOtherBytesAlone) {

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/core/clock.h"
 #include "platform/core/debug_output.h"
@@ -102,6 +105,35 @@ TEST_F(SysLogTest, UnwritableFolderDropsTheBatchAndTheWriterGoesOn) {
   log.Error("kept");
   log.Flush();
   EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 kept\r\n");
+}
+
+// Runs a hook the first time the writer asks the time, that is while it writes a batch.
+class HookedClock final : public platform::Clock {
+ public:
+  HookedClock(platform::Clock& inner, std::function<void()> hook) : inner_(inner), hook_(std::move(hook)) {}
+  uint32_t tickMs() const override { return inner_.tickMs(); }
+  platform::LocalTime localNow() const override {
+    std::call_once(once_, hook_);
+    return inner_.localNow();
+  }
+  void sleepMs(uint32_t ms) override { inner_.sleepMs(ms); }
+
+ private:
+  platform::Clock& inner_;
+  std::function<void()> hook_;
+  mutable std::once_flag once_;
+};
+
+TEST_F(SysLogTest, EntryAddedWhileABatchIsWrittenFollowsInTheNextBatch) {
+  rt::TSysLog log(logFolder());
+  // Added from another thread mid-write: a writer that kept the queue locked
+  // while writing would hang here, one that cleared the queue would lose it.
+  HookedClock hooked(clock_, [&] { std::thread([&] { log.Error("during"); }).join(); });
+  platform::ScopedClock installed(hooked);
+  log.Error("before");
+  log.Flush();
+  log.Flush();
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 before\r\n09:05:07.089 during\r\n");
 }
 
 TEST_F(SysLogTest, EntriesStillQueuedAreWrittenWhenTheLogGoes) {

@@ -111,6 +111,13 @@ TEST_F(NetworkService, ProbeAnswersTheHostThatConnectsAndClosesItsConnection) {
   EXPECT_EQ(network->GetHostItem("Down", true), nullptr);
 }
 
+TEST_F(NetworkService, ProbeGivesUpWithoutAWinnerWhenTheProgramIsEnding) {
+  platform::TcpListener north, south;
+  load("<G Kind=\"Trade\">" + host(north.port()) + host(south.port()) + "</G>");
+  loop.terminate();
+  EXPECT_EQ(network->GetHostItem("Trade", true), nullptr);
+}
+
 TEST_F(NetworkService, UrlWithoutPortConnectsToTheHostsPort) {
   platform::TcpListener live;
   load("<G Kind=\"Trade\">" + host(closedPort()) + "<Host URL=\"http://127.0.0.1/trade\" Port=\"" +
