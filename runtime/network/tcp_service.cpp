@@ -18,9 +18,12 @@
 
 namespace rt {
 
-// The keep-alive timer lives on the main loop; it is started and stopped there only.
+// The keep-alive timer lives on the main loop; it is started and stopped there
+// only. A tick runs under the lock, so once stopped is set no tick touches the
+// service, even when the loop could no longer remove the timer.
 struct KeepAliveTimer {
-  platform::TimerId id = 0;
+  std::mutex m;
+  platform::TimerId id = 0;  // main thread only
   bool stopped = false;
 };
 
@@ -53,10 +56,10 @@ TTCPService::TTCPService(TNetworkService* owner, TPacketPool& pool, TServerItem&
 }
 
 TTCPService::~TTCPService() {
-  stopKeepAliveTimer();
   terminated_ = true;
   connectRequest_.set();
-  if (auto open = connection()) open->shutdown();
+  if (auto open = connection()) open->shutdown();  // also ends a keep-alive write blocked on a full peer
+  stopKeepAliveTimer();
   thread_.join();
   {
     std::lock_guard lock(handlersMx_);
@@ -204,16 +207,23 @@ void TTCPService::Disconnect() {
 
 void TTCPService::Execute() {
   while (!terminated_) {
-    if (auto open = connection()) {
-      if (open->connected()) {
-        receiveOne(open);
-      } else {
-        connectionLost(open);  // closed before the read loop saw it: the same path, once
+    try {
+      if (auto open = connection()) {
+        if (open->connected()) {
+          receiveOne(open);
+        } else {
+          connectionLost(open);  // closed before the read loop saw it: the same path, once
+        }
+        continue;
       }
-      continue;
+      if (!waitBeforeRace()) return;
+      DoConnect();
+    } catch (const std::exception& error) {
+      // A service module that throws from a state sink or a login builder must
+      // not end the group's thread: the next request or reconnect races again.
+      setLastError(error.what());
+      logError("[" + item_.Name + "].Execute.Except:" + error.what());
     }
-    if (!waitBeforeRace()) return;
-    DoConnect();
   }
 }
 
@@ -331,7 +341,12 @@ void TTCPService::DoDisconnected() {
 void TTCPService::startKeepAliveTimer() {
   timer_ = std::make_shared<KeepAliveTimer>();
   auto start = [this, timer = timer_] {
-    if (!timer->stopped) timer->id = platform::mainLoop().startTimer(1000, [this] { keepAlive(); });
+    std::lock_guard lock(timer->m);
+    if (timer->stopped) return;
+    timer->id = platform::mainLoop().startTimer(1000, [this, timer] {
+      std::lock_guard tick(timer->m);
+      if (!timer->stopped) keepAlive();
+    });
   };
   auto& loop = platform::mainLoop();
   if (loop.isMainThread()) {
@@ -342,15 +357,18 @@ void TTCPService::startKeepAliveTimer() {
 }
 
 void TTCPService::stopKeepAliveTimer() {
-  auto stop = [timer = timer_] {
-    timer->stopped = true;
+  {
+    std::lock_guard lock(timer_->m);  // waits for a tick in progress
+    timer_->stopped = true;
+  }
+  auto remove = [timer = timer_] {
     if (timer->id) platform::mainLoop().stopTimer(timer->id);
   };
   auto& loop = platform::mainLoop();
   if (loop.isMainThread()) {
-    stop();
+    remove();
   } else {
-    loop.invokeAndWait(stop);
+    loop.invokeAndWait(remove);  // a terminating loop refuses: the stopped timer stays inert
   }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <future>
 
 #include "runtime/contract/error.h"
@@ -124,6 +125,30 @@ TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
   ASSERT_TRUE(advanceUntilState(kStateConnected, 3));
   std::lock_guard lock(m_);
   EXPECT_EQ(statusTexts_.size(), 1u);  // one failure after a found host stays below the limit
+}
+
+class ThrowingLogin : public Implements<TInterfaceModule, ITCP_LoginPacket> {
+ public:
+  bool BuildLoginPacket(TSocketPacket*) override { throw Error("login refused"); }
+};
+
+TEST_F(ServiceTest, ModuleThrowingFromItsLoginBuilderLeavesTheGroupReading) {
+  ThrowingLogin thrower;
+  addHost(server_.port());
+  start();
+  service_->AddServiceModule(&thrower);
+  server_.script(kQuery, {testbed::MarketStep::reply({kQuery, "00000", 'N', "still here"})});
+  ASSERT_TRUE(service_->Connect(true));
+  ASSERT_TRUE(server_.waitReceived(1));
+  TSocketPacket* request = packet(kQuery, "ask");
+  TSocketPacket* reply = pool_.GetPacket(0);
+  EXPECT_TRUE(service_->SendAndWait(request, reply)) << service_->GetLastError();
+  EXPECT_EQ(reply->GetBodyText(), "still here");
+  const auto lines = logs();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[交易服务器].Execute.Except:login refused"), lines.end());
+  request->Release();
+  reply->Release();
+  service_.reset();  // before the thrower goes
 }
 
 // Closes the group as soon as it is told it connected, before the read loop runs.

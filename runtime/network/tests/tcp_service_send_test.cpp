@@ -51,8 +51,10 @@ TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {
 
   auto cancelled = sendAndWaitAsync(*service_, request);
   ASSERT_TRUE(server_.waitReceived(3));
+  const auto cancelledAt = std::chrono::steady_clock::now();
   service_->CancelWait();
   EXPECT_FALSE(cancelled.get());
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::milliseconds(50));
   EXPECT_EQ(service_->GetLastError(), "手工中断对[<GREEN>交易服务器</C>]的反馈等待");
 
   EXPECT_FALSE(service_->SendAndWait(closing, nullptr));
