@@ -472,8 +472,10 @@ bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
           if (reply) reply->Assign(*received);
           return true;
         }
-        received->Seek(0, SeekOrigin::Beginning);
-        setLastError("[" + code + "]" + received->GetBodyText());
+        // Read in place: the receivers may be reading the same packet on the main thread.
+        const std::string body(reinterpret_cast<const char*>(received->GetBody()),
+                               static_cast<std::size_t>(received->GetBodySize()));
+        setLastError("[" + code + "]" + body);
         return false;
       }
       case ReplyWait::Outcome::Pending:

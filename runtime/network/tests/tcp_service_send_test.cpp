@@ -26,14 +26,17 @@ TEST_F(ServiceTest, SendAndWaitAnswersByReturnCodeAndReceiversGetTheReplyToo) {
     server_.script(kQuery, {MarketStep::reply({kQuery, c.code, 'N', "reply"})});
     TSocketPacket* request = packet(kQuery, "ask");
     TSocketPacket* reply = pool_.GetPacket(0);
-    EXPECT_EQ(service_->SendAndWait(request, reply), c.answer) << c.code;
+    // A module thread waits while the main thread hands the same reply to the receiver.
+    auto answer = std::async(std::launch::async, [&] { return service_->SendAndWait(request, reply); });
+    ASSERT_TRUE(pumpUntil([&] { return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(answer.get(), c.answer) << c.code;
     EXPECT_EQ(service_->GetLastError(), c.lastError);
     EXPECT_EQ(reply->GetBodyText(), c.answer ? "reply" : "") << "a failed reply leaves Reply untouched";
     request->Release();
     reply->Release();
   }
   ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 2; }));
-  EXPECT_EQ(receiver.deliveries[1].body, "reply");
+  for (const Delivery& d : receiver.deliveries) EXPECT_EQ(d.body, "reply");
 }
 
 TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {
