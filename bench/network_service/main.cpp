@@ -106,7 +106,8 @@ struct Rig {
   Rig() {
     server.echoUnscripted(true);
     std::vector<testbed::MarketStep> burst;
-    for (int i = 0; i < kBurst; ++i) burst.push_back(testbed::MarketStep::reply({kBurstProtocol, "00000", 'N', kSmallBody}));
+    for (int i = 0; i < kBurst; ++i)
+      burst.push_back(testbed::MarketStep::reply({kBurstProtocol, "00000", 'N', kSmallBody}));
     server.script(kBurstRequest, burst);
 
     item.Kind = "Bench";
@@ -226,7 +227,8 @@ int main(int argc, char** argv) {
                 us[sendAndWait], us[pingPong], us[sendAndWait] / us[pingPong]);
   if (us.count(dispatch) && us.count(readLoop)) {
     const double serviceRate = bench::kBurst / us[dispatch] * 1e6, bareRate = bench::kBurst / us[readLoop] * 1e6;
-    std::printf("rate: %.0f packets/s dispatched to the main thread vs %.0f packets/s in a plain read loop: ratio %.2f\n",
+    std::printf("rate: %.0f packets/s dispatched to the main thread vs %.0f packets/s in a plain read loop: "
+                "ratio %.2f\n",
                 serviceRate, bareRate, bareRate / serviceRate);
   }
   benchmark::Shutdown();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/clock.h"
+#include "platform/core/debug_output.h"
 #include "platform/loop/main_loop.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
@@ -296,6 +297,7 @@ void TTCPService::DoConnect() {
 bool TTCPService::countFailedReconnect() {
   if (firstConnect_ || !autoReconnect_) return false;
   ++tryCount_;
+  platform::debugOutput("☆ 正在尝试第" + std::to_string(tryCount_) + "次登录" + item_.Name);
   if (tryCount_ <= item_.TryLoginTime) return false;
   try {
     if (env_.showStatusError) env_.showStatusError(item_.Name + "断开,请检查网络连接!");

@@ -27,7 +27,8 @@ class EndToEnd : public ServiceTest {
 TEST_F(EndToEnd, GroupOfRefusedHangingAndLiveHostsWinsTheLiveOneAndServesItsRequests) {
   HangingHost hanging;
   std::ofstream(folder_ / "Network.xml")
-      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Network><Server Kind=\"Trade\" Name=\"交易服务器\" RandomMode=\"False\" ConnectTimeOut=\"5000\">"
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Network>"
+      << "<Server Kind=\"Trade\" Name=\"交易服务器\" RandomMode=\"False\" ConnectTimeOut=\"5000\">"
       << host(refusedPort()) << host(hanging.port()) << host(server_.port()) << "</Server></Network>";
   NetworkServiceEnvironment env;
   env.tcp = environment();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <future>
 
+#include "platform/core/debug_output.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
 #include "runtime/network/tests/fake_connector.h"
@@ -99,6 +100,7 @@ TEST_F(ServiceTest, ServerCloseGivesDisconnectedAndAutomaticReconnectWithFreshLo
 }
 
 TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
+  platform::DebugOutputCapture traces;
   auto links = std::make_shared<SequenceConnector>();
   addHost(1);
   item_.TryLoginTime = 1;
@@ -125,6 +127,11 @@ TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
   ASSERT_TRUE(advanceUntilState(kStateConnected, 3));
   std::lock_guard lock(m_);
   EXPECT_EQ(statusTexts_.size(), 1u);  // one failure after a found host stays below the limit
+  std::vector<std::string> attempts;
+  for (const std::string& trace : traces.messages())
+    if (trace.find("登录") != std::string::npos) attempts.push_back(trace);
+  EXPECT_EQ(attempts, (std::vector<std::string>{"☆ 正在尝试第1次登录交易服务器", "☆ 正在尝试第2次登录交易服务器",
+                                                "☆ 正在尝试第1次登录交易服务器"}));
 }
 
 class ThrowingLogin : public Implements<TInterfaceModule, ITCP_LoginPacket> {
