@@ -27,10 +27,7 @@ TEST_F(ServiceTest, RaceWinsTheLiveHostAmongRefusedAndHangingOnesAndLogsInFirst)
   EXPECT_EQ(server_.received().at(0).packet.body, "login");
   ASSERT_TRUE(module_.waitState(kStateConnected));
   EXPECT_EQ(module_.states().front().first, kStateConnecting);
-  std::lock_guard lock(m_);
-  bool raceReported = false;
-  for (const Post& post : posts_) raceReported |= post.message == 0x500 && post.wParam == 3 && post.lParam == 0;
-  EXPECT_TRUE(raceReported);
+  EXPECT_TRUE(waitPost(0x500, 3, 0));  // the race's end, after the login
 }
 
 TEST_F(ServiceTest, HeaderSizeMustComeFromAModuleAndFitTheHeader) {
