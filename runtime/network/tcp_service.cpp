@@ -186,7 +186,8 @@ bool TTCPService::Connect(bool wait) {
   const uint32_t start = platform::tickMs();
   while (platform::ticksSince(start) <= static_cast<uint32_t>(item_.ConnectTimeOut)) {
     if (loop.isMainThread()) loop.processPending();
-    if (connected_.wait(kStepMs)) break;
+    // The event wakes one waiter only; another caller sees the connection itself.
+    if (connected_.wait(kStepMs) || GetConnected()) break;
     if (terminated_ || loop.terminating()) return false;
   }
   return GetConnected();

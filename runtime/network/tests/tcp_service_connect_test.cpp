@@ -155,6 +155,26 @@ TEST_F(ServiceTest, ModuleThrowingFromItsLoginBuilderLeavesTheGroupReading) {
   service_.reset();  // before the thrower goes
 }
 
+TEST_F(ServiceTest, EveryThreadWaitingInConnectSeesTheConnection) {
+  auto links = std::make_shared<FakeConnector>();
+  links->set(0, LinkOutcome::WaitsForGate);
+  addHost(1);
+  auto env = environment();
+  env.connector = links->connector();
+  service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, env);
+  service_->AddServiceModule(module_.object());
+  auto connect = [&] { return std::async(std::launch::async, [&] { return service_->Connect(true); }); };
+  auto first = connect(), second = connect();
+  ASSERT_TRUE(module_.waitState(kStateConnecting));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // lets both callers reach their wait
+  links->open(0);
+  // The clock stands still: a caller that missed the connected signal would wait forever.
+  ASSERT_EQ(first.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  ASSERT_EQ(second.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(first.get());
+  EXPECT_TRUE(second.get());
+}
+
 // Closes the group as soon as it is told it connected, before the read loop runs.
 class DisconnectOnConnect : public Implements<TInterfaceModule, ITCP_StateNotify> {
  public:
