@@ -442,6 +442,9 @@ bool TTCPService::SendPacket(TSocketPacket* packet) {
 }
 
 bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
+  // One waiter at a time: a second would take over the awaited protocol and
+  // either waiter could end with the other's reply.
+  std::lock_guard oneWaiter(waitersMx_);
   wait_->begin(request->GetProtocol());
   struct EndWait {
     ReplyWait& wait;

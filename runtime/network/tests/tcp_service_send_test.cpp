@@ -67,6 +67,30 @@ TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {
   closing->Release();
 }
 
+TEST_F(ServiceTest, WaitersOnTwoThreadsEachGetTheirOwnReply) {
+  connected();
+  server_.script(0x0111, {MarketStep::delay(50), MarketStep::reply({0x0111, "00000", 'N', "first"})});
+  server_.script(0x0112, {MarketStep::reply({0x0112, "00000", 'N', "second"})});
+  struct Waiter {
+    TSocketPacket* request;
+    TSocketPacket* reply;
+    std::future<bool> answer;
+  } waiters[] = {{packet(0x0111, "a"), pool_.GetPacket(0), {}}, {packet(0x0112, "b"), pool_.GetPacket(0), {}}};
+  for (Waiter& w : waiters) {
+    w.answer = std::async(std::launch::async, [&] { return service_->SendAndWait(w.request, w.reply); });
+    ASSERT_TRUE(server_.waitReceived(&w == waiters ? 2 : 1));  // the first request is on the wire first
+  }
+  // The clock stands still: a waiter whose reply went to the other would wait forever.
+  for (Waiter& w : waiters) ASSERT_EQ(w.answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  for (Waiter& w : waiters) EXPECT_TRUE(w.answer.get());
+  EXPECT_EQ(waiters[0].reply->GetBodyText(), "first");
+  EXPECT_EQ(waiters[1].reply->GetBodyText(), "second");
+  for (Waiter& w : waiters) {
+    w.request->Release();
+    w.reply->Release();
+  }
+}
+
 TEST_F(ServiceTest, SendOnAnUnconnectedGroupStartsTheRaceAndFailsAtOnce) {
   addHost(server_.port());
   start();
