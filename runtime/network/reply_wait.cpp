@@ -33,12 +33,16 @@ void ReplyWait::end() {
   dropReply();
 }
 
+// Signals are given after the lock is let go, so the woken waiter does not
+// block again at once on the mutex (the round trip pays one wake-up, not two).
 void ReplyWait::offer(TSocketPacket* packet, uint16_t protocol) {
-  std::lock_guard lock(m_);
-  if (!waiting_ || reply_ || protocol != protocol_) return;
-  packet->AddRef();
-  reply_ = packet;
-  waiting_ = false;  // later packets of the protocol are not the reply
+  {
+    std::lock_guard lock(m_);
+    if (!waiting_ || reply_ || protocol != protocol_) return;
+    packet->AddRef();
+    reply_ = packet;
+    waiting_ = false;  // later packets of the protocol are not the reply
+  }
   signalled_.notify_all();
 }
 
@@ -48,14 +52,18 @@ void ReplyWait::touch(uint16_t protocol) {
 }
 
 void ReplyWait::cancel() {
-  std::lock_guard lock(m_);
-  cancelled_ = true;
+  {
+    std::lock_guard lock(m_);
+    cancelled_ = true;
+  }
   signalled_.notify_all();
 }
 
 void ReplyWait::disconnected() {
-  std::lock_guard lock(m_);
-  disconnected_ = true;
+  {
+    std::lock_guard lock(m_);
+    disconnected_ = true;
+  }
   signalled_.notify_all();
 }
 
