@@ -246,6 +246,15 @@ bool TTCPService::waitBeforeRace() {
 
 void TTCPService::DoConnect() {
   if (GetConnected()) return;
+  // SetAutoReconnect may start a race before any Connect asked for the header
+  // size; reading with none would frame nothing.
+  try {
+    ensureHeaderSize();
+  } catch (const std::exception& error) {
+    setLastError(error.what());
+    NotifyState(kStateFailure, error.what());
+    return;
+  }
   NotifyState(kStateConnecting, "");
   {
     std::lock_guard lock(connMx_);

@@ -175,6 +175,34 @@ TEST_F(ServiceTest, EveryThreadWaitingInConnectSeesTheConnection) {
   EXPECT_TRUE(second.get());
 }
 
+TEST_F(ServiceTest, AutoReconnectNeedsAnAutoConnectTimeAndStartsAFramedRace) {
+  addHost(server_.port());
+  item_.AutoConnectTime = 0;
+  start();
+  service_->SetAutoReconnect(true);
+  EXPECT_FALSE(service_->GetAutoReconnect());
+  item_.AutoConnectTime = 3000;
+  // No Connect came first: the race itself asks the modules for the header size.
+  service_->SetAutoReconnect(true);
+  EXPECT_TRUE(service_->GetAutoReconnect());
+  ASSERT_TRUE(advanceUntilState(kStateConnected, 1));  // at once, or after the pause if the thread was not waiting yet
+  ASSERT_TRUE(server_.waitReceived(1));
+  RecordingReceiver receiver;
+  service_->RegisterProtocol(&receiver, kQuery);
+  server_.push({kQuery, "00000", 'N', "framed"});
+  ASSERT_TRUE(pumpUntil([&] { return !receiver.deliveries.empty(); }));
+  EXPECT_EQ(receiver.deliveries[0].body, "framed");
+}
+
+TEST_F(ServiceTest, ServerTimeStartsAtLocalTimeAndRunsWithTheTickAcrossItsWrap) {
+  start();
+  EXPECT_NEAR(service_->GetServerTime(), 46024 + 9.5 / 24, 1e-9);  // 2 January 2026, 9:30
+  clock_.setTick(0xFFFFFF00u);
+  service_->SetServerTime(45000.5);
+  clock_.advance(6 * 3600000);  // the tick wraps on the way
+  EXPECT_NEAR(service_->GetServerTime(), 45000.75, 1e-9);
+}
+
 // Closes the group as soon as it is told it connected, before the read loop runs.
 class DisconnectOnConnect : public Implements<TInterfaceModule, ITCP_StateNotify> {
  public:
