@@ -8,7 +8,10 @@ using platform::TRect;
 
 TKxBitBtn::TKxBitBtn(QWidget* parent) : TKxButton(parent) {}
 
-TKxBitBtn::~TKxBitBtn() { SetImages(nullptr); }
+TKxBitBtn::~TKxBitBtn() {
+  SetAction(nullptr);
+  SetImages(nullptr);
+}
 
 void TKxBitBtn::setIntField(int& field, int value) {
   if (value == field) return;
@@ -39,10 +42,42 @@ void TKxBitBtn::SetDisabledIndex(int value) { setIntField(disabledIndex_, value)
 
 void TKxBitBtn::SetImages(platform::ImageList* images) {
   if (images == images_) return;
-  if (images_) images_->removeChangeLink(changeLink_);
+  if (images_) {
+    images_->removeChangeLink(changeLink_);
+    images_->removeFreeLink(imagesFreeLink_);
+  }
   images_ = images;
-  if (images_) changeLink_ = images_->addChangeLink([this] { repaint(); });
+  if (images_) {
+    changeLink_ = images_->addChangeLink([this] { repaint(); });
+    imagesFreeLink_ = images_->addFreeLink([this] {
+      images_ = nullptr;
+      update();
+    });
+  }
   update();
+}
+
+void TKxBitBtn::SetAction(platform::Action* action) {
+  if (action == action_) return;
+  if (action_) {
+    action_->removeChangeLink(actionChangeLink_);
+    action_->removeFreeLink(actionFreeLink_);
+  }
+  action_ = action;
+  if (!action_) return;
+  actionChangeLink_ = action_->addChangeLink([this] { actionChanged(); });
+  actionFreeLink_ = action_->addFreeLink([this] { action_ = nullptr; });
+  actionChanged();
+}
+
+void TKxBitBtn::actionChanged() {
+  setCaption(action_->Caption);
+  SetImageIndex(action_->ImageIndex);
+}
+
+void TKxBitBtn::DoClick() {
+  TKxButton::DoClick();
+  if (!OnClick && action_) action_->execute();
 }
 
 bool TKxBitBtn::usesImageList() const { return images_ && imageIndex_ != -1; }
@@ -100,9 +135,10 @@ void TKxBitBtn::layOut(TRect& captionRect, TRect& glyphRect) const {
       glyphRect = {r.right - gw, centredY, r.right, centredY + gh};
       break;
     case blGlyphTop:
+      // The glyph counts from the control's top, the text from the caption area's.
       captionRect.top = r.top + v + gh;
       captionRect.bottom = captionRect.top + h;
-      glyphRect = {centredX, r.top + v, centredX + gw, r.top + v + gh};
+      glyphRect = {centredX, v, centredX + gw, v + gh};
       break;
     case blGlyphBottom:
       captionRect.top = r.top + v;

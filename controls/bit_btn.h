@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "controls/custom_button.h"
+#include "platform/window/action_list.h"
 #include "platform/window/image_list.h"
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
@@ -28,6 +29,7 @@ class TKxBitBtn : public TKxButton {
   int imageIndex() const { return imageIndex_; }
   int disabledIndex() const { return disabledIndex_; }
   platform::ImageList* images() const { return images_; }
+  platform::Action* action() const { return action_; }
 
   virtual void SetGlyph(const QImage& glyph);
   virtual void SetLayout(TButtonLayout value);
@@ -37,8 +39,12 @@ class TKxBitBtn : public TKxButton {
   virtual void SetSpacing(int value);
   virtual void SetImageIndex(int value);
   virtual void SetDisabledIndex(int value);
-  // The list must outlive the button, or be unset first.
+  // A destroyed list unsets itself.
   virtual void SetImages(platform::ImageList* images);
+  // The button shows the action's caption and picture index, follows its changes,
+  // and runs it when clicked without an OnClick of its own. A destroyed
+  // action unsets itself.
+  void SetAction(platform::Action* action);
 
   // Where the glyph goes, including the pressed shift; empty without a glyph.
   virtual platform::TRect GetGlyphRect() const;
@@ -46,6 +52,7 @@ class TKxBitBtn : public TKxButton {
  protected:
   virtual QSize GetGlyphSize() const;
   platform::TRect GetCaptionRect() const override;
+  void DoClick() override;
   void PaintCaption(platform::Canvas& canvas) override;
   virtual void PaintImageListGlyph(platform::Canvas& canvas, platform::TRect rect);
   virtual void PaintBitmapGlyph(platform::Canvas& canvas, platform::TRect rect);
@@ -55,10 +62,13 @@ class TKxBitBtn : public TKxButton {
   // Caption and glyph rectangles before the pressed shift.
   void layOut(platform::TRect& caption, platform::TRect& glyph) const;
   void setIntField(int& field, int value);
+  void actionChanged();
 
   QImage glyph_;
   platform::ImageList* images_ = nullptr;
-  int changeLink_ = 0;
+  int changeLink_ = 0, imagesFreeLink_ = 0;
+  platform::Action* action_ = nullptr;
+  int actionChangeLink_ = 0, actionFreeLink_ = 0;
   int imageIndex_ = -1, disabledIndex_ = -1;
   TButtonLayout layout_ = blGlyphLeft;
   int margin_ = 2, numGlyphs_ = 1, spacing_ = 4;

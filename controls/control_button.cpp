@@ -162,18 +162,26 @@ void TKxControlButton::PaintArrowButton(Canvas& canvas, TRect rect) {
     ++cx;
     ++cy;
   }
-  std::vector<platform::TPoint> arrow;
-  switch (style_) {
-    case cbsLeft: arrow = {{cx - 2, cy}, {cx + 2, cy - 4}, {cx + 2, cy + 4}}; break;
-    case cbsRight: arrow = {{cx + 2, cy}, {cx - 2, cy - 4}, {cx - 2, cy + 4}}; break;
-    case cbsUp: arrow = {{cx, cy - 2}, {cx - 4, cy + 2}, {cx + 4, cy + 2}}; break;
-    default: arrow = {{cx, cy + 2}, {cx - 4, cy - 2}, {cx + 4, cy - 2}}; break;
+  // Four rows (or columns) of 7, 5, 3 and 1 pixels from the base to the tip,
+  // filled line by line so the arrow is symmetric whatever way it points.
+  const platform::TColor colour = isEnabled() ? platform::clBlack : platform::clBtnShadow;
+  for (int step = 0; step < 4; ++step) {
+    const int half = 3 - step;
+    switch (style_) {
+      case cbsLeft:
+        canvas.fillRect({cx + 1 - step, cy - half, cx + 2 - step, cy + half + 1}, colour);
+        break;
+      case cbsRight:
+        canvas.fillRect({cx - 1 + step, cy - half, cx + step, cy + half + 1}, colour);
+        break;
+      case cbsUp:
+        canvas.fillRect({cx - half, cy + 1 - step, cx + half + 1, cy + 2 - step}, colour);
+        break;
+      default:
+        canvas.fillRect({cx - half, cy - 1 + step, cx + half + 1, cy + step}, colour);
+        break;
+    }
   }
-  canvas.pen().style = platform::PenStyle::Clear;
-  canvas.brush().style = platform::BrushStyle::Solid;
-  canvas.brush().color = isEnabled() ? platform::clBlack : platform::clBtnShadow;
-  canvas.polygon(arrow);
-  canvas.pen().style = platform::PenStyle::Solid;
 }
 
 void TKxControlButton::PaintDropDownButton(Canvas& canvas, TRect rect) {

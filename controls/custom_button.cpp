@@ -77,7 +77,7 @@ void TKxCustomButton::setDefault(bool value) {
   if (value == default_) return;
   default_ = value;
   // The form re-evaluates which button is the active default.
-  if (isVisible()) focusChanged(window()->focusWidget());
+  updateActiveDefault(window()->focusWidget());
 }
 
 void TKxCustomButton::setFrameController(TKxFrameController* controller) {
@@ -88,9 +88,12 @@ void TKxCustomButton::setFrameController(TKxFrameController* controller) {
 }
 
 void TKxCustomButton::focusChanged(QWidget* now) {
-  if (!now || now->window() != window()) return;
-  const bool pushButton = qobject_cast<TKxCustomButton*>(now) || qobject_cast<QAbstractButton*>(now);
-  const bool active = pushButton ? now == this : default_;
+  if (now && now->window() == window()) updateActiveDefault(now);
+}
+
+void TKxCustomButton::updateActiveDefault(QWidget* focused) {
+  const bool pushButton = qobject_cast<TKxCustomButton*>(focused) || qobject_cast<QAbstractButton*>(focused);
+  const bool active = pushButton ? focused == this : default_;
   if (active == activeDefault_) return;
   activeDefault_ = active;
   update();

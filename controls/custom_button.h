@@ -93,6 +93,8 @@ class TKxCustomButton : public platform::Control {
 
  private:
   void focusChanged(QWidget* now);
+  // Without a focused control the Default setting decides.
+  void updateActiveDefault(QWidget* focused);
   void setHot(bool hot, bool always);
   void setColourField(platform::TColor& field, platform::TColor value);
 

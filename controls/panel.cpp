@@ -1,6 +1,7 @@
 #include "controls/panel.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 
 #include "controls/control_helpers.h"
 
@@ -73,6 +74,23 @@ TRect TKxCustomPanel::alignClientRect() const {
 void TKxCustomPanel::changeEvent(QEvent* event) {
   platform::CustomPanel::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) update();
+}
+
+void TKxCustomPanel::resizeEvent(QResizeEvent* event) {
+  platform::CustomPanel::resizeEvent(event);
+  update(ResizeRepaintRegion(event->oldSize()));
+}
+
+QRegion TKxCustomPanel::ResizeRepaintRegion(QSize before) const {
+  const bool gradientHeight = visualStyle_ == vsGradient && before.height() != height();
+  if (fullRepaint() || !caption().empty() || !before.isValid() || gradientHeight) return QRegion(rect());
+  // The borders of the smaller size: growing must clear the old border line, shrinking draws the new one.
+  TRect border{0, 0, std::min(before.width(), width()), std::min(before.height(), height())};
+  AdjustBorderRect(border, true);
+  QRegion strips;
+  if (before.width() != width()) strips += QRect(border.right - 1, 0, width() - border.right + 1, height());
+  if (before.height() != height()) strips += QRect(0, border.bottom - 1, width(), height() - border.bottom + 1);
+  return strips;
 }
 
 void TKxCustomPanel::paintTo(Canvas& canvas) {

@@ -1,6 +1,8 @@
 #pragma once
 // The Kx panel: one-pixel border lines on chosen sides in its own colour,
 // optional rounded corners, and a plain or gradient background.
+#include <QRegion>
+
 #include "controls/sides.h"
 #include "platform/gui/custom_panel.h"
 
@@ -41,6 +43,12 @@ class TKxCustomPanel : public platform::CustomPanel {
   void paintTo(platform::Canvas& canvas) override;
   void changeEvent(QEvent* event) override;
   void captionChanged() override { update(); }
+  void resizeEvent(QResizeEvent* event) override;
+  // What a resize from before to the present size repaints: everything with
+  // FullRepaint or a caption, else only the strips where the right and bottom
+  // borders stood and now stand. A gradient follows the height, so a new
+  // height repaints it whole.
+  QRegion ResizeRepaintRegion(QSize before) const;
 
  private:
   void paintBorderAndCorners(platform::Canvas& canvas, const platform::TRect& r);

@@ -4,17 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/rpc/guid.h"
+#include "runtime/contract/interface.h"
+#include "runtime/contract/interface_module.h"
 #include "services/proxy_base.h"
 #include "services/string_array.h"
 
 namespace services {
 
-class IGPService {
+class IGPService : public rt::IInterface {
  public:
-  static inline const platform::rpc::Guid IID =
-      *platform::rpc::Guid::fromText("{060BBB02-EE27-4C9D-AD0A-0AE2E5EF3865}");
-  virtual ~IGPService() = default;
+  static constexpr rt::Guid IID = rt::guid("{060BBB02-EE27-4C9D-AD0A-0AE2E5EF3865}");
 
   virtual bool GP_NewWareApply(const std::string& LinkMan, const std::string& LinkTel, const std::string& NewWareName, std::string& RtnMsg) = 0;
   virtual bool GP_CDGPApplyEx(const std::string& WaterID, const TStringArray* BillList, std::string& RtnMsg) = 0;
@@ -26,14 +25,17 @@ class IGPService {
   virtual bool GP_PayMent_Apply(const std::string& SetDate, const std::string& SetNo, const std::string& WareID, const std::string& TRADETYPE, std::int32_t SetNum, double PayMoney, std::string& RtnMsg) = 0;
   virtual bool GP_Invoic_Affirm(const std::string& SetDate, const std::string& SetNo, const std::string& WareID, const std::string& ConfirmItem, double YSInvoceMoney, const std::string& SSInvoceMoney, std::string& RtnMsg) = 0;
   virtual bool GP_Set_Affirm(const std::string& SetDate, const std::string& SetNo, const std::string& WareID, const std::string& ConfirmItem, const std::string& DissentContent, std::string& RtnMsg) = 0;
+
+ protected:
+  ~IGPService() = default;
 };
 
-class TGPService_Proxy : public ProxyBase, public IGPService {
+class TGPService_Proxy : public rt::Implements<ProxyBase, IGPService> {
  public:
   static constexpr const char* kServiceName = "GPService";
   TGPService_Proxy(std::shared_ptr<platform::rpc::BinMessage> message,
       std::shared_ptr<platform::rpc::HttpChannel> channel, std::string serviceName = {})
-      : ProxyBase(std::move(message), std::move(channel), kServiceName, std::move(serviceName)) {}
+      : Implements(std::move(message), std::move(channel), kServiceName, std::move(serviceName)) {}
 
   bool GP_NewWareApply(const std::string& LinkMan, const std::string& LinkTel, const std::string& NewWareName, std::string& RtnMsg) override;
   bool GP_CDGPApplyEx(const std::string& WaterID, const TStringArray* BillList, std::string& RtnMsg) override;

@@ -4,17 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/rpc/guid.h"
+#include "runtime/contract/interface.h"
+#include "runtime/contract/interface_module.h"
 #include "services/proxy_base.h"
 #include "services/string_array.h"
 
 namespace services {
 
-class IJQService {
+class IJQService : public rt::IInterface {
  public:
-  static inline const platform::rpc::Guid IID =
-      *platform::rpc::Guid::fromText("{2768AB98-4607-401D-9B2F-67ECEE020AEE}");
-  virtual ~IJQService() = default;
+  static constexpr rt::Guid IID = rt::guid("{2768AB98-4607-401D-9B2F-67ECEE020AEE}");
 
   virtual bool Select_CDApply(const TStringArray* BillList, std::int32_t& AllNum, std::string& RtnMsg) = 0;
   virtual bool Select_CDSetRPT(const TStringArray* BillList, const std::string& WaterID, std::string& RtnMsg) = 0;
@@ -28,14 +27,17 @@ class IJQService {
   virtual bool ConferSet_Apply(const std::string& WSetDate, const std::string& WSetNo, std::int32_t XYNum, const std::string& OppFirmID, const std::string& Memo, std::string& RtnMsg) = 0;
   virtual bool Set_Affirm(const std::string& SetDate, const std::string& SetNo, const std::string& ConfirmItem, const std::string& DissentContent, const std::string& TRADETYPE, Currency SetNum, std::string& RtnMsg) = 0;
   virtual bool Invoic_Affirm(const std::string& SetDate, const std::string& SetNo, const std::string& ConfirmItem, double SSInvoceMoney, const std::string& TRADETYPE, std::string& RtnMsg) = 0;
+
+ protected:
+  ~IJQService() = default;
 };
 
-class TJQService_Proxy : public ProxyBase, public IJQService {
+class TJQService_Proxy : public rt::Implements<ProxyBase, IJQService> {
  public:
   static constexpr const char* kServiceName = "JQService";
   TJQService_Proxy(std::shared_ptr<platform::rpc::BinMessage> message,
       std::shared_ptr<platform::rpc::HttpChannel> channel, std::string serviceName = {})
-      : ProxyBase(std::move(message), std::move(channel), kServiceName, std::move(serviceName)) {}
+      : Implements(std::move(message), std::move(channel), kServiceName, std::move(serviceName)) {}
 
   bool Select_CDApply(const TStringArray* BillList, std::int32_t& AllNum, std::string& RtnMsg) override;
   bool Select_CDSetRPT(const TStringArray* BillList, const std::string& WaterID, std::string& RtnMsg) override;

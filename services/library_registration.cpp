@@ -28,7 +28,7 @@ struct WireTypes {
 template <class Interface, class Proxy>
 struct ProxyClass {
   static void add() { ProxyRegistry::instance().add<Interface, Proxy>(); }
-  static void remove() { ProxyRegistry::instance().remove(Interface::IID); }
+  static void remove() { ProxyRegistry::instance().remove(platform::rpc::interfaceId<Interface>()); }
 };
 
 template <class... Entries>

@@ -11,6 +11,7 @@
 #include "platform/rpc/bin_message.h"
 #include "platform/rpc/http_channel.h"
 #include "platform/rpc/wire_types.h"
+#include "runtime/contract/guid.h"
 
 namespace services {
 
@@ -115,9 +116,16 @@ class ProxyBase {
         channel_(std::move(channel)),
         wireServiceName_(serviceName.empty() ? std::string(fixedServiceName) : std::move(serviceName)) {}
 
+  virtual ~ProxyBase() = default;
+  ProxyBase(const ProxyBase&) = delete;
+  ProxyBase& operator=(const ProxyBase&) = delete;
+
   const std::string& wireServiceName() const { return wireServiceName_; }
 
  protected:
+  // A proxy answers only the interface it implements (see rt::Implements).
+  virtual void* FindInterface(const rt::Guid&) { return nullptr; }
+
   // Parameters in declared order, each wrapped by param::in, param::out or param::inOut.
   template <class... Params>
   bool call(std::string_view operation, Params... params) {

@@ -9,6 +9,7 @@
 #include "cashgate/core/scramble.h"
 #include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/trim.h"
 
 namespace cashgate {
 namespace {
@@ -101,7 +102,7 @@ bool TBankTransfer::SendText(BankMsgHead& head, std::string_view body) {
         ok = false;
         break;
       }
-      if (!trimmed(packet.body).empty()) {
+      if (!platform::Trim(packet.body).empty()) {
         checkFieldCount(packet, firstCount);
         LoadResult(packet.body, fieldCountOf(packet.head), first);
       }
@@ -131,14 +132,14 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
     std::optional<int> firstCount;
     for (bool first = true;; first = false) {
       last = checkReply(readDataPayload(), requestCode);
-      const auto bodyLength = platform::TryStrToInt(trimmed(headField(last.head, head::BodyLength, 5)));
+      const auto bodyLength = platform::TryStrToInt(platform::Trim(headField(last.head, head::BodyLength, 5)));
       if (!bodyLength || *bodyLength < 0 || static_cast<std::size_t>(*bodyLength) > last.body.size()) {
         throw FrameError("reply body length '" + std::string(headField(last.head, head::BodyLength, 5)) +
                          "' does not match the " + std::to_string(last.body.size()) + " bytes received");
       }
       last.body.resize(static_cast<std::size_t>(*bodyLength));
       const bool success = returnCodeOf(last.head) == kSuccess;
-      if (success && requestCode != "80003" && !trimmed(last.body).empty()) {
+      if (success && requestCode != "80003" && !platform::Trim(last.body).empty()) {
         checkFieldCount(last, firstCount);
         LoadResult(last.body, fieldCountOf(last.head), first);
       }
@@ -154,7 +155,7 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
   }
   head = last.head;
   bool ok = false;
-  if (trimmed(returnCodeOf(last.head)) != kSuccess) {
+  if (platform::Trim(returnCodeOf(last.head)) != kSuccess) {
     reportServerError(last);
   } else {
     ReturnCode = returnCodeOf(last.head);
@@ -166,7 +167,7 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
 }
 
 void TBankTransfer::LoadResult(std::string_view body, int fieldCount, bool newFields) {
-  if (trimmed(body).empty() || fieldCount <= 0) return;
+  if (platform::Trim(body).empty() || fieldCount <= 0) return;
   std::vector<std::string> items = splitBody(body);
   for (std::string& item : items) item = platform::fromGbk(item);
   const std::size_t fc = static_cast<std::size_t>(fieldCount);
@@ -184,7 +185,7 @@ void TBankTransfer::LoadResult(std::string_view body, int fieldCount, bool newFi
       if (FormatMode >= 8) continue;
       std::string value = items[b];
       if (FormatMode >= 1) {
-        const std::string name = platform::asciiUpper(trimmed(Results.fieldDefs().at(index).name));
+        const std::string name = platform::asciiUpper(platform::Trim(Results.fieldDefs().at(index).name));
         if (Paras.MoneyFields.indexOf(name) >= 0) {
           value = FormatMoneyText(value);
         } else if (Paras.DateFields.indexOf(name) >= 0) {
@@ -225,9 +226,9 @@ void TBankTransfer::Log(const std::string& text, int level) {
 void TBankTransfer::WriteLogFile(const std::string& text) {
   if (!FileLogging) return;
   const std::string name =
-      safeFileNamePart(trimmed(Paras.TraderID)) + compactDate(platform::clock().localNow()) + ".mlog";
+      safeFileNamePart(platform::Trim(Paras.TraderID)) + compactDate(platform::clock().localNow()) + ".mlog";
   try {
-    appendLogLine(Paras.LogDir / name, trimmed(text));
+    appendLogLine(Paras.LogDir / name, platform::Trim(text));
   } catch (const std::exception& error) {
     // The exchange goes on; the owner still gets the block.
     std::cerr << "Cashgate: " << error.what() << '\n';
@@ -235,8 +236,9 @@ void TBankTransfer::WriteLogFile(const std::string& text) {
 }
 
 void TBankTransfer::DoConnected() {
-  const TLoginInfo& login = bankUnit().LoginInfo;
-  Log(formatText(GetValueText("hn0002"), {login.Host, std::to_string(login.Port)}), 0);
+  // The server just connected to: the login connects before it records its server in LoginInfo.
+  const rt::TProxyTCPClient& client = bankUnit().MoneyClient;
+  Log(formatText(GetValueText("hn0002"), {client.Host(), std::to_string(client.Port())}), 0);
 }
 
 void TBankTransfer::DoDisconnected() {
@@ -299,9 +301,11 @@ void TBankTransfer::checkFieldCount(const Packet& packet, std::optional<int>& fi
 void TBankTransfer::reportServerError(const Packet& packet) {
   const int count = fieldCountOf(packet.head);
   ReturnCode = platform::fromGbk(getBodyItem(packet.body, 2, count, 0));
+  // A reply whose body carries no code is still named by the code in its head.
+  if (platform::Trim(ReturnCode).empty()) ReturnCode = returnCodeOf(packet.head);
   ReturnMsg = platform::fromGbk(getBodyItem(packet.body, 2, count, 1));
   const std::string text = GetReturnText(ReturnCode);
-  Message = ReturnCode + " : " + (trimmed(text).empty() ? ReturnMsg : text);
+  Message = ReturnCode + " : " + (platform::Trim(text).empty() ? ReturnMsg : text);
   Log(Message, 0);
 }
 
@@ -312,7 +316,7 @@ void TBankTransfer::failExchange(const std::exception& error) {
 }
 
 void TBankTransfer::dropIndex() {
-  if (!trimmed(Results.indexName()).empty() && Results.hasIndex(Results.indexName())) {
+  if (!platform::Trim(Results.indexName()).empty() && Results.hasIndex(Results.indexName())) {
     Results.deleteIndex(Results.indexName());
   }
 }

@@ -6,6 +6,7 @@
 #include "cashgate/core/scramble.h"
 #include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/trim.h"
 
 namespace cashgate {
 namespace {
@@ -127,12 +128,12 @@ TQuerySysParam::TQuerySysParam() : TBankRequest(kSysParam) {}
 template <typename Visit>
 void TQuerySysParam::forEachMatch(std::string_view param, std::string_view orderCode, Visit visit) {
   if (!Results.active() || Results.isEmpty()) return;
-  const std::string wantedParam = trimmed(param), wantedOrder = trimmed(orderCode);
+  const std::string wantedParam = platform::Trim(param), wantedOrder = platform::Trim(orderCode);
   try {
     for (Results.first(); !Results.eof(); Results.next()) {
-      if (trimmed(Results.text("OrderCode")) == wantedOrder &&
-          platform::sameTextAscii(trimmed(Results.text("Param")), wantedParam)) {
-        if (!visit(trimmed(Results.text("ProRet")))) return;
+      if (platform::Trim(Results.text("OrderCode")) == wantedOrder &&
+          platform::sameTextAscii(platform::Trim(Results.text("Param")), wantedParam)) {
+        if (!visit(platform::Trim(Results.text("ProRet")))) return;
       }
     }
   } catch (const std::exception&) {

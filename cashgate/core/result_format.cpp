@@ -1,9 +1,10 @@
 #include "cashgate/core/result_format.h"
 
-#include <cstdio>
 #include <stdexcept>
 
+#include "platform/core/format_float.h"
 #include "platform/core/text_to_number.h"
+#include "platform/core/trim.h"
 
 namespace cashgate {
 
@@ -18,13 +19,11 @@ std::string FormatTimeText(std::string_view text) {
 }
 
 std::string FormatMoneyText(std::string_view hundredths) {
-  const std::string value = trimmed(hundredths);
+  const std::string value = platform::Trim(hundredths);
   if (value.empty()) return "0";
   const auto number = platform::TryStrToFloat(value);
   if (!number) throw std::invalid_argument("'" + value + "' is not a valid floating point value");
-  char out[64];
-  std::snprintf(out, sizeof out, "%.2f", *number / 100.0);
-  return out;
+  return platform::FormatFloat("0.00", *number / 100.0);
 }
 
 std::string formatText(std::string_view format, std::initializer_list<std::string> args) {
@@ -40,13 +39,6 @@ std::string formatText(std::string_view format, std::initializer_list<std::strin
     }
   }
   return out;
-}
-
-std::string trimmed(std::string_view text) {
-  std::size_t start = 0, end = text.size();
-  while (start < end && static_cast<unsigned char>(text[start]) <= ' ') ++start;
-  while (end > start && static_cast<unsigned char>(text[end - 1]) <= ' ') --end;
-  return std::string(text.substr(start, end - start));
 }
 
 }  // namespace cashgate

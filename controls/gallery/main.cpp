@@ -197,7 +197,7 @@ void buttonSheet() {
 }
 
 void bitButtonSheet() {
-  Sheet sheet(4, 100, 62, 8);
+  Sheet sheet(4, 100, 62, 9);
   const std::pair<TButtonLayout, const char*> layouts[] = {
       {blGlyphLeft, "图在左"}, {blGlyphRight, "图在右"}, {blGlyphTop, "图在上"}, {blGlyphBottom, "图在下"}};
   for (const auto& [layout, name] : layouts) {
@@ -211,6 +211,12 @@ void bitButtonSheet() {
   centred->setCaption("保存");
   centred->SetGlyph(stripGlyph(2));
   centred->SetMargin(-1);
+  auto* centredTop = sheet.add<TKxBitBtn>("边距 -1 图在上");
+  centredTop->resize(80, 40);
+  centredTop->setCaption("保存");
+  centredTop->SetGlyph(stripGlyph(2));
+  centredTop->SetLayout(blGlyphTop);
+  centredTop->SetMargin(-1);
   auto* disabled = sheet.add<TKxBitBtn>("禁用第二格");
   disabled->setCaption("保存");
   disabled->SetGlyph(stripGlyph(2));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 #include "controls/bit_btn.h"
 #include "controls/control_button.h"
@@ -122,6 +123,22 @@ TEST_F(ButtonTest, TakesItsFrameControllersSettingsByName) {
   EXPECT_EQ(button.frameController(), nullptr) << "a destroyed controller is let go";
 }
 
+TEST_F(ButtonTest, ClassNamesAndPropertiesByName) {
+  TKxBitBtn button(&parent);
+  for (const char* name : {"TKxBitBtn", "tkxbutton", "TKxCustomButton", "Control", "QWidget"})
+    EXPECT_TRUE(platform::inheritsClassName(&button, name)) << name;
+  EXPECT_FALSE(platform::inheritsClassName(&button, "TKxPanel"));
+  EXPECT_FALSE(platform::inheritsClassName(nullptr, "TKxBitBtn"));
+  // What the skin pass sets on every bit button.
+  EXPECT_TRUE(button.setProperty("Color", 0xFFF0E0u));
+  EXPECT_TRUE(button.setProperty("FrameHotTrack", true));
+  EXPECT_TRUE(button.setProperty("Height", 23));
+  EXPECT_EQ(button.color(), 0xFFF0E0u);
+  EXPECT_TRUE(button.frameHotTrack());
+  EXPECT_EQ(button.height(), 23);
+  EXPECT_EQ(button.width(), 80);
+}
+
 TEST(Glyphs, NumGlyphsFollowsTheGlyphShape) {
   struct Case { int w, h, before, after; };
   const Case cases[] = {{64, 16, 1, 4}, {80, 16, 2, 1}, {50, 16, 2, 2}, {16, 16, 3, 1}, {0, 16, 2, 2}};
@@ -162,6 +179,33 @@ TEST(ControlButton, PaintsTheGlyphCellWithItsKeyColourClear) {
   button.setEnabled(false);
   image = button.renderImage();
   EXPECT_EQ(image.pixel(5, 7), qRgb(0, 0, 255)) << "second cell when disabled";
+}
+
+TEST(ControlButton, ArrowsAreSymmetricAndCentred) {
+  platform::testing::ensureGuiApplication();
+  struct Case { TKxControlButtonStyle style; int width, height; };
+  // The 17 × 21 face shrunk by 1 has its centre at (8, 10).
+  const Case cases[] = {{cbsLeft, 4, 7}, {cbsRight, 4, 7}, {cbsUp, 7, 4}, {cbsDown, 7, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    TKxControlButton button;
+    button.setStyle(c.style);
+    const QImage image = rgbImage(button);
+    int left = 99, top = 99, right = -1, bottom = -1, count = 0;
+    for (int y = 1; y < 20; ++y)
+      for (int x = 1; x < 16; ++x) {
+        if (pixelAt(image, x, y) != platform::clBlack) continue;
+        ++count;
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+        if (c.width == 7) EXPECT_EQ(pixelAt(image, 16 - x, y), platform::clBlack) << "mirrored at " << x;
+        else EXPECT_EQ(pixelAt(image, x, 20 - y), platform::clBlack) << "mirrored at " << y;
+      }
+    EXPECT_EQ(count, 16);
+    EXPECT_EQ(right - left + 1, c.width);
+    EXPECT_EQ(bottom - top + 1, c.height);
+    EXPECT_LE(std::abs((left + right) - 16), 1);
+    EXPECT_LE(std::abs((top + bottom) - 20), 1);
+  }
 }
 
 // A repeating control button on a shown form, with timers fired by hand.
@@ -270,6 +314,29 @@ TEST_F(DialogKeysTest, EnterEscapeSpaceAndAccelerators) {
   }
 }
 
+TEST_F(DialogKeysTest, ChangingDefaultMovesEnter) {
+  edit->setFocus();
+  ok->setDefault(false);
+  cancel->setDefault(true);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(clicked, "cancel ");
+  EXPECT_FALSE(ok->isActiveDefault());
+}
+
+TEST(DefaultButton, ADefaultSetBeforeAnyFocusIsActive) {
+  platform::testing::ensureGuiApplication();
+  platform::Form form;
+  TKxButton button(&form);
+  form.show();
+  ASSERT_EQ(form.focusWidget(), nullptr);
+  button.setDefault(true);
+  EXPECT_TRUE(button.isActiveDefault());
+  int clicks = 0;
+  button.OnClick = [&] { ++clicks; };
+  EXPECT_TRUE(form.offerDialogKey(Qt::Key_Return));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(DialogKeysTest, ADisabledDefaultIgnoresEnter) {
   ok->setEnabled(false);
   edit->setFocus();
@@ -321,6 +388,42 @@ TEST(BitBtn, DisabledIndexAndGreyedImages) {
   button.SetImages(nullptr);
 }
 
+TEST(BitBtn, FollowsItsActionAndLetsGoOfDestroyedLinks) {
+  platform::testing::ensureGuiApplication();
+  platform::Form form;
+  auto& button = *new TKxBitBtn(&form);
+  button.resize(80, 24);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  auto list = std::make_unique<platform::ImageList>(16, 16);
+  list->addMasked(solid(16, 16, qRgb(10, 20, 30)), platform::clNone);
+  button.SetImages(list.get());
+  auto action = std::make_unique<platform::Action>();
+  int runs = 0;
+  action->Caption = "买入";
+  action->ImageIndex = 0;
+  action->OnExecute = [&] { ++runs; };
+  button.SetAction(action.get());
+  EXPECT_EQ(button.caption(), "买入");
+  EXPECT_EQ(button.imageIndex(), 0);
+
+  action->ImageIndex = 4;
+  action->changed();
+  EXPECT_EQ(button.imageIndex(), 4);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(runs, 1);
+  button.OnClick = [] {};
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(runs, 1) << "an OnClick of its own replaces the action";
+
+  // Destroyed first, neither may be used by the button afterwards.
+  action.reset();
+  list.reset();
+  EXPECT_EQ(button.action(), nullptr);
+  EXPECT_EQ(button.images(), nullptr);
+  (void)button.renderImage();
+}
+
 TEST(BitBtn, GlyphLayoutsAndMargin) {
   platform::testing::ensureGuiApplication();
   TKxBitBtn button;
@@ -336,6 +439,27 @@ TEST(BitBtn, GlyphLayoutsAndMargin) {
       {blGlyphBottom, {32, 2, 48, 18}},
   };
   for (const Case& c : cases) {
+    button.SetLayout(c.layout);
+    EXPECT_EQ(button.GetGlyphRect(), c.glyph) << c.layout;
+  }
+
+  // Margin -1: glyph and text block centred together; the text is one line here.
+  button.resize(80, 40);
+  button.setCaption("OK");
+  button.SetMargin(-1);
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  platform::Canvas canvas(scratch);
+  canvas.font() = button.textFont();
+  const int h = canvas.textHeight("OK");
+  const int v = (40 - h - 16 - 4) / 2;
+  // Caption area now (5, 6, 75, 35).
+  const Case centred[] = {
+      {blGlyphLeft, {5, 12, 21, 28}},
+      {blGlyphRight, {59, 12, 75, 28}},
+      {blGlyphTop, {32, v, 48, v + 16}},
+      {blGlyphBottom, {32, 6 + v + h, 48, 6 + v + h + 16}},
+  };
+  for (const Case& c : centred) {
     button.SetLayout(c.layout);
     EXPECT_EQ(button.GetGlyphRect(), c.glyph) << c.layout;
   }

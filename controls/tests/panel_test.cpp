@@ -7,6 +7,7 @@
 #include "controls/move_panel.h"
 #include "controls/panel.h"
 #include "platform/gui/form.h"
+#include "platform/gui/system_colours.h"
 #include "platform/gui/testing/widget_harness.h"
 
 using platform::TColor;
@@ -86,6 +87,18 @@ TEST_F(PanelTest, BorderSidesAndCornersNeedingBothSides) {
   platform::testing::writeSnapshot(rgbImage(*panel), "panel_gradient");
 }
 
+TEST_F(PanelTest, BorderWidthRingShowsTheColourAndTheBorderSitsInside) {
+  panel->setBorderWidth(3);
+  panel->setColor(0x0000FF);
+  const QImage image = rgbImage(*panel);
+  for (auto [x, y] : {std::pair{0, 0}, {2, 10}, {39, 19}, {37, 17}, {20, 2}})
+    EXPECT_EQ(pixelAt(image, x, y), 0x0000FFu) << x << "," << y;
+  EXPECT_EQ(pixelAt(image, 3, 10), kBorder);
+  EXPECT_EQ(pixelAt(image, 36, 10), kBorder);
+  EXPECT_EQ(pixelAt(image, 20, 3), kBorder);
+  EXPECT_EQ(pixelAt(image, 20, 16), kBorder);
+}
+
 TEST_F(PanelTest, DisabledCaptionInBorderColourAndClassicLook) {
   panel->resize(120, 30);
   panel->setCaption("WM");
@@ -98,6 +111,9 @@ TEST_F(PanelTest, DisabledCaptionInBorderColourAndClassicLook) {
   EXPECT_EQ(pixelAt(classic, 0, 0), 0xFFFFFFu) << "raised bevel highlight";
   EXPECT_EQ(pixelAt(classic, 119, 29), 0xA0A0A0u) << "raised bevel shadow";
   EXPECT_EQ(pixelAt(classic, 60, 2), kParent) << "the parent's colour";
+  panel->setEnabled(false);
+  EXPECT_GT(rowsOf(rgbImage(*panel), platform::resolveColour(platform::clGrayText)).first, 0)
+      << "a disabled classic caption is grey";
 }
 
 TEST_F(PanelTest, ChildrenAlignInsideBordersAndCorners) {
@@ -111,6 +127,35 @@ TEST_F(PanelTest, ChildrenAlignInsideBordersAndCorners) {
   EXPECT_EQ(child->geometry(), QRect(1, 0, 99, 60));
   panel->setBorderWidth(3);
   EXPECT_EQ(child->geometry(), QRect(4, 3, 93, 54));
+}
+
+// Opens the resize rule to the test.
+class ResizingPanel : public TKxPanel {
+ public:
+  using TKxPanel::ResizeRepaintRegion;
+  using TKxPanel::TKxPanel;
+};
+
+TEST(PanelResize, RepaintsOnlyTheBorderStripsWithoutFullRepaint) {
+  platform::testing::ensureGuiApplication();
+  ResizingPanel panel;
+  panel.resize(100, 40);
+  const QRegion whole(0, 0, 100, 40);
+  EXPECT_EQ(panel.ResizeRepaintRegion({80, 40}), whole) << "FullRepaint is on by default";
+  panel.setFullRepaint(false);
+  panel.setBorderWidth(2);
+  struct Case { const char* name; QSize before; QRegion repainted; };
+  const Case cases[] = {
+      {"grown wider: from the old right border on", {80, 40}, QRegion(76, 0, 24, 40)},
+      {"narrower: from the new right border on", {120, 40}, QRegion(96, 0, 4, 40)},
+      {"taller and wider", {80, 30}, QRegion(76, 0, 24, 40) + QRegion(0, 26, 100, 14)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(panel.ResizeRepaintRegion(c.before), c.repainted) << c.name;
+  panel.setCaption("x");
+  EXPECT_EQ(panel.ResizeRepaintRegion({80, 40}), whole) << "a caption moves with the size";
+  panel.setCaption("");
+  panel.setVisualStyle(vsGradient);
+  EXPECT_EQ(panel.ResizeRepaintRegion({100, 30}), whole) << "a gradient follows the height";
 }
 
 TEST(Container, FrameWidthInsideChosenSidesAndStretchedPicture) {

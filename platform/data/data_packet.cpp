@@ -57,6 +57,7 @@ class Reader {
   uint32_t u32(const char* what) { return static_cast<uint32_t>(little(4, what)); }
   uint64_t u64(const char* what) { return little(8, what); }
   bool atEnd() const { return pos_ == in_.size(); }
+  size_t remaining() const { return in_.size() - pos_; }
   [[noreturn]] void fail(const std::string& what) const {
     throw DataSetError("data packet: " + what + " at byte " + std::to_string(pos_));
   }
@@ -81,6 +82,8 @@ std::string encodeDataPacket(const DataPacket& packet) {
     w.u32(field.size);
     w.text16(field.name);
   }
+  if (packet.fields.empty() && !packet.rows.empty()) throw DataSetError("rows without fields");
+  if (packet.rows.size() > std::numeric_limits<uint32_t>::max()) throw DataSetError("too many rows");
   w.u32(static_cast<uint32_t>(packet.rows.size()));
   for (const auto& row : packet.rows) {
     if (row.size() != packet.fields.size()) throw DataSetError("row does not match the fields");
@@ -117,6 +120,11 @@ DataPacket decodeDataPacket(std::string_view bytes) {
     packet.fields.push_back(std::move(field));
   }
   const uint32_t rowCount = r.u32("the row count");
+  // Every cell takes at least its flag byte: a count the bytes cannot hold is
+  // refused before any row is made.
+  if (rowCount > 0 && (fieldCount == 0 || r.remaining() / fieldCount < rowCount)) {
+    r.fail(std::to_string(rowCount) + " rows do not fit the packet");
+  }
   for (uint32_t n = 0; n < rowCount; ++n) {
     std::vector<Cell> row;
     row.reserve(fieldCount);

@@ -153,8 +153,7 @@ void DataSet::setCell(int field, Cell value) {
   checkField(field);
   if (state_ != State::Edit && state_ != State::Insert) throw DataSetError("dataset not in edit or insert mode");
   const FieldDef& def = fields_[static_cast<size_t>(field)];
-  if (value && def.type == FieldType::String && def.size > 0 &&
-      std::get<std::string>(*value).size() > def.size) {
+  if (value && def.type == FieldType::String && def.size > 0 && gbkWidth(std::get<std::string>(*value)) > def.size) {
     // Cutting the text would lose data without a word: refuse it instead.
     throw DataSetError("value too long for field '" + def.name + "' (size " + std::to_string(def.size) + ")");
   }

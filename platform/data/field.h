@@ -19,7 +19,8 @@ enum class FieldType : uint8_t { String = 1, Integer = 2, Float = 3, Date = 4 };
 struct FieldDef {
   std::string name;
   FieldType type = FieldType::String;
-  // Longest text in bytes for string fields; 0 means no limit.
+  // Longest text for string fields, in GBK bytes (the width the stored
+  // files and the wire measure); 0 means no limit.
   uint32_t size = 0;
   bool operator==(const FieldDef&) const = default;
 };

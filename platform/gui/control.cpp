@@ -158,6 +158,16 @@ unsigned alignmentFlag(TAlignment alignment) {
   }
 }
 
+bool inheritsClassName(const QObject* object, std::string_view name) {
+  if (!object) return false;
+  const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+    const QString unqualified = QString::fromLatin1(meta->className()).section(QStringLiteral("::"), -1);
+    if (unqualified.compare(wanted, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
 bool isAccelerator(QChar key, const std::string& caption) {
   const QString text = QString::fromStdString(caption);
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {

@@ -6,6 +6,7 @@
 // accelerators arrive as calls a control may answer.
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/geometry.h"
@@ -24,6 +25,8 @@ class Control : public QWidget {
   Q_PROPERTY(bool ParentColor READ parentColor WRITE setParentColor)
   Q_PROPERTY(bool ParentFont READ parentFont WRITE setParentFont)
   Q_PROPERTY(int Tag READ tag WRITE setTag)
+  Q_PROPERTY(int Width READ width WRITE setWidth)
+  Q_PROPERTY(int Height READ height WRITE setHeight)
 
  public:
   explicit Control(QWidget* parent = nullptr);
@@ -44,6 +47,10 @@ class Control : public QWidget {
 
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
+
+  // The size as set by name ("Width", "Height").
+  void setWidth(int width) { resize(width, height()); }
+  void setHeight(int height) { resize(width(), height); }
 
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& caption);
@@ -93,6 +100,10 @@ class Control : public QWidget {
   std::string caption_;
   TAlign align_ = TAlign::alNone;
 };
+
+// True when the object's class or one of its ancestors has this class name,
+// letter case ignored; a class inside a namespace answers to its last part.
+bool inheritsClassName(const QObject* object, std::string_view name);
 
 // True when the caption marks key as its accelerator ("&S" for S, letter case ignored).
 bool isAccelerator(QChar key, const std::string& caption);

@@ -62,6 +62,11 @@ void CustomPanel::setBorderWidth(int width) {
   changeLook();
 }
 
+void CustomPanel::setFullRepaint(bool on) {
+  fullRepaint_ = on;
+  setAttribute(Qt::WA_StaticContents, !on);
+}
+
 void CustomPanel::setAlignment(TAlignment alignment) {
   if (alignment == alignment_) return;
   alignment_ = alignment;
@@ -85,6 +90,7 @@ void CustomPanel::paintTo(Canvas& canvas) {
 
 void CustomPanel::paintCaption(Canvas& canvas, TRect rect) {
   canvas.brush().style = BrushStyle::Clear;
+  if (!isEnabled()) canvas.font().color = clGrayText;
   canvas.drawText(rect, caption(), dtSingleLine | dtVCenter | alignmentFlag(alignment_));
 }
 

@@ -23,14 +23,16 @@ class CustomPanel : public Control {
   TAlignment alignment() const { return alignment_; }
   void setAlignment(TAlignment alignment);
   bool fullRepaint() const { return fullRepaint_; }
-  void setFullRepaint(bool on) { fullRepaint_ = on; }
+  // Off: a resize keeps what is painted and repaints only what the control names.
+  void setFullRepaint(bool on);
 
   // Inside the border width and the bevels.
   TRect alignClientRect() const override;
 
  protected:
   void paintTo(Canvas& canvas) override;
-  // The caption on one line, vertically centred in rect, aligned by Alignment.
+  // The caption on one line, vertically centred in rect, aligned by Alignment;
+  // grey when disabled.
   void paintCaption(Canvas& canvas, TRect rect);
 
  private:

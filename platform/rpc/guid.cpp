@@ -1,6 +1,8 @@
 #include "platform/rpc/guid.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <random>
 
 namespace platform::rpc {
@@ -45,6 +47,17 @@ std::optional<Guid> Guid::fromText(std::string_view text) {
     guid.bytes[kTextOrder[n]] = static_cast<std::uint8_t>(high * 16 + low);
     pos += 2;
   }
+  return guid;
+}
+
+Guid Guid::fromParts(std::uint32_t d1, std::uint16_t d2, std::uint16_t d3, const std::uint8_t (&d4)[8]) {
+  Guid guid;
+  for (std::size_t k = 0; k < 4; ++k) guid.bytes[k] = static_cast<std::uint8_t>(d1 >> (8 * k));
+  for (std::size_t k = 0; k < 2; ++k) {
+    guid.bytes[4 + k] = static_cast<std::uint8_t>(d2 >> (8 * k));
+    guid.bytes[6 + k] = static_cast<std::uint8_t>(d3 >> (8 * k));
+  }
+  std::copy(std::begin(d4), std::end(d4), guid.bytes.begin() + 8);
   return guid;
 }
 

@@ -16,6 +16,8 @@ struct Guid {
   static Guid create();
   // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"; nothing on any other text.
   static std::optional<Guid> fromText(std::string_view text);
+  // The id given in its four parts, as interface declarations hold it.
+  static Guid fromParts(std::uint32_t d1, std::uint16_t d2, std::uint16_t d3, const std::uint8_t (&d4)[8]);
   // The same braced upper-case form.
   std::string toText() const;
 

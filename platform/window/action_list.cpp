@@ -8,6 +8,7 @@ namespace platform {
 
 Action::~Action() {
   if (list_) list_->remove(*this);
+  freeLinks_.notify();
 }
 
 bool Action::execute() {

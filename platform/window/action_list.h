@@ -2,6 +2,8 @@
 // Named commands that a window shows as buttons and that can be run by name.
 // A list does not own its actions: each belongs to the object that made it and
 // leaves its list when destroyed.
+#include "platform/window/change_links.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,9 +33,18 @@ class Action {
   // Runs OnExecute; false when there is none.
   bool execute();
 
+  // Controls linked to the action hear of it here: call changed() after
+  // editing the fields above; free links are called when the action goes.
+  int addChangeLink(std::function<void()> onChange) { return changeLinks_.add(std::move(onChange)); }
+  void removeChangeLink(int id) { changeLinks_.remove(id); }
+  void changed() const { changeLinks_.notify(); }
+  int addFreeLink(std::function<void()> onFree) { return freeLinks_.add(std::move(onFree)); }
+  void removeFreeLink(int id) { freeLinks_.remove(id); }
+
  private:
   friend class ActionList;
   ActionList* list_ = nullptr;
+  ChangeLinks changeLinks_, freeLinks_;
 };
 
 class ActionList {

@@ -15,18 +15,9 @@ int32_t ImageList::addMasked(const QImage& picture, TColor maskColour) {
     }
   }
   images_.push_back(std::move(image));
-  // A copy: a link may remove itself while it runs.
-  const auto links = changeLinks_;
-  for (const auto& [id, onChange] : links) onChange();
+  changeLinks_.notify();
   return count() - 1;
 }
-
-int ImageList::addChangeLink(std::function<void()> onChange) {
-  changeLinks_[++nextLinkId_] = std::move(onChange);
-  return nextLinkId_;
-}
-
-void ImageList::removeChangeLink(int id) { changeLinks_.erase(id); }
 
 QImage ImageList::image(int32_t index) const {
   return index >= 0 && index < count() ? images_[static_cast<size_t>(index)] : QImage();

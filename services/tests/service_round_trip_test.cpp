@@ -19,8 +19,9 @@
 namespace services {
 namespace {
 
-using testbed::ParamSpec;
+using testbed::Parameter;
 using testbed::sentinelFor;
+using testbed::Side;
 using testbed::WireKind;
 using testbed::WireValue;
 
@@ -228,7 +229,7 @@ const std::vector<Call>& calls() {
 }
 
 // A record goes out with its type name and its fields sorted by name.
-WireValue expectedIn(const std::string& operation, const ParamSpec& param) {
+WireValue expectedIn(const std::string& operation, const Parameter& param) {
   if (param.kind != WireKind::Record) return sentinelFor(param);
   if (operation == "Login")
     return WireValue{.kind = WireKind::Record, .text = "TClientLoginRcd",
@@ -244,8 +245,13 @@ TEST_F(ServiceRoundTrip, EveryOperationSendsAndReadsEachParameterInItsPlaceAndTy
   ASSERT_EQ(calls().size(), testbed::operationCatalogue().size()) << "every served operation is called";
   for (const Call& call : calls()) {
     SCOPED_TRACE(std::string(call.service) + "." + call.operation);
-    const testbed::OperationSpec* spec = testbed::findOperation(call.service, call.operation);
-    ASSERT_TRUE(spec);
+    const testbed::OperationSignature* signature = testbed::findOperation(call.service, call.operation);
+    ASSERT_TRUE(signature);
+    // Two equal values of one type could swap places unnoticed.
+    for (std::size_t i = 0; i < signature->ins.size(); ++i)
+      for (std::size_t j = i + 1; j < signature->ins.size(); ++j)
+        EXPECT_NE(expectedIn(call.operation, signature->ins[i]), expectedIn(call.operation, signature->ins[j]))
+            << signature->ins[i].name << " and " << signature->ins[j].name;
     Sentinels sentinels;
     const std::vector<WireValue> outs = call.run(proxies, sentinels);
 
@@ -253,17 +259,18 @@ TEST_F(ServiceRoundTrip, EveryOperationSendsAndReadsEachParameterInItsPlaceAndTy
     ASSERT_EQ(received.decodeError, "");
     EXPECT_EQ(received.request.service, call.service);
     EXPECT_EQ(received.request.operation, call.operation);
-    ASSERT_EQ(received.request.params.size(), spec->ins.size());
-    for (std::size_t i = 0; i < spec->ins.size(); ++i) {
-      const WireValue expected = expectedIn(call.operation, spec->ins[i]);
+    ASSERT_EQ(received.request.params.size(), signature->ins.size());
+    for (std::size_t i = 0; i < signature->ins.size(); ++i) {
+      const WireValue expected = expectedIn(call.operation, signature->ins[i]);
       EXPECT_EQ(received.request.params[i].second, expected)
-          << spec->ins[i].name << ": got " << toText(received.request.params[i].second) << ", expected "
+          << signature->ins[i].name << ": got " << toText(received.request.params[i].second) << ", expected "
           << toText(expected);
     }
-    ASSERT_EQ(outs.size(), spec->outs.size());
+    ASSERT_EQ(outs.size(), signature->outs.size());
     for (std::size_t i = 0; i < outs.size(); ++i)
-      EXPECT_EQ(outs[i], sentinelFor(spec->outs[i]))
-          << spec->outs[i].name << ": read " << toText(outs[i]) << ", sent " << toText(sentinelFor(spec->outs[i]));
+      EXPECT_EQ(outs[i], sentinelFor(signature->outs[i], Side::Reply))
+          << signature->outs[i].name << ": read " << toText(outs[i]) << ", sent "
+          << toText(sentinelFor(signature->outs[i], Side::Reply));
   }
 }
 

@@ -68,7 +68,10 @@ TEST_F(ServiceWire, ANilParameterListDiffersFromAnEmptyOne) {
 }
 
 TEST_F(ServiceWire, TheComponentMakesTheRegisteredProxyWhichSendsItsFixedServiceName) {
-  const auto rz = proxy<IRzService>();
+  // The plug-in's financing component carries the setting "DataService"; its proxy still sends "RzService".
+  const platform::rpc::RemoteService rzProcess(message, channel, "DataService");
+  const auto rz = rzProcess.queryInterface<IRzService>();
+  ASSERT_TRUE(rz);
   std::string reply;
   rz->RZ_FinancingOrder("1", "20260102", "S01", "T1001", reply);
   const auto received = server.received();
@@ -84,6 +87,16 @@ TEST_F(ServiceWire, TheComponentMakesTheRegisteredProxyWhichSendsItsFixedService
   EXPECT_THROW(renamed.RZ_FinancingOrder("1", "20260102", "S01", "T1001", reply),
                platform::rpc::EROUnregisteredServerException);
   EXPECT_EQ(server.received().back().request.service, "OtherRz");
+}
+
+TEST_F(ServiceWire, AProxyAnswersItsOwnInterfaceIdOnly) {
+  const auto data = proxy<IDataService>();
+  rt::IInterface* object = data.get();
+  EXPECT_EQ(rt::Supports<IDataService>(object), data.get());
+  EXPECT_EQ(rt::Supports<IRzService>(object), nullptr);
+  // The registry keys the id the interface declares, in the same bytes as its text.
+  EXPECT_EQ(platform::rpc::interfaceId<IDataService>(),
+            *platform::rpc::Guid::fromText("{648BFECD-7A29-44CC-A3F5-7DA8ED8DA66B}"));
 }
 
 TEST(WireTypes, EveryTypeOfBothLibrariesCanBeCreatedByName) {

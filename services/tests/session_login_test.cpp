@@ -3,6 +3,9 @@
 // calls on one message cannot interleave.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/rpc/remote_error.h"
 #include "services/client_login_service.h"
 #include "services/data_service.h"
@@ -95,6 +98,26 @@ TEST_F(SessionLogin, ACallMadeWhileAnotherUsesTheMessageIsRefused) {
   std::string reply;
   EXPECT_THROW(proxy<IRzService>()->RZ_FinancingOrder("1", "2", "3", "4", reply), platform::rpc::EROServerException);
   EXPECT_NE(nestedError.find("in use"), std::string::npos) << nestedError;
+  EXPECT_EQ(server.received().size(), 1u);
+}
+
+TEST_F(SessionLogin, ACallFromAnotherThreadWhileOneIsUnderWayIsRefused) {
+  server.setRequireSession(false);
+  server.push(Script::stall());
+  channel->setReadTimeoutMs(5000);
+  const auto rz = proxy<IRzService>();
+  std::thread first([&] {
+    std::string reply;
+    EXPECT_THROW(rz->RZ_FinancingOrder("1", "2", "3", "4", reply), RemoteError);
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (server.received().empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+  std::string reply;
+  EXPECT_THROW(rz->RZ_FinancingOrder("1", "2", "3", "4", reply), platform::rpc::EROMessageInUse);
+  server.stop();  // releases the stalled call
+  first.join();
   EXPECT_EQ(server.received().size(), 1u);
 }
 

@@ -7,6 +7,7 @@
 namespace shell {
 
 void TMessageService::RegisterMessages(rt::WindowHandle handle, const uint32_t* msgs, int32_t count) {
+  if (!msgs) return;  // a module's empty array may come as no array at all
   for (int32_t i = 0; i < count; ++i) RegisterMessage(handle, msgs[i]);
 }
 

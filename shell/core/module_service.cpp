@@ -46,6 +46,12 @@ std::string moduleName(rt::IModule* module) {
   return Trim(name);
 }
 
+// Every folder the host answers ends in a separator, whatever the start routine gave.
+THostStart withFolderSeparator(THostStart start) {
+  if (!start.appPath.empty() && start.appPath.back() != '/') start.appPath += '/';
+  return start;
+}
+
 rt::LResult sendToMainWindow(uint32_t msg, platform::WParam wParam, rt::LParam lParam) {
   return platform::sendMessage(MainWindowHandle(), msg, wParam, lParam);
 }
@@ -53,7 +59,7 @@ rt::LResult sendToMainWindow(uint32_t msg, platform::WParam wParam, rt::LParam l
 }  // namespace
 
 TModuleService::TModuleService(THostStart start)
-    : start_(std::move(start)), ownConfig_(std::make_unique<rt::TSystemConfig>()), config_(ownConfig_.get()) {
+    : start_(withFolderSeparator(std::move(start))), ownConfig_(std::make_unique<rt::TSystemConfig>()), config_(ownConfig_.get()) {
   LoadConfig();
 }
 
@@ -303,11 +309,8 @@ void TModuleService::ShowProgress(rt::WParam wParam, rt::LParam lParam) {
 }
 
 void TModuleService::RunAction(const std::string& name) {
-  {
-    std::lock_guard lock(valuesLock_);
-    lastAction_ = name;
-  }
-  // The post carries its own copy: a later call cannot change or lose this one.
+  // The post carries its own copy of the name, not the address of one kept
+  // here: a later call, from any thread, cannot change or lose this one.
   platform::postTextMessage(MainWindowHandle(), WM_HOST_RUNACTION, name, 0);
 }
 

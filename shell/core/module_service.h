@@ -29,7 +29,7 @@ class TSkinService;
 
 // What the start routine hands the host.
 struct THostStart {
-  std::string appPath;                  // the program folder, ending in a separator
+  std::string appPath;                  // the program folder; a missing final separator is added
   std::vector<std::string> parameters;  // the command line after the program name
   rt::WindowHandle parentWnd = 0;       // the embedding window, 0 when run by itself
   rt::IInterface* setInService = nullptr;
@@ -155,7 +155,6 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   rt::TDataProvider data_;
   rt::TRunParams runParams_;
   std::string hostText_;
-  std::string lastAction_;
 
   rt::TTradeDateTime tradeClock_;
   std::unique_ptr<rt::TSystemConfig> ownConfig_;

@@ -1,10 +1,9 @@
 #pragma once
-#include <string>
-#include <string_view>
+// The host trims names and parameters with the runtime's one Trim.
+#include "platform/core/trim.h"
 
 namespace shell {
 
-// The text without blanks and control characters at either end.
-std::string Trim(std::string_view text);
+using platform::Trim;
 
 }  // namespace shell

@@ -103,6 +103,7 @@ bool FundServer::readRequest(platform::TcpClient& connection, FundRequest& reque
     faults_.push_back("bad request frame '" + std::string(prefix, 6) + "' of " + std::to_string(length) + " bytes");
     return false;
   }
+  request.frame = std::string(prefix, sizeof prefix) + payload;
   request.head = payload.substr(0, 100);
   request.code = request.head.substr(0, 5);
   request.subCode = request.head.substr(5, 2);

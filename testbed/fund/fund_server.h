@@ -19,6 +19,7 @@ struct FundRequest {
   std::string bankId;   // head bytes 48-50 as sent
   int fieldCount = 0;   // head byte 56
   std::string head;     // all 100 bytes
+  std::string frame;    // prefix and payload exactly as received
   std::vector<std::string> names;
   std::vector<std::string> values;
   int connection = 0;  // 1 for the first connection accepted, and so on

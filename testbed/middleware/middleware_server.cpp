@@ -185,10 +185,10 @@ MiddlewareServer::Answer MiddlewareServer::answer(ReceivedCall& call) {
 }
 
 MiddlewareServer::Answer MiddlewareServer::normalReply(const DecodedRequest& request) {
-  const OperationSpec* spec = findOperation(request.service, request.operation);
+  const OperationSignature* signature = findOperation(request.service, request.operation);
   std::vector<WireValue> outs;
-  for (const auto& param : spec->outs) {
-    WireValue value = sentinelFor(param);
+  for (const auto& param : signature->outs) {
+    WireValue value = sentinelFor(param, Side::Reply);
     if (param.kind == WireKind::Binary && binaryReplySize_ > 0) {
       value.text.resize(binaryReplySize_);
       std::uint32_t seed = 12345;  // noise, so the size survives compression

@@ -3,29 +3,29 @@
 namespace testbed {
 namespace {
 
-ParamSpec S(std::string name) { return {std::move(name), WireKind::String}; }
-ParamSpec I(std::string name) { return {std::move(name), WireKind::Integer}; }
-ParamSpec D(std::string name) { return {std::move(name), WireKind::Double}; }
-ParamSpec C(std::string name) { return {std::move(name), WireKind::Currency}; }
-ParamSpec A(std::string name) { return {std::move(name), WireKind::StringArray}; }
-ParamSpec B(std::string name) { return {std::move(name), WireKind::Binary}; }
-ParamSpec V(std::string name) { return {std::move(name), WireKind::Variant}; }
-ParamSpec R(std::string name) { return {std::move(name), WireKind::Record}; }
+Parameter S(std::string name) { return {std::move(name), WireKind::String}; }
+Parameter I(std::string name) { return {std::move(name), WireKind::Integer}; }
+Parameter D(std::string name) { return {std::move(name), WireKind::Double}; }
+Parameter C(std::string name) { return {std::move(name), WireKind::Currency}; }
+Parameter A(std::string name) { return {std::move(name), WireKind::StringArray}; }
+Parameter B(std::string name) { return {std::move(name), WireKind::Binary}; }
+Parameter V(std::string name) { return {std::move(name), WireKind::Variant}; }
+Parameter R(std::string name) { return {std::move(name), WireKind::Record}; }
 
-std::vector<ParamSpec> strings(std::initializer_list<const char*> names) {
-  std::vector<ParamSpec> params;
+std::vector<Parameter> strings(std::initializer_list<const char*> names) {
+  std::vector<Parameter> params;
   for (const char* name : names) params.push_back(S(name));
   return params;
 }
 
-std::vector<ParamSpec> concat(std::initializer_list<std::vector<ParamSpec>> parts) {
-  std::vector<ParamSpec> all;
+std::vector<Parameter> concat(std::initializer_list<std::vector<Parameter>> parts) {
+  std::vector<Parameter> all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
 
-std::vector<OperationSpec> buildCatalogue() {
-  const std::vector<ParamSpec> msg = {S("RtnMsg")};
+std::vector<OperationSignature> buildCatalogue() {
+  const std::vector<Parameter> msg = {S("RtnMsg")};
   const auto jjApplyHead = strings({"RegDate", "SectType", "Grantor", "GrantorTel", "HaveFlag", "JJWareKindName"});
   const auto jjApplyTail = strings({"Model", "MakeDate", "MakeArea", "Factory", "Brand", "Hourse", "SDate",
                                     "DiffRange", "Memo"});
@@ -94,14 +94,14 @@ std::uint32_t nameHash(const std::string& name) {
 
 }  // namespace
 
-const std::vector<OperationSpec>& operationCatalogue() {
-  static const std::vector<OperationSpec> catalogue = buildCatalogue();
+const std::vector<OperationSignature>& operationCatalogue() {
+  static const std::vector<OperationSignature> catalogue = buildCatalogue();
   return catalogue;
 }
 
-const OperationSpec* findOperation(std::string_view service, std::string_view operation) {
-  for (const auto& spec : operationCatalogue())
-    if (spec.service == service && spec.operation == operation) return &spec;
+const OperationSignature* findOperation(std::string_view service, std::string_view operation) {
+  for (const auto& signature : operationCatalogue())
+    if (signature.service == service && signature.operation == operation) return &signature;
   return nullptr;
 }
 
@@ -112,7 +112,7 @@ int recordFieldCount(std::string_view typeName) {
   return 0;
 }
 
-WireValue sentinelFor(const ParamSpec& param) {
+WireValue sentinelFor(const Parameter& param, Side side) {
   const std::uint32_t hash = nameHash(param.name);
   WireValue value;
   value.kind = param.kind;
@@ -123,7 +123,12 @@ WireValue sentinelFor(const ParamSpec& param) {
     case WireKind::Currency: value.number = static_cast<std::int64_t>(hash % 100000) * 10000 + 1234; break;
     case WireKind::Boolean: value.number = hash & 1; break;
     case WireKind::Binary: value.text = "bytes of " + param.name; break;
-    case WireKind::StringArray: value.items = {param.name + "#1=值", param.name + "#2"}; break;
+    case WireKind::StringArray:
+      if (side == Side::Request)
+        value.items = {param.name + "#1=值", param.name + "#2"};
+      else
+        value.items = {param.name + "#reply1", param.name + "#reply2=回", param.name + "#reply3"};
+      break;
     case WireKind::Record: value.text = "TManagerLoginRcd"; value.items = {param.name + "-a", param.name + "-b"}; break;
     case WireKind::Variant: value.variantCode = 3; value.number = 1000 + hash % 9000; break;
   }

@@ -10,25 +10,28 @@
 
 namespace testbed {
 
-struct ParamSpec {
+struct Parameter {
   std::string name;
   WireKind kind;
 };
 
-struct OperationSpec {
+struct OperationSignature {
   std::string service;
   std::string operation;
-  std::vector<ParamSpec> ins;   // in and in/out, in order
-  std::vector<ParamSpec> outs;  // after "Result": out and in/out, in order
+  std::vector<Parameter> ins;   // in and in/out, in order
+  std::vector<Parameter> outs;  // after "Result": out and in/out, in order
 };
 
-const std::vector<OperationSpec>& operationCatalogue();
-const OperationSpec* findOperation(std::string_view service, std::string_view operation);
+const std::vector<OperationSignature>& operationCatalogue();
+const OperationSignature* findOperation(std::string_view service, std::string_view operation);
 // Fields a record type carries on the wire (0 for a type the middleware does not know).
 int recordFieldCount(std::string_view typeName);
 
-// The value the middleware answers for an out parameter, and the value tests
-// send for an in parameter: distinct per name, so a swap shows.
-WireValue sentinelFor(const ParamSpec& param);
+// Which way a value travels: tests send request values, the middleware answers reply values.
+enum class Side { Request, Reply };
+
+// A value distinct per parameter name, so a swap shows. An in/out array comes
+// back different from what was sent, so a proxy that does not read it back shows too.
+WireValue sentinelFor(const Parameter& param, Side side = Side::Request);
 
 }  // namespace testbed

@@ -182,9 +182,9 @@ DecodedRequest decodeRequest(const std::string& data) {
   Cursor in(body);
   request.service = in.text();
   request.operation = in.text();
-  const OperationSpec* spec = findOperation(request.service, request.operation);
-  if (!spec) return request;
-  for (const auto& param : spec->ins) request.params.emplace_back(param.name, readValue(in, param.kind));
+  const OperationSignature* signature = findOperation(request.service, request.operation);
+  if (!signature) return request;
+  for (const auto& param : signature->ins) request.params.emplace_back(param.name, readValue(in, param.kind));
   if (!in.atEnd()) throw DecodeError("bytes left after the last parameter of " + request.operation);
   return request;
 }

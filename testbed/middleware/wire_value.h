@@ -12,10 +12,10 @@ enum class WireKind { String, Integer, Double, Currency, Boolean, Binary, String
 struct WireValue {
   WireKind kind = WireKind::String;
   bool present = true;             // Binary, StringArray, Record: false for nil
-  std::string text;                // String; Binary bytes; Record type name; Variant string
+  std::string text{};              // String; Binary bytes; Record type name; Variant string
   std::int64_t number = 0;         // Integer; Currency (value × 10000); Boolean 0/1
   double real = 0;                 // Double
-  std::vector<std::string> items;  // StringArray items; Record fields in wire order
+  std::vector<std::string> items{};  // StringArray items; Record fields in wire order
   std::int32_t variantCode = 0;    // Variant: the type code
 
   bool operator==(const WireValue&) const = default;

@@ -66,13 +66,22 @@ TEST(BankMessage, BodyItemsSplitOnByteEightOnly) {
   EXPECT_EQ(getBodyItem("", 1, 2, 0), "");
 }
 
-TEST(Scramble, KnownVectorAndItsInverse) {
-  // Byte i is XORed with i mod 7 plus key byte (i + 1) mod 8.
-  std::string data = "ABCDEFGHIJ";
-  scrambleData(data, kInitialSessionKey);
-  EXPECT_EQ(data, "\x71\x76\x78\x73\x70\x7a\x7f\x7e\x78\x7f");
-  scrambleData(data, kInitialSessionKey);
-  EXPECT_EQ(data, "ABCDEFGHIJ");
+TEST(Scramble, KnownVectorsAndTheirInverse) {
+  // Byte i is XORed with i mod 7 plus key byte (i + 1) mod key length, the sum taken mod 256.
+  const struct {
+    std::string key, plain, scrambled;
+  } cases[] = {
+      {std::string(kInitialSessionKey), "ABCDEFGHIJ", "\x71\x76\x78\x73\x70\x7a\x7f\x7e\x78\x7f"},
+      {"\xff\xfe", std::string(3, '\0'), std::string("\xfe\x00\x00", 3)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plain);
+    std::string data = c.plain;
+    scrambleData(data, c.key);
+    EXPECT_EQ(data, c.scrambled);
+    scrambleData(data, c.key);
+    EXPECT_EQ(data, c.plain);
+  }
   std::string any = "x";
   EXPECT_THROW(scrambleData(any, ""), std::invalid_argument);
 }

@@ -14,6 +14,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/gbk.h"
 #include "platform/core/tests/temp_folder.h"
+#include "platform/data/data_set.h"
 
 namespace cashgate::testing {
 
@@ -55,6 +56,16 @@ class BankFolder {
   platform::ScopedClock useClock{clock};
 };
 
+// Every row of the dataset as texts, field by field.
+inline std::vector<std::vector<std::string>> rows(platform::DataSet& ds) {
+  std::vector<std::vector<std::string>> out;
+  for (ds.first(); !ds.eof(); ds.next()) {
+    out.emplace_back();
+    for (int i = 0; i < static_cast<int>(ds.fieldDefs().size()); ++i) out.back().push_back(ds.text(i));
+  }
+  return out;
+}
+
 // Puts the shared state back as a fresh library has it, logged in to port.
 inline void resetUnit(uint16_t port, int timeoutMs = 2000) {
   BankUnit& unit = bankUnit();
@@ -62,6 +73,7 @@ inline void resetUnit(uint16_t port, int timeoutMs = 2000) {
   unit.SessionKey = std::string(kInitialSessionKey);
   unit.LoginInfo = {"127.0.0.1", port, "T001", "", timeoutMs};
   unit.SocksParam = {};
+  unit.MoneyClient.SetSocksParam(&unit.SocksParam);  // the client keeps its own copy
 }
 
 }  // namespace cashgate::testing

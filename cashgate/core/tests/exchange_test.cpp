@@ -16,16 +16,8 @@ namespace {
 using testbed::FundAction;
 using testbed::FundRequest;
 using testbed::ReplyHead;
+using testing::rows;
 using Actions = std::vector<FundAction>;
-
-std::vector<std::vector<std::string>> rows(platform::DataSet& ds) {
-  std::vector<std::vector<std::string>> out;
-  for (ds.first(); !ds.eof(); ds.next()) {
-    out.emplace_back();
-    for (int i = 0; i < static_cast<int>(ds.fieldDefs().size()); ++i) out.back().push_back(ds.text(i));
-  }
-  return out;
-}
 
 class Exchange : public ::testing::Test {
  protected:
@@ -59,18 +51,40 @@ TEST_F(Exchange, MultiPacketRowsTakeNamesFromTheFirstPacket) {
             (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}}));
 }
 
+TEST_F(Exchange, SortOrderOfAGridIsDroppedBeforeNewRows) {
+  TQueryMarketMoney request;
+  ASSERT_TRUE(queryMarket({FundAction::send(testbed::textPacket("90011", {"A"}, {{"1"}, {"2"}}))}, request));
+  request.Results.addIndex("byA", "A", {false, true});
+  request.Results.setIndexName("byA");
+  ASSERT_TRUE(queryMarket({FundAction::send(testbed::textPacket("90011", {"A"}, {{"3"}, {"4"}}))}, request));
+  EXPECT_FALSE(request.Results.hasIndex("byA"));
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"3"}, {"4"}}));
+}
+
 TEST_F(Exchange, ServerErrorsUseTheConfiguredTextOrTheServers) {
+  const std::string refused = platform::toGbk("密码错误");
   const struct {
+    const char* what;
+    std::string packet;
     const char* code;
+    const char* serverText;
     const char* message;
-  } cases[] = {{"10015", "10015 : 账户已冻结"}, {"21030", "21030 : 密码错误"}};
+  } cases[] = {
+      {"configured text", testbed::errorPacket("90011", "10015", refused), "10015", "密码错误", "10015 : 账户已冻结"},
+      {"server's text", testbed::errorPacket("90011", "21030", refused), "21030", "密码错误", "21030 : 密码错误"},
+      // The body holds no code: the head's return code still names the error.
+      {"no body", testbed::framePacket(testbed::replyPayload({"90011", "10015", 0, true}, "")), "10015", "",
+       "10015 : 账户已冻结"},
+      {"column names only",
+       testbed::framePacket(testbed::replyPayload({"90011", "21030", 2, true}, "RetCode\bRetMsg\b")), "21030", "",
+       "21030 : "},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.code);
+    SCOPED_TRACE(c.what);
     TQueryMarketMoney request;
-    EXPECT_FALSE(queryMarket(
-        {FundAction::send(testbed::errorPacket("90011", c.code, platform::toGbk("密码错误")))}, request));
+    EXPECT_FALSE(queryMarket({FundAction::send(c.packet)}, request));
     EXPECT_EQ(request.ReturnCode, c.code);
-    EXPECT_EQ(request.ReturnMsg, "密码错误");
+    EXPECT_EQ(request.ReturnMsg, c.serverText);
     EXPECT_EQ(request.Message, c.message);
     EXPECT_EQ(owner.messages.back(), (testing::OwnerRecord{c.message, 0}));
   }
@@ -103,7 +117,7 @@ TEST_F(Exchange, ScrambledRepliesAndKeyPackets) {
   }
 }
 
-TEST_F(Exchange, KeyPacketOnTheBinaryPathIsFollowedByTheReply) {
+TEST_F(Exchange, SqlReplyOverThreePacketsWithAKeyPacketBetweenFillsADataSet) {
   const std::string packet = testbed::stringDataPacket({"BankID", "BankName"}, {{"B01", "甲"}, {"B02", "乙"}, {"B03", "丙"}});
   const size_t third = packet.size() / 3;
   reply("80003", {FundAction::send(testbed::binaryPacket("80003", packet.substr(0, third), false)),

@@ -65,6 +65,7 @@ class HostCheck : public ::testing::Test {
  protected:
   HostCheck() {
     bankUnit().SocksParam = {};
+    bankUnit().MoneyClient.SetSocksParam(&bankUnit().SocksParam);  // no proxy left from another test
     check.NotifyWnd = window.handle();
   }
   void runToEnd() {
@@ -156,7 +157,7 @@ TEST_F(HostCheck, StopEndsAHangingConnectAndLeavesOtherConnectsAlone) {
   bankUnit().MoneyClient.Disconnect();
 }
 
-TEST_F(HostCheck, StartStopLoop) {
+TEST_F(HostCheck, StartStopStartAndDestroyWhileRunning) {
   platform::TcpListener live;
   const uint16_t closed = closedPort();
   check.AddHost(1, "127.0.0.1", live.port());
@@ -170,6 +171,14 @@ TEST_F(HostCheck, StartStopLoop) {
   check.Stop();
   EXPECT_FALSE(check.Running());
   check.Stop();  // idle: nothing to do
+  // A check destroyed in mid-run (the login window closing) joins its threads and timer.
+  for (int i = 0; i < 5; ++i) {
+    THostRespondCheck transient;
+    transient.NotifyWnd = window.handle();
+    transient.AddHost(1, "127.0.0.1", live.port());
+    transient.AddHost(2, "127.0.0.1", closed);
+    transient.Start(2, true);
+  }
   loop.processPending();
 }
 

@@ -8,20 +8,13 @@
 namespace cashgate {
 namespace {
 
+using testing::rows;
+
 using testing::BankFolder;
 
 std::string body(std::initializer_list<const char*> items) {
   std::string out;
   for (const char* item : items) out += platform::toGbk(item) + '\b';
-  return out;
-}
-
-std::vector<std::vector<std::string>> rows(platform::DataSet& ds) {
-  std::vector<std::vector<std::string>> out;
-  for (ds.first(); !ds.eof(); ds.next()) {
-    out.emplace_back();
-    for (int i = 0; i < static_cast<int>(ds.fieldDefs().size()); ++i) out.back().push_back(ds.text(i));
-  }
   return out;
 }
 
@@ -57,6 +50,15 @@ TEST(ReplyRows, LaterPacketsAppendAndBlankBodiesKeepRows) {
   request.LoadResult("  ", 2, true);
   EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"1", "2"}, {"3", "4"}}));
   EXPECT_EQ(request.Results.fieldDefs()[0].size, 600u);
+}
+
+TEST(ReplyRows, ColumnsHoldSixHundredWireBytes) {
+  BankFolder bank;
+  std::string memo;
+  for (int i = 0; i < 300; ++i) memo += "备";  // 600 GBK bytes, 900 in UTF-8
+  TQueryTransferMore request;
+  request.LoadResult(platform::toGbk("Memo\b" + memo + "\b"), 1, true);
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{memo}}));
 }
 
 TEST(ReplyRows, UnstorableValueKeepsEarlierRowsAndLogs) {
@@ -104,7 +106,7 @@ TEST(IOCommValue, FeeTextFromTheFirstRow) {
   const struct {
     const char* proRet;
     const char* fee;
-  } cases[] = {{"250", "2.50"}, {"5", "0.05"}, {"abc", "0"}, {"", "0"}};
+  } cases[] = {{"250", "2.50"}, {"5", "0.05"}, {"12.5", "0.13"}, {"abc", "0"}, {"", "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.proRet);
     TQueryIOCommValue request;

@@ -52,6 +52,8 @@ TEST(DataPacket, RejectsDamagedPackets) {
   const std::string good = encodeDataPacket(sample());
   std::string badType = good;
   badType[7] = 9;
+  const size_t rowCountAt = 40;  // after the signature, the version and the four fields
+  ASSERT_EQ(good.substr(rowCountAt, 4), std::string("\x02\x00\x00\x00", 4));
   std::string badFlag = good;
   badFlag[good.size() - 1] = 2;
   const struct {
@@ -65,11 +67,17 @@ TEST(DataPacket, RejectsDamagedPackets) {
       {"cut short", good.substr(0, good.size() - 3)},
       {"trailing byte", good + '\0'},
       {"bad null flag", badFlag},
+      {"more rows than bytes", good.substr(0, rowCountAt) + std::string("\xff\xff\xff\xff", 4) +
+                                   good.substr(rowCountAt + 4)},
+      {"rows without fields", std::string("CGDP\x01\x00\x00\x01\x00\x00\x00", 11)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_THROW(decodeDataPacket(c.bytes), DataSetError);
   }
+  DataPacket noFields;
+  noFields.rows.emplace_back();
+  EXPECT_THROW(encodeDataPacket(noFields), DataSetError);
 }
 
 }  // namespace

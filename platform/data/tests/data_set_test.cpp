@@ -70,6 +70,8 @@ TEST(DataSet, RefusesBadValuesInsteadOfLosingThem) {
   DataSet ds = banks();
   ds.append();
   EXPECT_THROW(ds.setText("BankID", "12345678901"), DataSetError);  // longer than size 10
+  ds.setText("BankID", "工商银行甲");  // ten GBK bytes, fifteen in UTF-8
+  EXPECT_THROW(ds.setText("BankID", "工商银行甲乙"), DataSetError);
   EXPECT_THROW(ds.setText("Rank", "12x"), DataSetError);
   EXPECT_THROW(ds.setText("NoSuchField", "1"), DataSetError);
   ds.cancel();

@@ -88,6 +88,23 @@ TEST_F(CanvasTest, TextIsAnchoredAtItsTopLeft) {
   EXPECT_LT(bottom, 10 + height);
 }
 
+TEST_F(CanvasTest, MeasuredTextWrapsAtTheRectangleWidth) {
+  Canvas canvas(image);
+  const int line = canvas.textHeight("|");
+  const int word = canvas.textWidth("word");
+  TRect oneLine{0, 0, 10 * word, 100};
+  canvas.drawText(oneLine, "word word", dtCalcRect | dtWordBreak);
+  EXPECT_EQ(oneLine.height(), line);
+  EXPECT_LE(oneLine.width(), 10 * word);
+  TRect narrow{0, 0, word + 2, 100};
+  canvas.drawText(narrow, "word word word", dtCalcRect | dtWordBreak);
+  EXPECT_EQ(narrow.height(), 3 * line);
+  TRect single{0, 0, word + 2, 100};
+  canvas.drawText(single, "word word word", dtCalcRect | dtSingleLine);
+  EXPECT_EQ(single.height(), line);
+  EXPECT_GT(single.width(), 2 * word);
+}
+
 TEST_F(CanvasTest, StretchIsNearestNeighbourAndKeyedDrawSkipsTheKey) {
   QImage source(2, 1, QImage::Format_RGB32);
   source.setPixel(0, 0, qRgb(255, 0, 0));

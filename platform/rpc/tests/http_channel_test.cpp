@@ -74,9 +74,11 @@ TEST_F(HttpChannelTest, AnErrorStatusIsDecodedWhenItCarriesAMessage) {
 }
 
 TEST_F(HttpChannelTest, TransportFailuresRaiseDistinctClasses) {
-  channel.setReadTimeoutMs(150);  // a real socket time-out, kept short
+  // A close comes at once; the long time-out keeps a slow machine from taking it for a stall.
+  channel.setReadTimeoutMs(5000);
   server.push(Script::closeMidReply());
   EXPECT_THROW(dispatchUnLogin(), EIdConnClosedGracefully);
+  channel.setReadTimeoutMs(150);  // a real socket time-out, kept short
   server.push(Script::stall());
   EXPECT_THROW(dispatchUnLogin(), EIdReadTimeout);
 
@@ -94,6 +96,41 @@ TEST_F(HttpChannelTest, AnOversizedReplyIsRefusedWhileItArrives) {
   message.writeString("71001");
   message.writeArray(nullptr);
   EXPECT_THROW(channel.dispatch(message), EROInvalidMessage);
+}
+
+TEST_F(HttpChannelTest, ABrokenReplyRaisesAClearErrorForTheCaller) {
+  const testbed::ClientId id{};
+  const std::string valid =
+      testbed::encodeReply(id, "JQService", "UnSelect_CDSetRPT", true, {testbed::WireValue{.text = "ok"}}, 1 << 20);
+  const std::string compressed = testbed::encodeReply(id, "JQService", "UnSelect_CDSetRPT", true,
+                                                      {testbed::WireValue{.text = std::string(8000, 'x')}}, 0);
+  std::string hugeLength = valid;
+  const std::size_t rtnMsgLength = 28 + 4 + 9 + 4 + 17 + 4;  // header, both names, "Result"
+  hugeLength.replace(rtnMsgLength, 4, "\xF0\xFF\xFF\x7F", 4);
+  struct Case {
+    const char* name;
+    std::string reply;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"cut short", valid.substr(0, valid.size() - 4), "Message truncated"},
+      {"compressed and cut short", compressed.substr(0, compressed.size() / 2), "corrupt or truncated"},
+      {"length beyond the reply", hugeLength, "exceeds"},
+      {"not a message", "<html>busy</html>", "not a binary message"},
+  };
+  for (const Case& c : cases) {
+    server.push(Script::raw(c.reply));
+    try {
+      dispatchUnLogin();
+      message.readBoolean();
+      message.readString();
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const EROInvalidMessage& error) {
+      EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << c.name << ": " << error.what();
+    }
+  }
+  // The errors found while the reply is loaded reach the exception event too.
+  EXPECT_EQ(exceptions, (std::vector<std::string>{"EROInvalidMessage", "EROInvalidMessage"}));
 }
 
 TEST_F(HttpChannelTest, LoginNeededRetriesTheSameBytesOnceWhenTheHandlerAsks) {

@@ -45,6 +45,7 @@ TEST_F(MessageServiceTest, SendReachesEachRegisteredWindowOnceInFirstRegistratio
   service.RegisterMessage(b.handle(), 7);  // twice: still one delivery
   const uint32_t none[] = {0};
   service.RegisterMessages(c.handle(), none, 0);  // empty: no item, so c stays unregistered
+  service.RegisterMessages(c.handle(), nullptr, 3);
   service.RegisterMessage(c.handle(), 8);
 
   service.Send(7, 0, 0);

@@ -7,6 +7,7 @@
 #include "platform/window/recording_dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/module_interfaces.h"
+#include "runtime/core/sys_log.h"
 #include "shell/core/host_messages.h"
 #include "shell/core/main_window_handle.h"
 
@@ -125,6 +126,29 @@ TEST_F(ModuleServiceTest, RefusalsNameTheFileOrTheClass) {
   EXPECT_EQ(dialogs.messages(DialogKind::Warning),
             (std::vector<std::string>{"<RED>Quote.so</C>:模块名不能为空!",
                                       "<RED>NotAModule</C>未实现<RED>IModule</C>接口!"}));
+}
+
+TEST_F(ModuleServiceTest, RefusalsAndErrorsAreLoggedAtErrorLevelOnly) {
+  {
+    rt::TSysLog log(folder.path().string() + "/Log/");
+    host.SetLog(&log);
+    NamedModule blank("");
+    host.SetCurrentModuleFileName("Quote.so");
+    host.RegisterModule(ref(&blank));
+    host.LogError("连接中断");
+    host.LogInfo("info line");
+    host.LogDebug("debug line");
+    log.Flush();
+    host.SetLog(nullptr);
+  }
+  std::string written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
+    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  }
+  EXPECT_NE(written.find("<RED>Quote.so</C>:模块名不能为空!"), std::string::npos) << written;
+  EXPECT_NE(written.find("连接中断"), std::string::npos);
+  EXPECT_EQ(written.find("info line"), std::string::npos);
+  EXPECT_EQ(written.find("debug line"), std::string::npos);
 }
 
 TEST_F(ModuleServiceTest, AFrameModuleCannotBeUnregistered) {
@@ -269,7 +293,7 @@ TEST(ModuleServiceStart, ReadsConfigAndParametersAndNeverTracesThePassword) {
   TempFolder folder;
   platform::testing::writeBytes(folder / "Config.ini", platform::toGbk("[System]\nAppTitle=测试\nSingleModeFlag=1\n"));
   platform::DebugOutputCapture trace;
-  TModuleService host({folder.path().string() + "/", {"0", "User=u1", "Pass=topsecret"}, 0, nullptr});
+  TModuleService host({folder.path().string(), {"0", "User=u1", "Pass=topsecret"}, 0, nullptr});
 
   EXPECT_EQ(host.GetSystemConfig()->AppTitle, "测试");
   EXPECT_TRUE(host.GetSystemConfig()->SingleModeFlag);
@@ -278,6 +302,12 @@ TEST(ModuleServiceStart, ReadsConfigAndParametersAndNeverTracesThePassword) {
   EXPECT_EQ(params.Pass, "topsecret");
   for (const auto& line : trace.messages()) EXPECT_EQ(line.find("topsecret"), std::string::npos) << line;
   ASSERT_FALSE(trace.messages().empty());
+
+  std::string path;
+  host.GetAppPath(path);  // the folder was given without its final separator
+  EXPECT_EQ(path, folder.path().string() + "/");
+  host.GetDataPath(path);
+  EXPECT_EQ(path, folder.path().string() + "/Data/");
 
   std::string version;
   host.GetVersion(version);

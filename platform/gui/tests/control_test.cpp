@@ -1,0 +1,62 @@
+#include "platform/gui/control.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/testing/widget_harness.h"
+
+namespace platform {
+namespace {
+
+class ControlTest : public ::testing::Test, testing::WithGuiApplication {
+ protected:
+  Control parent;
+};
+
+TEST_F(ControlTest, ColourAndFontFollowTheParentUntilSet) {
+  auto* child = new Control(&parent);
+  child->setParentColor(true);
+  parent.setColor(0x123456);
+  CanvasFont big = parent.textFont();
+  big.size = 20;
+  parent.setTextFont(big);
+  EXPECT_EQ(child->color(), 0x123456u);
+  EXPECT_EQ(child->textFont().size, 20);
+
+  child->setColor(0x654321);
+  EXPECT_FALSE(child->parentColor());
+  parent.setColor(0x111111);
+  EXPECT_EQ(child->color(), 0x654321u);
+  CanvasFont own = big;
+  own.size = 8;
+  child->setTextFont(own);
+  parent.setTextFont(big);
+  EXPECT_EQ(child->textFont().size, 8);
+}
+
+TEST_F(ControlTest, AlignedChildrenTakeEdgesInOrderAndTheClientTheRest) {
+  parent.resize(100, 80);
+  const auto make = [this](TAlign align, int w, int h) {
+    auto* child = new Control(&parent);
+    child->resize(w, h);
+    child->setAlign(align);
+    return child;
+  };
+  // Made in reverse order: the edges are still taken top, bottom, left, right.
+  Control* client = make(TAlign::alClient, 5, 5);
+  Control* right = make(TAlign::alRight, 15, 5);
+  Control* left = make(TAlign::alLeft, 10, 5);
+  Control* bottom = make(TAlign::alBottom, 5, 20);
+  Control* top = make(TAlign::alTop, 5, 12);
+  EXPECT_EQ(top->geometry(), QRect(0, 0, 100, 12));
+  EXPECT_EQ(bottom->geometry(), QRect(0, 60, 100, 20));
+  EXPECT_EQ(left->geometry(), QRect(0, 12, 10, 48));
+  EXPECT_EQ(right->geometry(), QRect(85, 12, 15, 48));
+  EXPECT_EQ(client->geometry(), QRect(10, 12, 75, 48));
+  // A hidden window gets its resize when shown.
+  parent.show();
+  parent.resize(120, 80);
+  EXPECT_EQ(client->geometry(), QRect(10, 12, 95, 48)) << "a resize re-lays the children";
+}
+
+}  // namespace
+}  // namespace platform
