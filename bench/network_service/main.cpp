@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -143,59 +144,87 @@ struct Rig {
 
 Rig* rig = nullptr;
 
-void BM_BarePingPong(benchmark::State& state) {
-  BareSocket socket(rig->server.port());
-  const std::string request = frame(kEcho, kSmallBody);
-  for (auto _ : state) {
-    socket.write(request);
-    benchmark::DoNotOptimize(socket.readPacket());
+// Each iteration times the bare baseline and the service one after the other,
+// so the load of a shared machine weighs on both alike.
+class PairTimer {
+ public:
+  template <class F>
+  void bare(F&& work) { bareNs_ += timed(work); }
+  template <class F>
+  void service(F&& work) { serviceNs_ += timed(work); }
+  // Microseconds per iteration, as counters the summary reads.
+  void report(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bareNs_ / 1000.0 / n;
+    state.counters["service_us"] = serviceNs_ / 1000.0 / n;
   }
-}
 
-void BM_SendAndWait(benchmark::State& state) {
+ private:
+  template <class F>
+  static double timed(F& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  }
+  double bareNs_ = 0, serviceNs_ = 0;
+};
+
+// SendAndWait with a small packet beside a ping-pong on a bare socket.
+void BM_RoundTrip(benchmark::State& state) {
+  BareSocket socket(rig->server.port());
+  const std::string bareRequest = frame(kEcho, kSmallBody);
   rt::TSocketPacket* request = rig->service->GetPacket(0);
   request->SetProtocol(kEcho);
   request->Write(kSmallBody.data(), static_cast<int32_t>(kSmallBody.size()));
   rt::TSocketPacket* reply = rig->service->GetPacket(0);
+  PairTimer timer;
+  bool answered = true;
   for (auto _ : state) {
-    if (!rig->service->SendAndWait(request, reply)) {
+    timer.bare([&] {
+      socket.write(bareRequest);
+      benchmark::DoNotOptimize(socket.readPacket());
+    });
+    timer.service([&] { answered = rig->service->SendAndWait(request, reply); });
+    if (!answered) {
       state.SkipWithError(rig->service->GetLastError().c_str());
       break;
     }
   }
+  timer.report(state);
   request->Release();
   reply->Release();
 }
 
-void BM_BareReadLoop(benchmark::State& state) {
+// A burst of kBurst packets handed one by one to a receiver on the Qt main
+// thread, beside the same burst read in a plain loop on a bare socket.
+void BM_DispatchRate(benchmark::State& state) {
   BareSocket socket(rig->server.port());
-  const std::string request = frame(kBurstRequest, {});
-  for (auto _ : state) {
-    socket.write(request);
-    for (int i = 0; i < kBurst; ++i) benchmark::DoNotOptimize(socket.readPacket());
-  }
-  state.SetItemsProcessed(state.iterations() * kBurst);
-}
-
-void BM_DispatchToMainThread(benchmark::State& state) {
+  const std::string bareRequest = frame(kBurstRequest, {});
   rt::TSocketPacket* request = rig->service->GetPacket(0);
   request->SetProtocol(kBurstRequest);
+  PairTimer timer;
+  bool sent = true;
   for (auto _ : state) {
-    const long target = rig->receiver.count + kBurst;
-    if (!rig->service->SendPacket(request)) {
+    timer.bare([&] {
+      socket.write(bareRequest);
+      for (int i = 0; i < kBurst; ++i) benchmark::DoNotOptimize(socket.readPacket());
+    });
+    timer.service([&] {
+      const long target = rig->receiver.count + kBurst;
+      sent = rig->service->SendPacket(request);
+      while (sent && rig->receiver.count < target) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    if (!sent) {
       state.SkipWithError(rig->service->GetLastError().c_str());
       break;
     }
-    while (rig->receiver.count < target) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  state.SetItemsProcessed(state.iterations() * kBurst);
+  timer.report(state);
   request->Release();
 }
 
-BENCHMARK(BM_BarePingPong)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_SendAndWait)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_BareReadLoop)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_DispatchToMainThread)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DispatchRate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
@@ -203,10 +232,9 @@ class CollectingReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     // With --benchmark_repetitions the median stands for the run.
     for (const auto& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-        microseconds[run.run_name.str()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") counters[run.run_name.function_name] = run.counters;
   }
-  std::map<std::string, double> microseconds;
+  std::map<std::string, benchmark::UserCounters> counters;
 };
 
 }  // namespace
@@ -222,17 +250,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bench::rig = nullptr;
   }
-  auto& us = reporter.microseconds;
-  const std::string pingPong = "BM_BarePingPong/real_time", sendAndWait = "BM_SendAndWait/real_time";
-  const std::string readLoop = "BM_BareReadLoop/real_time", dispatch = "BM_DispatchToMainThread/real_time";
-  if (us.count(sendAndWait) && us.count(pingPong))
+  auto& c = reporter.counters;
+  if (c.count("BM_RoundTrip")) {
+    const double bare = c["BM_RoundTrip"]["bare_us"], service = c["BM_RoundTrip"]["service_us"];
     std::printf("\nround trip: SendAndWait %.1f us vs bare ping-pong %.1f us: ratio %.2f (goal 1.30 or less)\n",
-                us[sendAndWait], us[pingPong], us[sendAndWait] / us[pingPong]);
-  if (us.count(dispatch) && us.count(readLoop)) {
-    const double serviceRate = bench::kBurst / us[dispatch] * 1e6, bareRate = bench::kBurst / us[readLoop] * 1e6;
+                service, bare, service / bare);
+  }
+  if (c.count("BM_DispatchRate")) {
+    const double bare = c["BM_DispatchRate"]["bare_us"], service = c["BM_DispatchRate"]["service_us"];
     std::printf("rate: %.0f packets/s dispatched to the main thread vs %.0f packets/s in a plain read loop: "
-                "ratio %.2f\n",
-                serviceRate, bareRate, bareRate / serviceRate);
+                "bare is %.2f times faster\n",
+                bench::kBurst / service * 1e6, bench::kBurst / bare * 1e6, service / bare);
   }
   benchmark::Shutdown();
   return 0;
