@@ -1,9 +1,15 @@
 #include "platform/loop/main_thread_queue.h"
 
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 namespace platform {
+namespace {
+
+constexpr std::chrono::microseconds kSpin{100};
+
+}  // namespace
 
 MainThreadQueue::MainThreadQueue(std::function<void()> onQueued) : onQueued_(std::move(onQueued)) {}
 
@@ -31,8 +37,12 @@ bool MainThreadQueue::callAndWait(std::function<void()> work) {
   item->work = std::move(work);
   item->waited = true;
   if (!push(item)) return false;
+  // Yields rather than burns, so a busy main thread keeps its core.
+  const auto until = std::chrono::steady_clock::now() + kSpin;
+  while (!item->finished.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return item->finished; });
+  finished_.wait(lock, [&] { return item->finished.load(); });
   // Taken out here, so the error is released on this thread only.
   std::exception_ptr error = std::move(item->error);
   const bool ran = item->ran;
@@ -44,8 +54,8 @@ bool MainThreadQueue::callAndWait(std::function<void()> work) {
 void MainThreadQueue::finish(const std::shared_ptr<Item>& item, bool ran) {
   {
     std::lock_guard lock(mutex_);
-    item->finished = true;
     item->ran = ran;
+    item->finished = true;
   }
   finished_.notify_all();
 }

@@ -2,6 +2,7 @@
 // Work waiting for the main thread: posted calls and calls whose callers wait.
 // Both loop implementations keep their queued work here; they differ only in
 // who runs it and when.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -24,7 +25,9 @@ class MainThreadQueue {
 
   void post(std::function<void()> work);
   // Blocks until the work ran (true; its exception is rethrown here) or the
-  // queue was closed before it ran (false).
+  // queue was closed before it ran (false). Looks for a short while before it
+  // sleeps: short work on a free main thread is done sooner than a sleeping
+  // thread wakes, which sets the pace of a dispatch thread's packets.
   bool callAndWait(std::function<void()> work);
 
   // Runs what is queued at the moment of the call; work queued meanwhile waits
@@ -42,7 +45,9 @@ class MainThreadQueue {
   struct Item {
     std::function<void()> work;
     bool waited = false;
-    bool finished = false;  // ran, or dropped because the queue closed
+    // Ran, or dropped because the queue closed. Set under the lock; atomic so a
+    // waiter may look before it sleeps.
+    std::atomic<bool> finished{false};
     bool ran = false;
     std::exception_ptr error;
   };

@@ -2,8 +2,10 @@
 // The state of the one SendAndWait in progress on a service: which protocol
 // it waits for, and whether a cancel, the reply or a disconnection came.
 // Dispatch threads offer packets; the waiter takes what came in 50 ms steps.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <chrono>
 #include <mutex>
 
 namespace rt {
@@ -30,13 +32,20 @@ class ReplyWait {
   void disconnected();
 
   // Waits up to `ms` for a signal, in the order cancel, reply, disconnection.
-  // On Replied, `reply` holds a reference the caller must release.
+  // On Replied, `reply` holds a reference the caller must release. The first
+  // step after begin() looks for a signal for a short while before it sleeps:
+  // a reply on a near server comes sooner than a sleeping thread wakes.
   Outcome waitStep(int ms, TSocketPacket*& reply);
   // Milliseconds since the send or the last packet of the awaited protocol.
   uint32_t idleMs() const;
 
  private:
   void dropReply();
+  void signal();  // under m_: a flag was set
+  void spinForSignal();
+  bool anyFlag() const { return cancelled_ || reply_ || disconnected_; }
+
+  static constexpr std::chrono::microseconds kSpin{200};
 
   mutable std::mutex m_;
   std::condition_variable signalled_;
@@ -46,6 +55,8 @@ class ReplyWait {
   bool disconnected_ = false;
   TSocketPacket* reply_ = nullptr;
   uint32_t since_ = 0;
+  std::atomic<bool> flagged_{false};  // anyFlag(), readable without the lock
+  bool firstStep_ = false;            // the waiter's thread only
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/clock.h"
+#include "platform/core/debug_output.h"
 #include "platform/loop/main_loop.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
@@ -18,9 +19,12 @@
 
 namespace rt {
 
-// The keep-alive timer lives on the main loop; it is started and stopped there only.
+// The keep-alive timer lives on the main loop; it is started and stopped there
+// only. A tick runs under the lock, so once stopped is set no tick touches the
+// service, even when the loop could no longer remove the timer.
 struct KeepAliveTimer {
-  platform::TimerId id = 0;
+  std::mutex m;
+  platform::TimerId id = 0;  // main thread only
   bool stopped = false;
 };
 
@@ -53,10 +57,10 @@ TTCPService::TTCPService(TNetworkService* owner, TPacketPool& pool, TServerItem&
 }
 
 TTCPService::~TTCPService() {
-  stopKeepAliveTimer();
   terminated_ = true;
   connectRequest_.set();
-  if (auto open = connection()) open->shutdown();
+  if (auto open = connection()) open->shutdown();  // also ends a keep-alive write blocked on a full peer
+  stopKeepAliveTimer();
   thread_.join();
   {
     std::lock_guard lock(handlersMx_);
@@ -182,7 +186,8 @@ bool TTCPService::Connect(bool wait) {
   const uint32_t start = platform::tickMs();
   while (platform::ticksSince(start) <= static_cast<uint32_t>(item_.ConnectTimeOut)) {
     if (loop.isMainThread()) loop.processPending();
-    if (connected_.wait(kStepMs)) break;
+    // The event wakes one waiter only; another caller sees the connection itself.
+    if (connected_.wait(kStepMs) || GetConnected()) break;
     if (terminated_ || loop.terminating()) return false;
   }
   return GetConnected();
@@ -204,16 +209,23 @@ void TTCPService::Disconnect() {
 
 void TTCPService::Execute() {
   while (!terminated_) {
-    if (auto open = connection()) {
-      if (open->connected()) {
-        receiveOne(open);
-      } else {
-        connectionLost(open);  // closed before the read loop saw it: the same path, once
+    try {
+      if (auto open = connection()) {
+        if (open->connected()) {
+          receiveOne(open);
+        } else {
+          connectionLost(open);  // closed before the read loop saw it: the same path, once
+        }
+        continue;
       }
-      continue;
+      if (!waitBeforeRace()) return;
+      DoConnect();
+    } catch (const std::exception& error) {
+      // A service module that throws from a state sink or a login builder must
+      // not end the group's thread: the next request or reconnect races again.
+      setLastError(error.what());
+      logError("[" + item_.Name + "].Execute.Except:" + error.what());
     }
-    if (!waitBeforeRace()) return;
-    DoConnect();
   }
 }
 
@@ -234,6 +246,15 @@ bool TTCPService::waitBeforeRace() {
 
 void TTCPService::DoConnect() {
   if (GetConnected()) return;
+  // SetAutoReconnect may start a race before any Connect asked for the header
+  // size; reading with none would frame nothing.
+  try {
+    ensureHeaderSize();
+  } catch (const std::exception& error) {
+    setLastError(error.what());
+    NotifyState(kStateFailure, error.what());
+    return;
+  }
   NotifyState(kStateConnecting, "");
   {
     std::lock_guard lock(connMx_);
@@ -286,6 +307,7 @@ void TTCPService::DoConnect() {
 bool TTCPService::countFailedReconnect() {
   if (firstConnect_ || !autoReconnect_) return false;
   ++tryCount_;
+  platform::debugOutput("☆ 正在尝试第" + std::to_string(tryCount_) + "次登录" + item_.Name);
   if (tryCount_ <= item_.TryLoginTime) return false;
   try {
     if (env_.showStatusError) env_.showStatusError(item_.Name + "断开,请检查网络连接!");
@@ -331,7 +353,12 @@ void TTCPService::DoDisconnected() {
 void TTCPService::startKeepAliveTimer() {
   timer_ = std::make_shared<KeepAliveTimer>();
   auto start = [this, timer = timer_] {
-    if (!timer->stopped) timer->id = platform::mainLoop().startTimer(1000, [this] { keepAlive(); });
+    std::lock_guard lock(timer->m);
+    if (timer->stopped) return;
+    timer->id = platform::mainLoop().startTimer(1000, [this, timer] {
+      std::lock_guard tick(timer->m);
+      if (!timer->stopped) keepAlive();
+    });
   };
   auto& loop = platform::mainLoop();
   if (loop.isMainThread()) {
@@ -342,15 +369,18 @@ void TTCPService::startKeepAliveTimer() {
 }
 
 void TTCPService::stopKeepAliveTimer() {
-  auto stop = [timer = timer_] {
-    timer->stopped = true;
+  {
+    std::lock_guard lock(timer_->m);  // waits for a tick in progress
+    timer_->stopped = true;
+  }
+  auto remove = [timer = timer_] {
     if (timer->id) platform::mainLoop().stopTimer(timer->id);
   };
   auto& loop = platform::mainLoop();
   if (loop.isMainThread()) {
-    stop();
+    remove();
   } else {
-    loop.invokeAndWait(stop);
+    loop.invokeAndWait(remove);  // a terminating loop refuses: the stopped timer stays inert
   }
 }
 
@@ -421,6 +451,9 @@ bool TTCPService::SendPacket(TSocketPacket* packet) {
 }
 
 bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
+  // One waiter at a time: a second would take over the awaited protocol and
+  // either waiter could end with the other's reply.
+  std::lock_guard oneWaiter(waitersMx_);
   wait_->begin(request->GetProtocol());
   struct EndWait {
     ReplyWait& wait;
@@ -454,8 +487,10 @@ bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
           if (reply) reply->Assign(*received);
           return true;
         }
-        received->Seek(0, SeekOrigin::Beginning);
-        setLastError("[" + code + "]" + received->GetBodyText());
+        // Read in place: the receivers may be reading the same packet on the main thread.
+        const std::string body(reinterpret_cast<const char*>(received->GetBody()),
+                               static_cast<std::size_t>(received->GetBodySize()));
+        setLastError("[" + code + "]" + body);
         return false;
       }
       case ReplyWait::Outcome::Pending:

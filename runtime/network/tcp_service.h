@@ -116,6 +116,7 @@ class TTCPService final : public ITCPService {
 
   platform::Event connectRequest_{platform::Event::Reset::Auto};
   platform::Event connected_{platform::Event::Reset::Auto};
+  std::recursive_mutex waitersMx_;  // held through a SendAndWait; re-entrant for a state sink that waits too
   std::unique_ptr<ReplyWait> wait_;
 
   std::recursive_mutex handlersMx_;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -124,6 +125,7 @@ class ServiceTest : public ::testing::Test {
     env.postToMainWindow = [this](uint32_t message, intptr_t w, intptr_t l) {
       std::lock_guard lock(m_);
       posts_.push_back({message, w, l});
+      posted_.notify_all();
     };
     env.showStatusError = [this](const std::string& text) {
       std::lock_guard lock(m_);
@@ -184,6 +186,16 @@ class ServiceTest : public ::testing::Test {
     intptr_t wParam, lParam;
   };
 
+  // Waits (bounded) for a message the service posts from its own thread.
+  bool waitPost(uint32_t message, intptr_t wParam, intptr_t lParam) {
+    std::unique_lock lock(m_);
+    return posted_.wait_for(lock, std::chrono::seconds(10), [&] {
+      for (const Post& post : posts_)
+        if (post.message == message && post.wParam == wParam && post.lParam == lParam) return true;
+      return false;
+    });
+  }
+
   platform::ManualClock clock_{1000};
   platform::ScopedClock scopedClock_{clock_};
   platform::TestMainLoop loop_;
@@ -193,6 +205,7 @@ class ServiceTest : public ::testing::Test {
   testbed::TestServiceModule module_;
   TServerItem item_;
   std::mutex m_;
+  std::condition_variable posted_;
   std::vector<Post> posts_;
   std::vector<std::string> statusTexts_;
   std::vector<std::string> logs_;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <future>
 
+#include "platform/core/debug_output.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
 #include "runtime/network/tests/fake_connector.h"
@@ -25,10 +27,7 @@ TEST_F(ServiceTest, RaceWinsTheLiveHostAmongRefusedAndHangingOnesAndLogsInFirst)
   EXPECT_EQ(server_.received().at(0).packet.body, "login");
   ASSERT_TRUE(module_.waitState(kStateConnected));
   EXPECT_EQ(module_.states().front().first, kStateConnecting);
-  std::lock_guard lock(m_);
-  bool raceReported = false;
-  for (const Post& post : posts_) raceReported |= post.message == 0x500 && post.wParam == 3 && post.lParam == 0;
-  EXPECT_TRUE(raceReported);
+  EXPECT_TRUE(waitPost(0x500, 3, 0));  // the race's end, after the login
 }
 
 TEST_F(ServiceTest, HeaderSizeMustComeFromAModuleAndFitTheHeader) {
@@ -98,6 +97,7 @@ TEST_F(ServiceTest, ServerCloseGivesDisconnectedAndAutomaticReconnectWithFreshLo
 }
 
 TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
+  platform::DebugOutputCapture traces;
   auto links = std::make_shared<SequenceConnector>();
   addHost(1);
   item_.TryLoginTime = 1;
@@ -124,6 +124,83 @@ TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
   ASSERT_TRUE(advanceUntilState(kStateConnected, 3));
   std::lock_guard lock(m_);
   EXPECT_EQ(statusTexts_.size(), 1u);  // one failure after a found host stays below the limit
+  std::vector<std::string> attempts;
+  for (const std::string& trace : traces.messages())
+    if (trace.find("登录") != std::string::npos) attempts.push_back(trace);
+  EXPECT_EQ(attempts, (std::vector<std::string>{"☆ 正在尝试第1次登录交易服务器", "☆ 正在尝试第2次登录交易服务器",
+                                                "☆ 正在尝试第1次登录交易服务器"}));
+}
+
+class ThrowingLogin : public Implements<TInterfaceModule, ITCP_LoginPacket> {
+ public:
+  bool BuildLoginPacket(TSocketPacket*) override { throw Error("login refused"); }
+};
+
+TEST_F(ServiceTest, ModuleThrowingFromItsLoginBuilderLeavesTheGroupReading) {
+  ThrowingLogin thrower;
+  addHost(server_.port());
+  start();
+  service_->AddServiceModule(&thrower);
+  server_.script(kQuery, {testbed::MarketStep::reply({kQuery, "00000", 'N', "still here"})});
+  ASSERT_TRUE(service_->Connect(true));
+  ASSERT_TRUE(server_.waitReceived(1));
+  TSocketPacket* request = packet(kQuery, "ask");
+  TSocketPacket* reply = pool_.GetPacket(0);
+  EXPECT_TRUE(service_->SendAndWait(request, reply)) << service_->GetLastError();
+  EXPECT_EQ(reply->GetBodyText(), "still here");
+  const auto lines = logs();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[交易服务器].Execute.Except:login refused"), lines.end());
+  request->Release();
+  reply->Release();
+  service_.reset();  // before the thrower goes
+}
+
+TEST_F(ServiceTest, EveryThreadWaitingInConnectSeesTheConnection) {
+  auto links = std::make_shared<FakeConnector>();
+  links->set(0, LinkOutcome::WaitsForGate);
+  addHost(1);
+  auto env = environment();
+  env.connector = links->connector();
+  service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, env);
+  service_->AddServiceModule(module_.object());
+  auto connect = [&] { return std::async(std::launch::async, [&] { return service_->Connect(true); }); };
+  auto first = connect(), second = connect();
+  ASSERT_TRUE(module_.waitState(kStateConnecting));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // lets both callers reach their wait
+  links->open(0);
+  // The clock stands still: a caller that missed the connected signal would wait forever.
+  ASSERT_EQ(first.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  ASSERT_EQ(second.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(first.get());
+  EXPECT_TRUE(second.get());
+}
+
+TEST_F(ServiceTest, AutoReconnectNeedsAnAutoConnectTimeAndStartsAFramedRace) {
+  addHost(server_.port());
+  item_.AutoConnectTime = 0;
+  start();
+  service_->SetAutoReconnect(true);
+  EXPECT_FALSE(service_->GetAutoReconnect());
+  item_.AutoConnectTime = 3000;
+  // No Connect came first: the race itself asks the modules for the header size.
+  service_->SetAutoReconnect(true);
+  EXPECT_TRUE(service_->GetAutoReconnect());
+  ASSERT_TRUE(advanceUntilState(kStateConnected, 1));  // at once, or after the pause if the thread was not waiting yet
+  ASSERT_TRUE(server_.waitReceived(1));
+  RecordingReceiver receiver;
+  service_->RegisterProtocol(&receiver, kQuery);
+  server_.push({kQuery, "00000", 'N', "framed"});
+  ASSERT_TRUE(pumpUntil([&] { return !receiver.deliveries.empty(); }));
+  EXPECT_EQ(receiver.deliveries[0].body, "framed");
+}
+
+TEST_F(ServiceTest, ServerTimeStartsAtLocalTimeAndRunsWithTheTickAcrossItsWrap) {
+  start();
+  EXPECT_NEAR(service_->GetServerTime(), 46024 + 9.5 / 24, 1e-9);  // 2 January 2026, 9:30
+  clock_.setTick(0xFFFFFF00u);
+  service_->SetServerTime(45000.5);
+  clock_.advance(6 * 3600000);  // the tick wraps on the way
+  EXPECT_NEAR(service_->GetServerTime(), 45000.75, 1e-9);
 }
 
 // Closes the group as soon as it is told it connected, before the read loop runs.

@@ -110,3 +110,28 @@ TEST_F(ServiceTest, ReceiversSurviveEachOtherThrowingReadingAndUnregistering) {
 
 }  // namespace
 }  // namespace rt::testing
+
+namespace rt::testing {
+namespace {
+
+TEST_F(ServiceTest, AnotherThreadMayUnregisterAReceiverWhilePacketsAreDelivered) {
+  connected();
+  RecordingReceiver stays, leaves;
+  std::thread unregistering;
+  leaves.onPacket = [&](TSocketPacket*) {
+    if (!unregistering.joinable()) unregistering = std::thread([&] { service_->UnregisterModule(&leaves); });
+  };
+  service_->RegisterProtocol(&stays, 0x0901);
+  service_->RegisterProtocol(&leaves, 0x0901);
+  for (int i = 0; i < 50; ++i) server_.push({0x0901, "00000", 'N', std::to_string(i)});
+  ASSERT_TRUE(pumpUntil([&] { return stays.deliveries.size() == 50; }));
+  unregistering.join();
+  const std::size_t reached = leaves.deliveries.size();
+  EXPECT_GE(reached, 1u);
+  server_.push({0x0901, "00000", 'N', "after"});
+  ASSERT_TRUE(pumpUntil([&] { return stays.deliveries.size() == 51; }));
+  EXPECT_EQ(leaves.deliveries.size(), reached);
+}
+
+}  // namespace
+}  // namespace rt::testing

@@ -26,14 +26,17 @@ TEST_F(ServiceTest, SendAndWaitAnswersByReturnCodeAndReceiversGetTheReplyToo) {
     server_.script(kQuery, {MarketStep::reply({kQuery, c.code, 'N', "reply"})});
     TSocketPacket* request = packet(kQuery, "ask");
     TSocketPacket* reply = pool_.GetPacket(0);
-    EXPECT_EQ(service_->SendAndWait(request, reply), c.answer) << c.code;
+    // A module thread waits while the main thread hands the same reply to the receiver.
+    auto answer = std::async(std::launch::async, [&] { return service_->SendAndWait(request, reply); });
+    ASSERT_TRUE(pumpUntil([&] { return answer.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(answer.get(), c.answer) << c.code;
     EXPECT_EQ(service_->GetLastError(), c.lastError);
     EXPECT_EQ(reply->GetBodyText(), c.answer ? "reply" : "") << "a failed reply leaves Reply untouched";
     request->Release();
     reply->Release();
   }
   ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 2; }));
-  EXPECT_EQ(receiver.deliveries[1].body, "reply");
+  for (const Delivery& d : receiver.deliveries) EXPECT_EQ(d.body, "reply");
 }
 
 TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {
@@ -51,8 +54,10 @@ TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {
 
   auto cancelled = sendAndWaitAsync(*service_, request);
   ASSERT_TRUE(server_.waitReceived(3));
+  const auto cancelledAt = std::chrono::steady_clock::now();
   service_->CancelWait();
   EXPECT_FALSE(cancelled.get());
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelledAt, std::chrono::milliseconds(50));
   EXPECT_EQ(service_->GetLastError(), "手工中断对[<GREEN>交易服务器</C>]的反馈等待");
 
   EXPECT_FALSE(service_->SendAndWait(closing, nullptr));
@@ -60,6 +65,30 @@ TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {
   EXPECT_TRUE(module_.waitState(kStateDisconnected));
   request->Release();
   closing->Release();
+}
+
+TEST_F(ServiceTest, WaitersOnTwoThreadsEachGetTheirOwnReply) {
+  connected();
+  server_.script(0x0111, {MarketStep::delay(50), MarketStep::reply({0x0111, "00000", 'N', "first"})});
+  server_.script(0x0112, {MarketStep::reply({0x0112, "00000", 'N', "second"})});
+  struct Waiter {
+    TSocketPacket* request;
+    TSocketPacket* reply;
+    std::future<bool> answer;
+  } waiters[] = {{packet(0x0111, "a"), pool_.GetPacket(0), {}}, {packet(0x0112, "b"), pool_.GetPacket(0), {}}};
+  for (Waiter& w : waiters) {
+    w.answer = std::async(std::launch::async, [&] { return service_->SendAndWait(w.request, w.reply); });
+    ASSERT_TRUE(server_.waitReceived(&w == waiters ? 2 : 1));  // the first request is on the wire first
+  }
+  // The clock stands still: a waiter whose reply went to the other would wait forever.
+  for (Waiter& w : waiters) ASSERT_EQ(w.answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  for (Waiter& w : waiters) EXPECT_TRUE(w.answer.get());
+  EXPECT_EQ(waiters[0].reply->GetBodyText(), "first");
+  EXPECT_EQ(waiters[1].reply->GetBodyText(), "second");
+  for (Waiter& w : waiters) {
+    w.request->Release();
+    w.reply->Release();
+  }
 }
 
 TEST_F(ServiceTest, SendOnAnUnconnectedGroupStartsTheRaceAndFailsAtOnce) {
