@@ -224,6 +224,32 @@ TEST_F(ModuleServiceTest, FoldersAreCreatedAndEndInASeparator) {
   EXPECT_EQ(path, app + "Users/Market/");
 }
 
+TEST_F(ModuleServiceTest, ATraderIdThatIsNoPlainFolderNameStaysInsideUsers) {
+  const std::string users = folder.path().string() + "/Users/";
+  rt::TSysLog log(folder.path().string() + "/Log/");
+  host.SetLog(&log);
+  for (const char* id : {"../Escaped", "..", ".", "a/b", "/tmp", "a\\b", "Users/../../Escaped"}) {
+    host.SetParam("Trade.TraderID", id);
+    std::string path;
+    host.GetUserPath(path);
+    EXPECT_EQ(path, users) << id;
+  }
+  log.Flush();
+  host.SetLog(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(folder / "Escaped"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Users" / "a"));
+  std::string written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
+    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  }
+  EXPECT_NE(written.find("../Escaped"), std::string::npos) << written;
+
+  host.SetParam("Trade.TraderID", "交易员..01");  // dots inside a name are no step up
+  std::string path;
+  host.GetUserPath(path);
+  EXPECT_EQ(path, users + "交易员..01/");
+}
+
 TEST_F(ModuleServiceTest, WindowCommandsReachTheMainWindowOnceItExists) {
   EXPECT_EQ(host.SendMainMessage(0, 2, 0), 0);  // no main window yet: nothing happens
   host.RunAction("LockScreen");
