@@ -89,6 +89,15 @@ class MainWindowStandIn : public platform::MessageReceiver {
   std::vector<Message> received;
 };
 
+// Everything the day logs under folder/Log hold.
+std::string loggedText(const TempFolder& folder) {
+  std::string written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
+    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  }
+  return written;
+}
+
 class ModuleServiceTest : public ::testing::Test {
  protected:
   THostStart startIn(const TempFolder& folder, std::vector<std::string> parameters = {}) {
@@ -141,10 +150,7 @@ TEST_F(ModuleServiceTest, RefusalsAndErrorsAreLoggedAtErrorLevelOnly) {
     log.Flush();
     host.SetLog(nullptr);
   }
-  std::string written;
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
-    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
-  }
+  const std::string written = loggedText(folder);
   EXPECT_NE(written.find("<RED>Quote.so</C>:模块名不能为空!"), std::string::npos) << written;
   EXPECT_NE(written.find("连接中断"), std::string::npos);
   EXPECT_EQ(written.find("info line"), std::string::npos);
@@ -238,10 +244,7 @@ TEST_F(ModuleServiceTest, ATraderIdThatIsNoPlainFolderNameStaysInsideUsers) {
   host.SetLog(nullptr);
   EXPECT_FALSE(std::filesystem::exists(folder / "Escaped"));
   EXPECT_FALSE(std::filesystem::exists(folder / "Users" / "a"));
-  std::string written;
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
-    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
-  }
+  const std::string written = loggedText(folder);
   EXPECT_NE(written.find("../Escaped"), std::string::npos) << written;
 
   host.SetParam("Trade.TraderID", "交易员..01");  // dots inside a name are no step up
