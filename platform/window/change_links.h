@@ -3,6 +3,7 @@
 // (or its end), each removed again by the id it was given.
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -14,11 +15,18 @@ class ChangeLinks {
   }
   void remove(int id) { links_.erase(id); }
 
-  // Calls every link on a copy of the list, so a link may remove itself or
-  // another while it runs.
+  // Calls the links there were when it began. A link may remove itself or
+  // another while it runs: one removed before its turn is not called, and
+  // each runs from a copy, so removing itself does not free what is running.
   void notify() const {
-    const auto links = links_;
-    for (const auto& [id, onChange] : links) onChange();
+    std::vector<int> ids;
+    for (const auto& [id, onChange] : links_) ids.push_back(id);
+    for (int id : ids) {
+      auto link = links_.find(id);
+      if (link == links_.end()) continue;
+      const auto onChange = link->second;
+      onChange();
+    }
   }
 
  private:

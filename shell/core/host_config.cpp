@@ -3,6 +3,7 @@
 #include "platform/core/text_to_number.h"
 #include "shell/core/trim_text.h"
 
+#include <cstdint>
 
 namespace shell {
 
@@ -22,6 +23,16 @@ rt::TRunParams ReadRunParams(const std::vector<std::string>& parameters) {
   params.WareID = Trim(ParseParamValue(at(6)));
   return params;
 }
+
+namespace {
+
+// The value times 1000; a value too large for that gives the default, as a bad number does.
+int32_t timesThousand(int32_t value, int32_t defaultValue) {
+  const int64_t product = int64_t{value} * 1000;
+  return product >= INT32_MIN && product <= INT32_MAX ? static_cast<int32_t>(product) : defaultValue * 1000;
+}
+
+}  // namespace
 
 bool ReadSystemConfig(const platform::IniFile& ini, bool hasParentWindow, rt::TSystemConfig& c) {
   auto text = [&](const char* key, const char* def = "") { return ini.readString(kSystemSection, key, def); };
@@ -72,7 +83,7 @@ bool ReadSystemConfig(const platform::IniFile& ini, bool hasParentWindow, rt::TS
   c.GuestName = text("GuestName", "guest");
   c.GuestPassWord = text("GuestPassWord", "MOTEL");
   c.MoreMoneyFlag = flag("MoreMoneyFlag", false);
-  c.MarketScrollSpeed = number("MarketScrollSpeed", 30) * 1000;
+  c.MarketScrollSpeed = timesThousand(number("MarketScrollSpeed", 30), 30);
   c.HotKey = number("HotKey", 0);
   bool showSwitchAppMode = flag("ShowSwitchAppMode", true);
   c.PassWordAction = flag("PassWordAction", true);

@@ -52,6 +52,11 @@ THostStart withFolderSeparator(THostStart start) {
   return start;
 }
 
+// One folder name: no separator and no step to itself or up. Empty is allowed (no trader yet).
+bool isPlainFolderName(const std::string& name) {
+  return name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
 rt::LResult sendToMainWindow(uint32_t msg, platform::WParam wParam, rt::LParam lParam) {
   return platform::sendMessage(MainWindowHandle(), msg, wParam, lParam);
 }
@@ -343,6 +348,11 @@ void TModuleService::GetDataPath(std::string& path) { path = SubFolder("Data"); 
 void TModuleService::GetUserPath(std::string& path) {
   std::string user = "Market";
   if (!config_->SingleMarketFlag) GetParam("Trade.TraderID", user);
+  if (!isPlainFolderName(user)) {
+    // The id comes from the login; it must never lead out of "Users".
+    LogError("交易员代码不能作为目录名: " + user);
+    user.clear();
+  }
   path = SubFolder("Users/" + user);
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -54,6 +56,25 @@ TEST(ActionList, ExecuteRunsTheHandlerWhenThereIsOne) {
   action.OnExecute = [&] { ++runs; };
   EXPECT_TRUE(action.execute());
   EXPECT_EQ(runs, 1);
+}
+
+TEST(ActionList, ALinkRemovedWhileTheActionNotifiesIsNotCalled) {
+  // A control that goes while another hears of the change must not hear of it.
+  Action action;
+  std::vector<std::string> heard;
+  int gone = 0, self = 0;
+  action.addChangeLink([&] {
+    heard.push_back("first");
+    action.removeChangeLink(gone);
+  });
+  gone = action.addChangeLink([&] { heard.push_back("gone"); });
+  self = action.addChangeLink([&, name = std::string("self")] {
+    action.removeChangeLink(self);
+    heard.push_back(name);  // still runs to its end
+  });
+  action.changed();
+  action.changed();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "self", "first"}));
 }
 
 TEST(ImageList, MaskedAddAnswersIndexesAndClearsTheMaskColour) {

@@ -58,7 +58,9 @@ const Case kCases[] = {
        e.lockScreenTime = 3;
        e.showSwitchAppMode = false;
      })},
-    {"BadNumbersFallBackToTheDefault", "DefaultWidth=wide\nLockScreenTime=\nNewsAction=yes\n", {}, false, {}},
+    {"BadNumbersFallBackToTheDefault",
+     "DefaultWidth=wide\nLockScreenTime=\nNewsAction=yes\nMarketScrollSpeed=3000000\n",  // too large in milliseconds
+     {}, false, {}},
     {"BothModeFlagsInTheFileCancel", "SingleModeFlag=1\nSingleMarketFlag=1\n", {}, false, {}},
     {"CommandLineModeAddsAfterTheCancel", "SingleModeFlag=1\nSingleMarketFlag=1\n", {"1"}, false,
      with([](Expected& e) {

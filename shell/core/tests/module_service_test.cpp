@@ -89,6 +89,15 @@ class MainWindowStandIn : public platform::MessageReceiver {
   std::vector<Message> received;
 };
 
+// Everything the day logs under folder/Log hold.
+std::string loggedText(const TempFolder& folder) {
+  std::string written;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
+    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  }
+  return written;
+}
+
 class ModuleServiceTest : public ::testing::Test {
  protected:
   THostStart startIn(const TempFolder& folder, std::vector<std::string> parameters = {}) {
@@ -141,10 +150,7 @@ TEST_F(ModuleServiceTest, RefusalsAndErrorsAreLoggedAtErrorLevelOnly) {
     log.Flush();
     host.SetLog(nullptr);
   }
-  std::string written;
-  for (const auto& entry : std::filesystem::directory_iterator(folder / "Log")) {
-    written += platform::fromGbk(platform::testing::readBytes(entry.path()));
-  }
+  const std::string written = loggedText(folder);
   EXPECT_NE(written.find("<RED>Quote.so</C>:模块名不能为空!"), std::string::npos) << written;
   EXPECT_NE(written.find("连接中断"), std::string::npos);
   EXPECT_EQ(written.find("info line"), std::string::npos);
@@ -222,6 +228,29 @@ TEST_F(ModuleServiceTest, FoldersAreCreatedAndEndInASeparator) {
   host.GetSystemConfig()->SingleMarketFlag = true;
   host.GetUserPath(path);
   EXPECT_EQ(path, app + "Users/Market/");
+}
+
+TEST_F(ModuleServiceTest, ATraderIdThatIsNoPlainFolderNameStaysInsideUsers) {
+  const std::string users = folder.path().string() + "/Users/";
+  rt::TSysLog log(folder.path().string() + "/Log/");
+  host.SetLog(&log);
+  for (const char* id : {"../Escaped", "..", ".", "a/b", "/tmp", "a\\b", "Users/../../Escaped"}) {
+    host.SetParam("Trade.TraderID", id);
+    std::string path;
+    host.GetUserPath(path);
+    EXPECT_EQ(path, users) << id;
+  }
+  log.Flush();
+  host.SetLog(nullptr);
+  EXPECT_FALSE(std::filesystem::exists(folder / "Escaped"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "Users" / "a"));
+  const std::string written = loggedText(folder);
+  EXPECT_NE(written.find("../Escaped"), std::string::npos) << written;
+
+  host.SetParam("Trade.TraderID", "交易员..01");  // dots inside a name are no step up
+  std::string path;
+  host.GetUserPath(path);
+  EXPECT_EQ(path, users + "交易员..01/");
 }
 
 TEST_F(ModuleServiceTest, WindowCommandsReachTheMainWindowOnceItExists) {
