@@ -14,6 +14,7 @@ TBoundLabel::TBoundLabel(QWidget* owner, LeftPlacement leftPlacement)
     ownerName_ = name.toStdString();
   });
   owner->installEventFilter(this);
+  setParentColor(true);
   autoSize();
   followVisibility();
 }

@@ -103,4 +103,5 @@ void TKxCustomEdit::leaveEvent(QEvent* event) {
 void TKxCustomEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) look_.UpdateColors();
+  else if (event->type() == QEvent::ParentChange) look_.parentChanged();
 }

@@ -117,4 +117,5 @@ void TKxCustomMemo::leaveEvent(QEvent* event) {
 void TKxCustomMemo::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) look_.UpdateColors();
+  else if (event->type() == QEvent::ParentChange) look_.parentChanged();
 }
