@@ -37,6 +37,11 @@ void TBoundLabel::setLabelVisible(bool value) {
   followVisibility();
 }
 
+void TBoundLabel::setLabelFont(const platform::CanvasFont& font) {
+  setTextFont(font);
+  autoSize();
+}
+
 void TBoundLabel::setTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;

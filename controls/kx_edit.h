@@ -36,6 +36,11 @@ class TKxCustomEdit : public QLineEdit, public platform::ParentColorFollower {
   void setLabelSpacing(int value);
   bool labelVisible() const { return look_.label() && look_.label()->labelVisible(); }
   void setLabelVisible(bool value);
+  // The label's font: a copy, so a later change to the edit's font leaves it.
+  platform::CanvasFont labelFont() const { return look_.label() ? look_.label()->textFont() : platform::CanvasFont{}; }
+  void setLabelFont(const platform::CanvasFont& font);
+  bool transparent() const { return look_.label() && look_.label()->transparent(); }
+  void setTransparent(bool value);
 
   platform::TAlignment alignment() const { return alignment_; }
   virtual void SetAlignment(platform::TAlignment value);

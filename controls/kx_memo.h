@@ -66,6 +66,9 @@ class TKxCustomMemo : public QPlainTextEdit, public platform::ParentColorFollowe
   std::function<void(bool hasSelection, bool hasText)> OnClipboardChange;
   std::function<void()> OnMouseEnter;
   std::function<void()> OnMouseLeave;
+  // Before the memo scrolls for a turn of the wheel towards or away from the user.
+  std::function<void()> OnMouseWheelDown;
+  std::function<void()> OnMouseWheelUp;
 
  protected:
   virtual void DoLineColChange();
@@ -86,4 +89,5 @@ class TKxCustomMemo : public QPlainTextEdit, public platform::ParentColorFollowe
   EditLook look_{*this, TBoundLabel::LeftPlacement::TopPlus4};
   platform::CanvasFont font_;
   bool tabOnEnter_ = false;
+  bool reportedOnFirstShow_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <vector>
 
 #include "controls/kx_edit.h"
 #include "controls/kx_memo.h"
@@ -137,6 +138,21 @@ TEST_F(EditTest, LabelStandsLeftOrAbove) {
   EXPECT_EQ(memo.boundLabel()->x(), 100 - memo.boundLabel()->width() - 8);
 }
 
+TEST_F(EditTest, LabelFontIsTheLabelsOwnCopy) {
+  edit->setCaption("数量");
+  TBoundLabel* label = edit->boundLabel();
+  const int plainHeight = label->height();
+  platform::CanvasFont big = edit->textFont();
+  big.size = 20;
+  edit->setLabelFont(big);
+  EXPECT_GT(label->height(), plainHeight) << "the label sizes itself to the font";
+  EXPECT_EQ(label->geometry().topLeft(), QPoint(100 - label->width() - 8, 50 + (20 - label->height()) / 2));
+  platform::CanvasFont small = edit->textFont();
+  small.size = 8;
+  edit->setTextFont(small);
+  EXPECT_EQ(edit->labelFont().size, 20) << "the edit's own font does not reach it";
+}
+
 TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
   host.show();
   EXPECT_TRUE(edit->isVisible());
@@ -233,7 +249,7 @@ TEST_F(EditTest, LabelColourFollowsTheParentWhileParentColorIsOn) {
   constexpr TColor kPanel = 0x00C0C0;
   edit->setCaption(".");
   TBoundLabel* label = edit->boundLabel();
-  label->setTransparent(false);
+  edit->setTransparent(false);
   EXPECT_TRUE(label->parentColor()) << "a label follows its parent unless told otherwise";
   host.setColor(kPanel);
   EXPECT_EQ(label->color(), kPanel);
@@ -352,6 +368,18 @@ TEST_F(MemoTest, LineAndColumnFromOne) {
   }
 }
 
+TEST_F(MemoTest, ReportsTheCaretOnceWhenFirstShown) {
+  memo.setPlainText("ab\ncd");
+  std::vector<std::pair<int, int>> reports;
+  memo.OnLineColChange = [&](int line, int column) { reports.emplace_back(line, column); };
+  memo.show();
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1, 1}}));
+  memo.hide();
+  memo.show();
+  EXPECT_EQ(reports.size(), 1u);
+  memo.hide();
+}
+
 TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
   QStringList lines;
   for (int i = 0; i < 40; ++i) lines << QString::number(i);
@@ -362,12 +390,16 @@ TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(memo.viewport(), &event);
   };
+  int downs = 0, ups = 0;
+  memo.OnMouseWheelDown = [&] { EXPECT_EQ(bar->value(), downs++ == 0 ? 0 : 1) << "told before it scrolls"; };
+  memo.OnMouseWheelUp = [&] { ++ups; };
   wheel(1, Qt::NoModifier);
   EXPECT_EQ(bar->value(), 1);
   wheel(1, Qt::ControlModifier);
   EXPECT_EQ(bar->value(), 1 + QApplication::wheelScrollLines());
   wheel(-1, Qt::NoModifier);
   EXPECT_EQ(bar->value(), QApplication::wheelScrollLines());
+  EXPECT_EQ(std::pair(downs, ups), std::pair(2, 1));
 }
 
 TEST_F(MemoTest, PaintsTheEditsFrameAndColours) {
