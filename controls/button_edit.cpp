@@ -158,6 +158,12 @@ void TKxCustomButtonEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
+// The middle button pastes the selection where the system has one (X11).
+void TKxCustomButtonEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (!allowKeyEdit_ && event->button() == Qt::MiddleButton) return event->accept();
+  TKxCustomEdit::mouseReleaseEvent(event);
+}
+
 void TKxCustomButtonEdit::resizeEvent(QResizeEvent* event) {
   TKxCustomEdit::resizeEvent(event);
   LayoutButtons();
