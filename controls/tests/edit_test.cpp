@@ -108,6 +108,9 @@ TEST_F(EditTest, FrameControllerHandsItsSettingsOver) {
   EXPECT_EQ(edit->focusColor(), kFocus);
   controller.setFrameHotTrack(true);
   EXPECT_TRUE(edit->frameHotTrack());
+  host.setColor(0x00C0C0);
+  controller.setParentColor(true);
+  EXPECT_EQ(edit->color(), 0x00C0C0u) << "the controller's ParentColor reaches the edit";
   edit->setFrameController(nullptr);
   EXPECT_EQ(controller.controlCount(), 0);
 }
