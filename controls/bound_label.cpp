@@ -14,6 +14,7 @@ TBoundLabel::TBoundLabel(QWidget* owner, LeftPlacement leftPlacement)
     ownerName_ = name.toStdString();
   });
   owner->installEventFilter(this);
+  setParentColor(true);
   autoSize();
   followVisibility();
 }
@@ -34,6 +35,11 @@ void TBoundLabel::place(TLabelPosition position, int spacing) {
 void TBoundLabel::setLabelVisible(bool value) {
   labelVisible_ = value;
   followVisibility();
+}
+
+void TBoundLabel::setLabelFont(const platform::CanvasFont& font) {
+  setTextFont(font);
+  autoSize();
 }
 
 void TBoundLabel::setTransparent(bool value) {

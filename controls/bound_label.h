@@ -27,6 +27,8 @@ class TBoundLabel : public platform::Control {
   // The label shows only while this is on and the owner is visible.
   bool labelVisible() const { return labelVisible_; }
   void setLabelVisible(bool value);
+  // A font of its own; the label sizes itself to it and stands anew.
+  void setLabelFont(const platform::CanvasFont& font);
   bool transparent() const { return transparent_; }
   void setTransparent(bool value);
 

@@ -68,15 +68,17 @@ void TKxCustomButtonEdit::LayoutButtons() {
   if (height() < minimum) resize(width(), minimum);
   // The system's edit keeps a two-pixel border outside the buttons; ours is the frame ring.
   const int pairWidth = pair_->buttonsWidth();
-  pair_->setGeometry(width() - pairWidth - 2, 2, pairWidth, height() - 4);
+  pair_->setGeometry(isRightToLeft() ? 2 : width() - pairWidth - 2, 2, pairWidth, height() - 4);
   SetEditMargins();
   update();
   layingOut_ = false;
 }
 
+// The wide margin is on the buttons' side: the right, or the left in a right-to-left edit.
 void TKxCustomButtonEdit::SetEditMargins() {
   const int beside = pair_ ? pair_->buttonsWidth() + 2 + 2 : 2;
-  setTextMargins(2, 2, beside, 2);
+  if (isRightToLeft()) setTextMargins(beside, 2, 2, 2);
+  else setTextMargins(2, 2, beside, 2);
 }
 
 void TKxCustomButtonEdit::SetAlignment(platform::TAlignment value) {
@@ -156,6 +158,12 @@ void TKxCustomButtonEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
+// The middle button pastes the selection where the system has one (X11).
+void TKxCustomButtonEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (!allowKeyEdit_ && event->button() == Qt::MiddleButton) return event->accept();
+  TKxCustomEdit::mouseReleaseEvent(event);
+}
+
 void TKxCustomButtonEdit::resizeEvent(QResizeEvent* event) {
   TKxCustomEdit::resizeEvent(event);
   LayoutButtons();
@@ -166,7 +174,7 @@ void TKxCustomButtonEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) {
     pair_->setEnabled(isEnabled());
     pair_->SetColor(color());
-  } else if (event->type() == QEvent::FontChange) {
+  } else if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
     LayoutButtons();
   }
 }

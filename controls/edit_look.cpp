@@ -41,9 +41,35 @@ void EditLook::applyColor(platform::TColor value) {
 void EditLook::setColor(platform::TColor value) {
   if (value == color_) return;
   applyColor(value);
+  // The state's own recolouring keeps ParentColor on.
   if (updatingColors_) return;
+  parentColor_ = false;
+  followNormalColor(value);
+}
+
+void EditLook::followNormalColor(platform::TColor value) {
   if (focusColor_ == normalColor_) focusColor_ = value;
   normalColor_ = value;
+}
+
+void EditLook::setParentColor(bool on) {
+  if (on == parentColor_) return;
+  parentColor_ = on;
+  takeParentColor();
+}
+
+// A focused or disabled control keeps its state's colour; the parent's shows once it is back to normal.
+void EditLook::parentColorChanged(platform::TColor value) {
+  if (!parentColor_) return;
+  followNormalColor(value);
+  UpdateColors();
+  owner_.update();
+}
+
+void EditLook::parentChanged() { takeParentColor(); }
+
+void EditLook::takeParentColor() {
+  if (const auto parent = platform::parentControlColor(owner_)) parentColorChanged(*parent);
 }
 
 void EditLook::setFocusColor(platform::TColor value) {

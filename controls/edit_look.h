@@ -33,8 +33,14 @@ class EditLook {
 
   platform::TColor color() const { return color_; }
   // A colour set from outside becomes the normal colour; FocusColor moves
-  // along while it was the same as the normal colour.
+  // along while it was the same as the normal colour. It also ends ParentColor.
   void setColor(platform::TColor value);
+  // While on, the parent Control's colour becomes the normal colour.
+  bool parentColor() const { return parentColor_; }
+  void setParentColor(bool on);
+  void parentColorChanged(platform::TColor value);
+  // The owner moved to another parent: with ParentColor on it takes that one's colour.
+  void parentChanged();
   platform::TColor focusColor() const { return focusColor_; }
   void setFocusColor(platform::TColor value);
   platform::TColor disabledColor() const { return disabledColor_; }
@@ -61,6 +67,9 @@ class EditLook {
 
  private:
   void applyColor(platform::TColor value);
+  // The normal colour becomes value, taking FocusColor along while it was the same.
+  void followNormalColor(platform::TColor value);
+  void takeParentColor();
 
   QWidget& owner_;
   QPointer<TBoundLabel> label_;
@@ -73,5 +82,6 @@ class EditLook {
   platform::TColor frameHotColor_ = platform::clBtnShadow;
   bool frameHotTrack_ = false;
   TSides frameSides_ = TSides::all();
+  bool parentColor_ = false;
   bool focused_ = false, mouseOver_ = false, updatingColors_ = false;
 };

@@ -36,6 +36,14 @@ void TKxCustomEdit::setLabelVisible(bool value) {
   if (TBoundLabel* label = look_.label()) label->setLabelVisible(value);
 }
 
+void TKxCustomEdit::setLabelFont(const platform::CanvasFont& font) {
+  if (TBoundLabel* label = look_.label()) label->setLabelFont(font);
+}
+
+void TKxCustomEdit::setTransparent(bool value) {
+  if (TBoundLabel* label = look_.label()) label->setTransparent(value);
+}
+
 void TKxCustomEdit::SetAlignment(platform::TAlignment value) {
   alignment_ = value == platform::TAlignment::taRightJustify ? value : platform::TAlignment::taLeftJustify;
   setAlignment((alignment_ == platform::TAlignment::taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
@@ -103,4 +111,5 @@ void TKxCustomEdit::leaveEvent(QEvent* event) {
 void TKxCustomEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) look_.UpdateColors();
+  else if (event->type() == QEvent::ParentChange) look_.parentChanged();
 }

@@ -5,13 +5,14 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "controls/edit_frame_strip.h"
 #include "controls/edit_look.h"
 #include "platform/gui/canvas_font.h"
 #include "platform/gui/control.h"
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
-class TKxCustomEdit : public QLineEdit {
+class TKxCustomEdit : public QLineEdit, public platform::ParentColorFollower {
   Q_OBJECT
   Q_PROPERTY(uint Color READ color WRITE setColor)
   Q_PROPERTY(uint DisabledColor READ disabledColor WRITE setDisabledColor)
@@ -20,6 +21,7 @@ class TKxCustomEdit : public QLineEdit {
   Q_PROPERTY(uint FrameHotColor READ frameHotColor WRITE setFrameHotColor)
   Q_PROPERTY(bool FrameHotTrack READ frameHotTrack WRITE setFrameHotTrack)
   Q_PROPERTY(TSides FrameSides READ frameSides WRITE setFrameSides)
+  Q_PROPERTY(bool ParentColor READ parentColor WRITE setParentColor)
 
  public:
   explicit TKxCustomEdit(QWidget* parent = nullptr);
@@ -34,6 +36,11 @@ class TKxCustomEdit : public QLineEdit {
   void setLabelSpacing(int value);
   bool labelVisible() const { return look_.label() && look_.label()->labelVisible(); }
   void setLabelVisible(bool value);
+  // The label's font: a copy, so a later change to the edit's font leaves it.
+  platform::CanvasFont labelFont() const { return look_.label() ? look_.label()->textFont() : platform::CanvasFont{}; }
+  void setLabelFont(const platform::CanvasFont& font);
+  bool transparent() const { return look_.label() && look_.label()->transparent(); }
+  void setTransparent(bool value);
 
   platform::TAlignment alignment() const { return alignment_; }
   virtual void SetAlignment(platform::TAlignment value);
@@ -50,6 +57,10 @@ class TKxCustomEdit : public QLineEdit {
 
   platform::TColor color() const { return look_.color(); }
   virtual void setColor(platform::TColor value) { look_.setColor(value); }
+  // Setting Color switches it off.
+  bool parentColor() const { return look_.parentColor(); }
+  void setParentColor(bool on) { look_.setParentColor(on); }
+  void parentColorChanged(platform::TColor value) override { look_.parentColorChanged(value); }
   platform::TColor disabledColor() const { return look_.disabledColor(); }
   void setDisabledColor(platform::TColor value) { look_.setDisabledColor(value); }
   platform::TColor focusColor() const { return look_.focusColor(); }
@@ -89,6 +100,7 @@ class TKxCustomEdit : public QLineEdit {
   void applyCharCase();
 
   EditLook look_{*this, TBoundLabel::LeftPlacement::Centred};
+  EditFrameStrip frameStrip_{*this};
   platform::CanvasFont font_;
   platform::TAlignment alignment_ = platform::TAlignment::taLeftJustify;
   bool allowNull_ = true, tabOnEnter_ = false;

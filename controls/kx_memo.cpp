@@ -60,6 +60,11 @@ void TKxCustomMemo::DoClipboardChange() {
 
 bool TKxCustomMemo::event(QEvent* event) {
   const bool handled = QPlainTextEdit::event(event);
+  // Whoever shows the caret's place learns it when the memo first appears.
+  if (event->type() == QEvent::Show && !reportedOnFirstShow_) {
+    reportedOnFirstShow_ = true;
+    DoLineColChange();
+  }
   // The area's own paint is its frame; the text paints in the viewport.
   if (event->type() == QEvent::Paint) look_.paintFrame();
   return handled;
@@ -87,6 +92,8 @@ void TKxCustomMemo::mouseReleaseEvent(QMouseEvent* event) {
 
 void TKxCustomMemo::wheelEvent(QWheelEvent* event) {
   const int notches = event->angleDelta().y() / 120;
+  if (notches < 0 && OnMouseWheelDown) OnMouseWheelDown();
+  if (notches > 0 && OnMouseWheelUp) OnMouseWheelUp();
   const int lines = (event->modifiers() & Qt::ControlModifier) ? QApplication::wheelScrollLines() : 1;
   verticalScrollBar()->setValue(verticalScrollBar()->value() - notches * lines);
   event->accept();
@@ -117,4 +124,5 @@ void TKxCustomMemo::leaveEvent(QEvent* event) {
 void TKxCustomMemo::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::EnabledChange) look_.UpdateColors();
+  else if (event->type() == QEvent::ParentChange) look_.parentChanged();
 }

@@ -6,8 +6,9 @@
 
 #include "controls/edit_look.h"
 #include "platform/gui/canvas_font.h"
+#include "platform/gui/control.h"
 
-class TKxCustomMemo : public QPlainTextEdit {
+class TKxCustomMemo : public QPlainTextEdit, public platform::ParentColorFollower {
   Q_OBJECT
   Q_PROPERTY(uint Color READ color WRITE setColor)
   Q_PROPERTY(uint DisabledColor READ disabledColor WRITE setDisabledColor)
@@ -16,6 +17,7 @@ class TKxCustomMemo : public QPlainTextEdit {
   Q_PROPERTY(uint FrameHotColor READ frameHotColor WRITE setFrameHotColor)
   Q_PROPERTY(bool FrameHotTrack READ frameHotTrack WRITE setFrameHotTrack)
   Q_PROPERTY(TSides FrameSides READ frameSides WRITE setFrameSides)
+  Q_PROPERTY(bool ParentColor READ parentColor WRITE setParentColor)
 
  public:
   explicit TKxCustomMemo(QWidget* parent = nullptr);
@@ -40,6 +42,10 @@ class TKxCustomMemo : public QPlainTextEdit {
 
   platform::TColor color() const { return look_.color(); }
   void setColor(platform::TColor value) { look_.setColor(value); }
+  // Setting Color switches it off.
+  bool parentColor() const { return look_.parentColor(); }
+  void setParentColor(bool on) { look_.setParentColor(on); }
+  void parentColorChanged(platform::TColor value) override { look_.parentColorChanged(value); }
   platform::TColor disabledColor() const { return look_.disabledColor(); }
   void setDisabledColor(platform::TColor value) { look_.setDisabledColor(value); }
   platform::TColor focusColor() const { return look_.focusColor(); }
@@ -60,6 +66,9 @@ class TKxCustomMemo : public QPlainTextEdit {
   std::function<void(bool hasSelection, bool hasText)> OnClipboardChange;
   std::function<void()> OnMouseEnter;
   std::function<void()> OnMouseLeave;
+  // Before the memo scrolls for a turn of the wheel towards or away from the user.
+  std::function<void()> OnMouseWheelDown;
+  std::function<void()> OnMouseWheelUp;
 
  protected:
   virtual void DoLineColChange();
@@ -80,4 +89,5 @@ class TKxCustomMemo : public QPlainTextEdit {
   EditLook look_{*this, TBoundLabel::LeftPlacement::TopPlus4};
   platform::CanvasFont font_;
   bool tabOnEnter_ = false;
+  bool reportedOnFirstShow_ = false;
 };

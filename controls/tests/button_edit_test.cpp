@@ -98,6 +98,9 @@ TEST_F(ButtonEditTest, ButtonsSitInsideTheRightEdge) {
   edit->SetWidth(B::AltButton, 25);
   EXPECT_EQ(pair->geometry(), QRect(121 - 25 - 2, 2, 25, 17));
   EXPECT_EQ(edit->textMargins().right(), 25 + 4);
+  host.setLayoutDirection(Qt::RightToLeft);
+  EXPECT_EQ(pair->geometry(), QRect(2, 2, 25, 17)) << "inside the left edge when right to left";
+  EXPECT_EQ(std::pair(edit->textMargins().left(), edit->textMargins().right()), std::pair(25 + 4, 2));
 }
 
 TEST_F(ButtonEditTest, GrowsToItsFontsLineHeight) {

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
+#include <vector>
 
 #include "controls/kx_edit.h"
 #include "controls/kx_memo.h"
@@ -106,6 +108,9 @@ TEST_F(EditTest, FrameControllerHandsItsSettingsOver) {
   EXPECT_EQ(edit->focusColor(), kFocus);
   controller.setFrameHotTrack(true);
   EXPECT_TRUE(edit->frameHotTrack());
+  host.setColor(0x00C0C0);
+  controller.setParentColor(true);
+  EXPECT_EQ(edit->color(), 0x00C0C0u) << "the controller's ParentColor reaches the edit";
   edit->setFrameController(nullptr);
   EXPECT_EQ(controller.controlCount(), 0);
 }
@@ -134,6 +139,21 @@ TEST_F(EditTest, LabelStandsLeftOrAbove) {
   memo.setCaption("备注");
   EXPECT_EQ(memo.boundLabel()->y(), 104);
   EXPECT_EQ(memo.boundLabel()->x(), 100 - memo.boundLabel()->width() - 8);
+}
+
+TEST_F(EditTest, LabelFontIsTheLabelsOwnCopy) {
+  edit->setCaption("数量");
+  TBoundLabel* label = edit->boundLabel();
+  const int plainHeight = label->height();
+  platform::CanvasFont big = edit->textFont();
+  big.size = 20;
+  edit->setLabelFont(big);
+  EXPECT_GT(label->height(), plainHeight) << "the label sizes itself to the font";
+  EXPECT_EQ(label->geometry().topLeft(), QPoint(100 - label->width() - 8, 50 + (20 - label->height()) / 2));
+  platform::CanvasFont small = edit->textFont();
+  small.size = 8;
+  edit->setTextFont(small);
+  EXPECT_EQ(edit->labelFont().size, 20) << "the edit's own font does not reach it";
 }
 
 TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
@@ -181,6 +201,135 @@ TEST_F(EditTest, CharCaseConvertsTypedAndPastedText) {
   EXPECT_EQ(edit->text(), "acdb");
 }
 
+TEST_F(EditTest, ParentColourReachesEditsAndMemoWhileParentColorIsOn) {
+  constexpr TColor kPanel = 0x00C0C0, kPanel2 = 0x40A0A0, kPanel3 = 0x808000, kOther = 0x204060;
+  auto* memo = new TKxCustomMemo(&host);
+  memo->setGeometry(100, 100, 265, 49);
+  auto* apart = new TKxEdit(&host);
+  apart->setColor(kNormal);
+  const auto background = [](QWidget& control) { return pixelAt(render(control), 30, 10); };
+  const auto ring = [](QWidget& control) { return pixelAt(render(control), 1, 10); };
+
+  host.setColor(kPanel);
+  edit->setParentColor(true);
+  memo->setParentColor(true);
+  EXPECT_EQ(edit->color(), kPanel) << "switching it on takes the parent's colour at once";
+  EXPECT_EQ(edit->focusColor(), kPanel) << "it was the same as the normal colour";
+
+  host.setColor(kPanel2);
+  EXPECT_EQ(background(*edit), kPanel2);
+  EXPECT_EQ(ring(*edit), kPanel2);
+  EXPECT_EQ(background(*memo), kPanel2);
+  EXPECT_EQ(background(*apart), kNormal);
+
+  edit->setFocusColor(kFocus);
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(edit, &in);
+  host.setColor(kPanel3);
+  EXPECT_EQ(background(*edit), kFocus) << "a focused edit keeps its focus colour";
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(edit, &out);
+  EXPECT_EQ(background(*edit), kPanel3);
+  EXPECT_TRUE(edit->parentColor()) << "its own recolouring does not end ParentColor";
+  EXPECT_EQ(edit->focusColor(), kFocus);
+
+  platform::CustomPanel inner(&host);
+  inner.setParentColor(true);
+  edit->setParent(&inner);
+  EXPECT_EQ(edit->color(), kPanel3) << "a new parent's colour";
+  host.setColor(kOther);
+  EXPECT_EQ(background(*edit), kOther) << "through a panel that follows its own parent";
+
+  edit->setColor(kNormal);
+  EXPECT_FALSE(edit->parentColor());
+  host.setColor(kPanel);
+  EXPECT_EQ(background(*edit), kNormal);
+  EXPECT_EQ(background(*memo), kPanel);
+  edit->setParent(&host);
+}
+
+TEST_F(EditTest, LabelColourFollowsTheParentWhileParentColorIsOn) {
+  constexpr TColor kPanel = 0x00C0C0;
+  edit->setCaption(".");
+  TBoundLabel* label = edit->boundLabel();
+  edit->setTransparent(false);
+  EXPECT_TRUE(label->parentColor()) << "a label follows its parent unless told otherwise";
+  host.setColor(kPanel);
+  EXPECT_EQ(label->color(), kPanel);
+  EXPECT_EQ(pixelAt(label->renderImage(), 0, 0), kPanel);
+  label->setColor(kNormal);
+  host.setColor(kFocus);
+  EXPECT_EQ(pixelAt(label->renderImage(), 0, 0), kNormal);
+}
+
+// Presses go through the window, as a person's would, so they land on whatever
+// stands at that point of the edit.
+TEST_F(EditTest, PressesOnTheFrameStripOnlyBringTheFocus) {
+  auto* other = new TKxEdit(&host);
+  other->setGeometry(100, 100, 121, 20);
+  edit->setText("0123456789");
+  showAndActivate();
+  QWindow* window = host.windowHandle();
+  ASSERT_NE(window, nullptr);
+  const auto at = [&](int x, int y) { return edit->mapTo(&host, QPoint(x, y)); };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool focused, selectionKept;
+  };
+  const Case cases[] = {
+      {"left click on the left strip", [&] { QTest::mouseClick(window, Qt::LeftButton, {}, at(1, 10)); }, true, true},
+      {"left click on the top strip", [&] { QTest::mouseClick(window, Qt::LeftButton, {}, at(60, 0)); }, true, true},
+      {"double click on the bottom strip", [&] { QTest::mouseDClick(window, Qt::LeftButton, {}, at(10, 19)); },
+       true, true},
+      {"drag from the strip into the text",
+       [&] {
+         QTest::mousePress(window, Qt::LeftButton, {}, at(1, 10));
+         QTest::mouseMove(window, at(100, 10));
+         QTest::mouseRelease(window, Qt::LeftButton, {}, at(100, 10));
+       },
+       true, true},
+      {"left click in the text", [&] { QTest::mouseClick(window, Qt::LeftButton, {}, at(100, 10)); }, true, false},
+      {"right click on the right strip",
+       [&] {
+         QTest::mouseClick(window, Qt::RightButton, {}, at(120, 10));
+         // The edit's own menu still comes, as it did on the system's border.
+         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+         QApplication::activePopupWidget()->close();
+       },
+       false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    other->setFocus();
+    edit->setSelection(2, 3);
+    c.act();
+    if (c.focused) {
+      EXPECT_TRUE(edit->hasFocus());
+    }
+    EXPECT_EQ(edit->selectedText() == "234" && edit->cursorPosition() == 5, c.selectionKept)
+        << edit->selectedText().toStdString() << " caret " << edit->cursorPosition();
+  }
+  host.hide();
+}
+
+// Qt shows the cursor of the widget under the mouse.
+TEST_F(EditTest, CursorIsTheArrowOnTheFrameStrip) {
+  host.show();
+  const auto shapeAt = [&](int x, int y) {
+    QWidget* under = host.childAt(edit->mapTo(&host, QPoint(x, y)));
+    return under ? under->cursor().shape() : Qt::BlankCursor;
+  };
+  EXPECT_EQ(shapeAt(60, 10), Qt::IBeamCursor);
+  EXPECT_EQ(shapeAt(1, 10), Qt::ArrowCursor);
+  EXPECT_EQ(shapeAt(119, 19), Qt::ArrowCursor);
+  EXPECT_EQ(shapeAt(118, 17), Qt::IBeamCursor);
+  edit->resize(200, 30);
+  EXPECT_EQ(shapeAt(198, 27), Qt::ArrowCursor) << "the strip follows the edit's size";
+  EXPECT_EQ(shapeAt(150, 27), Qt::IBeamCursor);
+  host.hide();
+}
+
 class MemoTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   TKxCustomMemo memo;
@@ -222,6 +371,18 @@ TEST_F(MemoTest, LineAndColumnFromOne) {
   }
 }
 
+TEST_F(MemoTest, ReportsTheCaretOnceWhenFirstShown) {
+  memo.setPlainText("ab\ncd");
+  std::vector<std::pair<int, int>> reports;
+  memo.OnLineColChange = [&](int line, int column) { reports.emplace_back(line, column); };
+  memo.show();
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1, 1}}));
+  memo.hide();
+  memo.show();
+  EXPECT_EQ(reports.size(), 1u);
+  memo.hide();
+}
+
 TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
   QStringList lines;
   for (int i = 0; i < 40; ++i) lines << QString::number(i);
@@ -232,12 +393,16 @@ TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(memo.viewport(), &event);
   };
+  int downs = 0, ups = 0;
+  memo.OnMouseWheelDown = [&] { EXPECT_EQ(bar->value(), downs++ == 0 ? 0 : 1) << "told before it scrolls"; };
+  memo.OnMouseWheelUp = [&] { ++ups; };
   wheel(1, Qt::NoModifier);
   EXPECT_EQ(bar->value(), 1);
   wheel(1, Qt::ControlModifier);
   EXPECT_EQ(bar->value(), 1 + QApplication::wheelScrollLines());
   wheel(-1, Qt::NoModifier);
   EXPECT_EQ(bar->value(), QApplication::wheelScrollLines());
+  EXPECT_EQ(std::pair(downs, ups), std::pair(2, 1));
 }
 
 TEST_F(MemoTest, PaintsTheEditsFrameAndColours) {

@@ -54,12 +54,21 @@ void Control::setParentFont(bool on) {
 }
 
 void Control::notifyChildrenOfLook() {
-  for (Control* child : findChildren<Control*>(Qt::FindDirectChildrenOnly)) {
-    if (child->parentColor_ || child->parentFont_) {
-      child->parentLookChanged();
-      child->notifyChildrenOfLook();
+  for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* child = qobject_cast<Control*>(widget)) {
+      if (child->parentColor_ || child->parentFont_) {
+        child->parentLookChanged();
+        child->notifyChildrenOfLook();
+      }
+    } else if (auto* follower = dynamic_cast<ParentColorFollower*>(widget)) {
+      follower->parentColorChanged(color());
     }
   }
+}
+
+std::optional<TColor> parentControlColor(const QWidget& widget) {
+  if (const auto* parent = qobject_cast<const Control*>(widget.parentWidget())) return parent->color();
+  return std::nullopt;
 }
 
 void Control::setCaption(const std::string& caption) {

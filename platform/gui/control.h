@@ -5,6 +5,7 @@
 // goes through a Canvas on an off-screen image, and dialog keys and
 // accelerators arrive as calls a control may answer.
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -100,6 +101,20 @@ class Control : public QWidget {
   std::string caption_;
   TAlign align_ = TAlign::alNone;
 };
+
+// A widget that is not a Control (the skinned editors sit on Qt's own) and
+// still takes its parent Control's colour while its ParentColor is on.
+class ParentColorFollower {
+ public:
+  // The parent's colour or font changed; the colour is the parent's now.
+  virtual void parentColorChanged(TColor color) = 0;
+
+ protected:
+  ~ParentColorFollower() = default;
+};
+
+// The colour of the widget's parent when that parent is a Control.
+std::optional<TColor> parentControlColor(const QWidget& widget);
 
 // True when the object's class or one of its ancestors has this class name,
 // letter case ignored; a class inside a namespace answers to its last part.
