@@ -242,11 +242,10 @@ void TBankTransfer::DoConnected() {
 }
 
 void TBankTransfer::DoDisconnected() {
-  BankUnit& unit = bankUnit();
+  const BankUnit& unit = bankUnit();
   if (unit.ConnectStyle) {
     Log(formatText(GetValueText("hn0003"), {unit.LoginInfo.Host, std::to_string(unit.LoginInfo.Port)}), 1);
   }
-  unit.SessionKey = std::string(kInitialSessionKey);
 }
 
 void TBankTransfer::sendMessage(const BankMsgHead& head, std::string_view body) {

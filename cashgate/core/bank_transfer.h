@@ -53,7 +53,8 @@ class TBankTransfer {
   void Log(const std::string& text, int level);
   void WriteLogFile(const std::string& text);
 
-  // Connection events, while this is the last request made.
+  // Connection events, while this is the last request made. The session key
+  // goes back to the first one on every disconnect, by the unit itself.
   void DoConnected();
   void DoDisconnected();
 

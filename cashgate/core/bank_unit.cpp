@@ -14,6 +14,8 @@ BankUnit::BankUnit() : SessionKey(kInitialSessionKey) {
   };
   MoneyClient.OnDisconnected = [this] {
     if (EventReceiver) EventReceiver->DoDisconnected();
+    // The next connection starts with the first key even when no request gets the events.
+    SessionKey = std::string(kInitialSessionKey);
   };
 }
 

@@ -69,6 +69,12 @@ class Reader {
 
 bool validType(uint8_t type) { return type >= 1 && type <= 4; }
 
+// Days from 1899-12-30 to 0001-01-01 and to the day after 9999-12-31.
+constexpr double kFirstDay = -693593, kPastLastDay = 2958466;
+
+// A date outside the calendar (or not a number at all) has no text.
+bool validDate(double days) { return days >= kFirstDay && days < kPastLastDay; }
+
 }  // namespace
 
 std::string encodeDataPacket(const DataPacket& packet) {
@@ -138,8 +144,13 @@ DataPacket decodeDataPacket(std::string_view bytes) {
       switch (field.type) {
         case FieldType::String: row.emplace_back(std::string(r.bytes(r.u32("a text"), "a text"))); break;
         case FieldType::Integer: row.emplace_back(static_cast<int64_t>(r.u64("an integer"))); break;
-        case FieldType::Float:
-        case FieldType::Date: row.emplace_back(std::bit_cast<double>(r.u64("a number"))); break;
+        case FieldType::Float: row.emplace_back(std::bit_cast<double>(r.u64("a number"))); break;
+        case FieldType::Date: {
+          const double days = std::bit_cast<double>(r.u64("a date"));
+          if (!validDate(days)) r.fail("date outside the years 1 to 9999");
+          row.emplace_back(days);
+          break;
+        }
       }
     }
     packet.rows.push_back(std::move(row));

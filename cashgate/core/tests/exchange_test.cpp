@@ -117,6 +117,20 @@ TEST_F(Exchange, ScrambledRepliesAndKeyPackets) {
   }
 }
 
+TEST_F(Exchange, EveryNewConnectionStartsWithTheFirstKeyWhoeverGetsTheEvents) {
+  const std::string payload = testbed::replyPayload({"90011", "00000", 1, true}, "Col\bvalue\b");
+  TQueryMarketMoney kept;  // made first and kept, as a window keeps some requests
+  { TQueryRateMore passing; }  // made and freed later: the connection's events have no receiver now
+  reply("90011", {FundAction::send(testbed::keyPacket("K2x", "", false)),
+                  FundAction::send(testbed::scrambledPacket(payload, "K2x"))});
+  ASSERT_TRUE(kept.Execute()) << kept.Message;
+  EXPECT_EQ(bankUnit().SessionKey, kInitialSessionKey);
+  // The next connection's server scrambles with the first key again.
+  reply("90011", {FundAction::send(testbed::scrambledPacket(payload, std::string(kInitialSessionKey)))});
+  ASSERT_TRUE(kept.Execute()) << kept.Message;
+  EXPECT_EQ(kept.Results.text("Col"), "value");
+}
+
 TEST_F(Exchange, SqlReplyOverThreePacketsWithAKeyPacketBetweenFillsADataSet) {
   const std::string packet = testbed::stringDataPacket({"BankID", "BankName"}, {{"B01", "甲"}, {"B02", "乙"}, {"B03", "丙"}});
   const size_t third = packet.size() / 3;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -74,6 +77,20 @@ TEST(DataPacket, RejectsDamagedPackets) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_THROW(decodeDataPacket(c.bytes), DataSetError);
+  }
+  // A date must be a day of the years 1 to 9999: any other number has no text.
+  for (const double date : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300, -693594.0, 2958466.0}) {
+    SCOPED_TRACE(date);
+    DataPacket p;
+    p.fields = {{"D", FieldType::Date, 0}};
+    p.rows.push_back({FieldValue(date)});
+    EXPECT_THROW(decodeDataPacket(encodeDataPacket(p)), DataSetError);
+  }
+  for (const double date : {-693593.0, 2958465.99}) {
+    DataPacket p;
+    p.fields = {{"D", FieldType::Date, 0}};
+    p.rows.push_back({FieldValue(date)});
+    EXPECT_EQ(decodeDataPacket(encodeDataPacket(p)).rows, p.rows);
   }
   DataPacket noFields;
   noFields.rows.emplace_back();
