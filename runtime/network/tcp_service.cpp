@@ -5,6 +5,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/debug_output.h"
+#include "platform/core/gbk.h"
 #include "platform/loop/main_loop.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
@@ -490,7 +491,7 @@ bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
         // Read in place: the receivers may be reading the same packet on the main thread.
         const std::string body(reinterpret_cast<const char*>(received->GetBody()),
                                static_cast<std::size_t>(received->GetBodySize()));
-        setLastError("[" + code + "]" + body);
+        setLastError("[" + code + "]" + platform::fromGbk(body));  // the wire's GBK ends here
         return false;
       }
       case ReplyWait::Outcome::Pending:
