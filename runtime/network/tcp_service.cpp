@@ -181,6 +181,7 @@ void TTCPService::ensureHeaderSize() {
 bool TTCPService::Connect(bool wait) {
   if (GetConnected()) return true;
   ensureHeaderSize();
+  const uint32_t racesBefore = racesStarted_;
   connectRequest_.set();
   if (!wait) return true;
   auto& loop = platform::mainLoop();
@@ -190,6 +191,7 @@ bool TTCPService::Connect(bool wait) {
     // The event wakes one waiter only; another caller sees the connection itself.
     if (connected_.wait(kStepMs) || GetConnected()) break;
     if (terminated_ || loop.terminating()) return false;
+    if (lastFailedRace_ > racesBefore) break;  // every host failed: waiting longer finds none
   }
   return GetConnected();
 }
@@ -256,6 +258,7 @@ void TTCPService::DoConnect() {
     NotifyState(kStateFailure, error.what());
     return;
   }
+  const uint32_t raceNumber = ++racesStarted_;
   NotifyState(kStateConnecting, "");
   {
     std::lock_guard lock(connMx_);
@@ -296,6 +299,7 @@ void TTCPService::DoConnect() {
     SendLoginPackets();
   } else {
     if (!result.linkError.empty()) setLastError(result.linkError);
+    lastFailedRace_ = raceNumber;
     connected_.reset();
     wait_->disconnected();
     NotifyState(kStateFailure, GetLastError());
