@@ -1,6 +1,7 @@
 #include "runtime/network/group_race.h"
 
 #include "platform/core/gbk.h"
+#include "runtime/network/network_xml.h"
 
 namespace rt {
 namespace {
@@ -21,18 +22,14 @@ void linkTarget(const std::string& url, const std::string& ip, int port, std::st
     return;
   }
   address.clear();
-  targetPort = port;  // a URL without a port: the host's configured port, not a fixed one
+  // The port the host's record reads from the URL; a URL without a port: the
+  // host's configured port, not a fixed one.
+  targetPort = GetPortFromURL(text).value_or(port);
   const auto slash = text.find('/');
   if (slash == std::string::npos) return;
   std::string hostPart = text.substr(std::min(slash + 2, text.size()));
   hostPart = hostPart.substr(0, hostPart.find('/'));
-  const auto colon = hostPart.find(':');
-  address = hostPart.substr(0, colon);
-  if (colon == std::string::npos) return;
-  const std::string digits = hostPart.substr(colon + 1);
-  const bool number =
-      !digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos;
-  targetPort = number ? std::stoi(digits) : 8095;
+  address = hostPart.substr(0, hostPart.find(':'));
 }
 
 std::vector<RaceHost> raceHostsOf(const TServerItem& item, const std::string& defaultWay, bool requireIp) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/debug_output.h"
+#include "platform/core/gbk.h"
 #include "platform/loop/main_loop.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
@@ -180,6 +181,7 @@ void TTCPService::ensureHeaderSize() {
 bool TTCPService::Connect(bool wait) {
   if (GetConnected()) return true;
   ensureHeaderSize();
+  const uint32_t racesBefore = racesStarted_;
   connectRequest_.set();
   if (!wait) return true;
   auto& loop = platform::mainLoop();
@@ -189,6 +191,7 @@ bool TTCPService::Connect(bool wait) {
     // The event wakes one waiter only; another caller sees the connection itself.
     if (connected_.wait(kStepMs) || GetConnected()) break;
     if (terminated_ || loop.terminating()) return false;
+    if (lastFailedRace_ > racesBefore) break;  // every host failed: waiting longer finds none
   }
   return GetConnected();
 }
@@ -255,6 +258,7 @@ void TTCPService::DoConnect() {
     NotifyState(kStateFailure, error.what());
     return;
   }
+  const uint32_t raceNumber = ++racesStarted_;
   NotifyState(kStateConnecting, "");
   {
     std::lock_guard lock(connMx_);
@@ -295,6 +299,7 @@ void TTCPService::DoConnect() {
     SendLoginPackets();
   } else {
     if (!result.linkError.empty()) setLastError(result.linkError);
+    lastFailedRace_ = raceNumber;
     connected_.reset();
     wait_->disconnected();
     NotifyState(kStateFailure, GetLastError());
@@ -490,7 +495,7 @@ bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
         // Read in place: the receivers may be reading the same packet on the main thread.
         const std::string body(reinterpret_cast<const char*>(received->GetBody()),
                                static_cast<std::size_t>(received->GetBodySize()));
-        setLastError("[" + code + "]" + body);
+        setLastError("[" + code + "]" + platform::fromGbk(body));  // the wire's GBK ends here
         return false;
       }
       case ReplyWait::Outcome::Pending:

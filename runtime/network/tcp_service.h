@@ -123,6 +123,10 @@ class TTCPService final : public ITCPService {
   std::vector<std::unique_ptr<PacketHandler>> handlers_;
   std::unique_ptr<ReceiveBuffers> buffers_;  // service thread only
 
+  // Races are numbered; a waiting Connect ends when one begun after its
+  // request ended without a host.
+  std::atomic<uint32_t> racesStarted_{0};
+  std::atomic<uint32_t> lastFailedRace_{0};
   std::atomic<bool> autoReconnect_{false};
   std::atomic<bool> firstConnect_{true};
   std::atomic<int> headerSize_{0};

@@ -33,7 +33,7 @@ std::optional<std::string> ReadRefusal(const std::string& lastError) {
   if (lastError.size() < 7 || lastError[0] != '[' || lastError[6] != ']') return std::nullopt;
   for (int i = 1; i <= 5; ++i)
     if (!std::isdigit(static_cast<unsigned char>(lastError[i]))) return std::nullopt;
-  return lastError.substr(0, 7) + platform::fromGbk(lastError.substr(7));
+  return lastError;
 }
 
 }  // namespace corebay

@@ -21,8 +21,8 @@ std::optional<TLoginReply> ReadLoginReply(const std::string& gbkBody);
 // "YYYY-MM-DD HH:NN:SS"; nothing when it is not such a time.
 std::optional<platform::TDateTime> ReadServerTime(const std::string& text);
 
-// The network service keeps a refusal as "[code]" and the raw body. The
-// refusal in UTF-8 when the text is one, else nothing (a network failure).
+// The network service keeps a refusal as "[code]" and the body. The refusal
+// when the text is one, else nothing (a network failure).
 std::optional<std::string> ReadRefusal(const std::string& lastError);
 
 }  // namespace corebay

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/network/network_xml.h"
+
 namespace rt {
 namespace {
 
@@ -24,6 +26,17 @@ TEST(LinkTargetTest, UrlHostAndPortWinOverIpAndPort) {
     linkTarget(c.url, "10.0.0.1", 7000, address, port);
     EXPECT_EQ(address, c.address) << c.url;
     EXPECT_EQ(port, c.port) << c.url;
+  }
+}
+
+// The host record's Port (read from the URL when it names one) is where its link connects.
+TEST(LinkTargetTest, LinkPortIsThePortTheHostRecordReadsFromTheUrl) {
+  for (const char* url : {"http://127.0.0.3:9000/quote", "http://127.0.0.3:+81/", "http://127.0.0.3: 81/",
+                          "http://127.0.0.3:$51/", "http://127.0.0.3:abc/", "http://127.0.0.3:99999999999/"}) {
+    std::string address;
+    int port = 0;
+    linkTarget(url, "10.0.0.1", 7000, address, port);
+    EXPECT_EQ(port, GetPortFromURL(url).value_or(7000)) << url;
   }
 }
 

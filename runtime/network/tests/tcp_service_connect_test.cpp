@@ -83,6 +83,20 @@ TEST_F(ServiceTest, LineMatchingNoHostFailsAfterConnectTimeOut) {
   EXPECT_EQ(server_.connections(), 0);
 }
 
+TEST_F(ServiceTest, ConnectWaitEndsWhenEveryHostRefused) {
+  addHost(refusedPort());
+  addHost(refusedPort());
+  start();
+  auto answer = std::async(std::launch::async, [&] { return service_->Connect(true); });
+  // The clock stands still: only the race's end can release the caller.
+  const bool ended = answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  if (!ended) clock_.advance(item_.ConnectTimeOut + 100);
+  EXPECT_TRUE(ended) << "Connect(true) waited out its time-out after every host refused";
+  EXPECT_FALSE(answer.get());
+  EXPECT_EQ(service_->GetLastError(), "无法与服务器建立连接");
+  EXPECT_TRUE(module_.waitState(kStateFailure));
+}
+
 TEST_F(ServiceTest, ServerCloseGivesDisconnectedAndAutomaticReconnectWithFreshLogin) {
   connected();
   service_->SetAutoReconnect(true);

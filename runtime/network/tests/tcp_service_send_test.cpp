@@ -1,5 +1,6 @@
 #include <future>
 
+#include "platform/core/gbk.h"
 #include "runtime/contract/service_module_interfaces.h"
 #include "runtime/network/tests/service_fixture.h"
 
@@ -16,14 +17,18 @@ std::future<bool> sendAndWaitAsync(TTCPService& service, TSocketPacket* request)
 TEST_F(ServiceTest, SendAndWaitAnswersByReturnCodeAndReceiversGetTheReplyToo) {
   struct Case {
     const char* code;
+    std::string body;  // as on the wire
     bool answer;
     const char* lastError;
-  } cases[] = {{"00000", true, ""}, {"00012", false, "[00012]reply"}};
+  } cases[] = {{"00000", "reply", true, ""},
+               {"00012", "reply", false, "[00012]reply"},
+               // The wire speaks GBK; the error text is UTF-8 like every text inside.
+               {"10001", platform::toGbk("用户名或密码错误!"), false, "[10001]用户名或密码错误!"}};
   connected();
   RecordingReceiver receiver;
   service_->RegisterProtocol(&receiver, kQuery);
   for (const Case& c : cases) {
-    server_.script(kQuery, {MarketStep::reply({kQuery, c.code, 'N', "reply"})});
+    server_.script(kQuery, {MarketStep::reply({kQuery, c.code, 'N', c.body})});
     TSocketPacket* request = packet(kQuery, "ask");
     TSocketPacket* reply = pool_.GetPacket(0);
     // A module thread waits while the main thread hands the same reply to the receiver.
@@ -35,8 +40,8 @@ TEST_F(ServiceTest, SendAndWaitAnswersByReturnCodeAndReceiversGetTheReplyToo) {
     request->Release();
     reply->Release();
   }
-  ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 2; }));
-  for (const Delivery& d : receiver.deliveries) EXPECT_EQ(d.body, "reply");
+  ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == std::size(cases); }));
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(receiver.deliveries[i].body, cases[i].body);
 }
 
 TEST_F(ServiceTest, WaitEndsOnTimeOutCancelAndServerClose) {

@@ -52,7 +52,7 @@ TEST(LoginReply, ReadsTheFiveFieldsAndRefusesOtherShapes) {
 }
 
 TEST(LoginReply, RefusalIsTheCodeWithTheServersTextNetworkFailuresAreNot) {
-  EXPECT_EQ(ReadRefusal("[10001]" + platform::toGbk("用户名或密码错误!")), "[10001]用户名或密码错误!");
+  EXPECT_EQ(ReadRefusal("[10001]用户名或密码错误!"), "[10001]用户名或密码错误!");
   EXPECT_FALSE(ReadRefusal("连接[<RED>交易服务器</C>]超时").has_value());
   EXPECT_FALSE(ReadRefusal("[abcde]x").has_value());
 }
