@@ -50,6 +50,7 @@ class StringArrayOf : public platform::rpc::WireArray {
     items_.resize(length + delta);
   }
   void Assign(const Self& source) {
+    if (&source == this) return;  // clearing first would lose every item
     Clear();
     Resize(source.count_);
     for (std::int32_t i = 0; i < count_; ++i) items_[i] = source.items_[i];

@@ -23,20 +23,33 @@ enum VariantCode : std::int32_t {
 BinMessage::BinMessage(Guid clientId) : clientId_(clientId) {}
 
 BinMessage::CallScope::CallScope(BinMessage& message) : message_(message) {
-  if (message_.busy_.exchange(true))
+  const std::lock_guard lock(message_.callGuard_);
+  if (!message_.busy_) {
+    message_.busy_ = true;
+    message_.owner_ = std::this_thread::get_id();
+  } else if (message_.lent_ && !message_.nestedBusy_ && message_.owner_ == std::this_thread::get_id()) {
+    message_.nestedBusy_ = true;
+    nested_ = true;
+  } else {
     throw EROMessageInUse("The message is in use by another call; calls on one message must not overlap");
+  }
 }
 
 BinMessage::CallScope::~CallScope() {
+  const std::lock_guard lock(message_.callGuard_);
   message_.clear();
-  message_.busy_.store(false);
+  (nested_ ? message_.nestedBusy_ : message_.busy_) = false;
 }
 
-BinMessage::LendScope::LendScope(BinMessage& message) : message_(message), wasBusy_(message.busy_.exchange(false)) {}
+BinMessage::LendScope::LendScope(BinMessage& message) : message_(message) {
+  const std::lock_guard lock(message_.callGuard_);
+  wasLent_ = message_.lent_;
+  message_.lent_ = true;
+}
 
-BinMessage::LendScope::~LendScope() noexcept(false) {
-  if (message_.busy_.exchange(wasBusy_) && !std::uncaught_exceptions())
-    throw EROMessageInUse("A call lent the message is still running");
+BinMessage::LendScope::~LendScope() {
+  const std::lock_guard lock(message_.callGuard_);
+  message_.lent_ = wasLent_;
 }
 
 void BinMessage::initializeRequest(std::string_view service, std::string_view operation) {

@@ -2,12 +2,13 @@
 // The binary message of one remote call: the request a proxy writes and the
 // reply it reads back. One message object serves many calls in sequence and
 // keeps one client id, by which the middleware knows the session.
-#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/rpc/bin_reader.h"
 #include "platform/rpc/bin_writer.h"
@@ -37,19 +38,21 @@ class BinMessage {
 
    private:
     BinMessage& message_;
+    bool nested_ = false;
   };
-  // Frees the message for a nested call while its request is already sent and
-  // its reply not yet read (the login run from inside a failing call).
+  // Lets one nested call on the running call's own thread use the message while
+  // its request is already sent and its reply not yet read (the login run from
+  // inside a failing call). Other threads are still refused.
   class LendScope {
    public:
     explicit LendScope(BinMessage& message);
-    ~LendScope() noexcept(false);
+    ~LendScope();
     LendScope(const LendScope&) = delete;
     LendScope& operator=(const LendScope&) = delete;
 
    private:
     BinMessage& message_;
-    bool wasBusy_;
+    bool wasLent_;
   };
 
   // Request side: service and operation, then the in parameters in order.
@@ -90,7 +93,13 @@ class BinMessage {
   BinWriter writer_;
   Bytes reply_;
   BinReader reader_;
-  std::atomic<bool> busy_{false};
+  // Who may use the message: one call, and while that call lends it, one
+  // nested call on the same thread.
+  std::mutex callGuard_;
+  bool busy_ = false;
+  std::thread::id owner_;
+  bool lent_ = false;
+  bool nestedBusy_ = false;
 };
 
 }  // namespace platform::rpc

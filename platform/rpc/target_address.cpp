@@ -12,6 +12,9 @@ TargetAddress TargetAddress::parse(std::string_view url) {
   std::string_view rest = url;
   if (const auto schemeEnd = rest.find("://"); schemeEnd != std::string_view::npos) {
     address.scheme = asciiLower(rest.substr(0, schemeEnd));
+    // The HTTP client knows no other scheme and would throw outside the channel's events.
+    if (address.scheme != "http" && address.scheme != "https")
+      throw EROException("Unsupported scheme in the middleware address \"" + std::string(url) + "\"");
     rest.remove_prefix(schemeEnd + 3);
     if (address.scheme == "https") address.port = 443;
   }

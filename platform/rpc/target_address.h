@@ -15,7 +15,8 @@ struct TargetAddress {
   int port = kDefaultMiddlewarePort;
   std::string path = std::string(kDefaultMiddlewarePath);
 
-  // Raises EROException with the text for an empty host or a bad port.
+  // Raises EROException with the text for a scheme other than http or https,
+  // an empty host or a bad port.
   static TargetAddress parse(std::string_view url);
   std::string schemeHostPort() const;
 };

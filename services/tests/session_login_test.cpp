@@ -121,5 +121,33 @@ TEST_F(SessionLogin, ACallFromAnotherThreadWhileOneIsUnderWayIsRefused) {
   EXPECT_EQ(server.received().size(), 1u);
 }
 
+TEST_F(SessionLogin, WhileTheMessageIsLentForTheLoginAnotherThreadIsStillRefused) {
+  // The failing call lends the message to the login on its own thread only;
+  // a call from elsewhere in that window would wipe the retry's reply.
+  std::string otherThreadError;
+  channel->setOnLoginNeeded([&](HttpChannel&, const RemoteError&, bool& retry) {
+    std::thread other([&] {
+      try {
+        std::string reply;
+        proxy<IRzService>()->RZ_FinancingOrder("1", "2", "3", "4", reply);
+        otherThreadError = "no error";
+      } catch (const RemoteError& error) {
+        otherThreadError = error.className();
+      }
+    });
+    other.join();
+    TClientLoginRcd record;
+    std::string reply;
+    retry = login->Login(&record, reply);
+  });
+  Binary stream;
+  queryLarge(stream);
+  EXPECT_EQ(otherThreadError, "EROMessageInUse");
+  const auto received = server.received();
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[1].request.operation, "Login");
+  EXPECT_EQ(received[2].raw, received[0].raw);
+}
+
 }  // namespace
 }  // namespace services

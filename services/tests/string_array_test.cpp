@@ -69,6 +69,9 @@ TEST(StringArray, DeleteResizeAndAssign) {
   copy.Assign(array);
   EXPECT_EQ(copy.Count(), 5);
   EXPECT_EQ(copy.Items(0), "b");
+  copy.Assign(copy);  // clearing first would lose every item
+  EXPECT_EQ(copy.Count(), 5);
+  EXPECT_EQ(copy.Items(1), "c");
   EXPECT_THROW(array.Resize(-1), std::invalid_argument);
 }
 

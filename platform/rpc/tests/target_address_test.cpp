@@ -26,8 +26,9 @@ TEST(TargetAddress, FillsWhatTheAddressLeavesOut) {
   }
 }
 
-TEST(TargetAddress, RejectsAMissingHostOrABadPort) {
-  for (const char* url : {"", "http://:8095/BIN", "host:0", "host:70000", "host:80x", "http:///BIN"})
+TEST(TargetAddress, RejectsAMissingHostABadPortOrAnotherScheme) {
+  for (const char* url : {"", "http://:8095/BIN", "host:0", "host:70000", "host:80x", "http:///BIN",
+                          "ftp://host:8095/BIN", "://host:8095/BIN"})
     EXPECT_THROW(TargetAddress::parse(url), EROException) << url;
 }
 
