@@ -69,9 +69,11 @@ TEST(ApplicationException, OnlyAnExactDatabaseErrorIsShownEveryErrorIsLogged) {
   platform::RecordingDialogSeam dialogs;
   platform::ScopedDialogSeam seam(dialogs);
 
-  // Before the log exists nothing is logged or shown.
+  // Before the log exists nothing is logged; a database error is still shown.
   TDM::ApplicationException("TButton", EDatabaseError("early"));
-  EXPECT_TRUE(dialogs.requests().empty());
+  TDM::ApplicationException("TButton", std::runtime_error("early other"));
+  EXPECT_THAT(dialogs.messages(platform::DialogKind::Warning),
+              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>early"));
 
   TDM::SetLog(&log);
   TDM::ApplicationException("TButton", EDatabaseError("table locked"));
@@ -80,7 +82,7 @@ TEST(ApplicationException, OnlyAnExactDatabaseErrorIsShownEveryErrorIsLogged) {
   TDM::SetLog(nullptr);
 
   EXPECT_THAT(dialogs.messages(platform::DialogKind::Warning),
-              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>table locked"));
+              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>early", "<BR><RED>加载数据失败:</C>table locked"));
   const std::string text = folder.dayLog(log);
   EXPECT_THAT(text, HasSubstr("TButton系统错误[EDatabaseError]:table locked"));
   EXPECT_THAT(text, HasSubstr("系统错误[EDatabaseErrorDetail]:row gone"));
