@@ -54,13 +54,14 @@ void TDM::SetLog(rt::TSysLog* log) { handlerLog.store(log); }
 std::string TDM::ExceptionClassName(const std::exception& error) { return withoutNamespaces(typeid(error).name()); }
 
 void TDM::ApplicationException(const std::string& senderClass, const std::exception& error) {
-  rt::TSysLog* log = handlerLog.load();
-  if (!log) return;
   const std::string className = ExceptionClassName(error);
-  if (!senderClass.empty()) {
-    log->ErrorFmt("%s系统错误[%s]:%s", senderClass, className, std::string(error.what()));
-  } else {
-    log->ErrorFmt("系统错误[%s]:%s", className, std::string(error.what()));
+  // Logged once the log writer exists; a database error is shown either way.
+  if (rt::TSysLog* log = handlerLog.load()) {
+    if (!senderClass.empty()) {
+      log->ErrorFmt("%s系统错误[%s]:%s", senderClass, className, std::string(error.what()));
+    } else {
+      log->ErrorFmt("系统错误[%s]:%s", className, std::string(error.what()));
+    }
   }
   if (platform::sameTextAscii(className, "EDatabaseError"))
     platform::dialogSeam().showMessage(platform::DialogKind::Warning,

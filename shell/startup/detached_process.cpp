@@ -46,7 +46,15 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
   }
   ::close(report[0]);
   // The pipe closes without data when exec succeeded.
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
+  if (got > 0) {
+    errno = execError;
+    return false;
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    errno = ECHILD;  // the intermediate child could not fork
+    return false;
+  }
+  return true;
 }
 
 }  // namespace shell

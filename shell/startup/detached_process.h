@@ -6,8 +6,8 @@
 
 namespace shell {
 
-// False when the program could not be started (the reason is in errno's text
-// in the log line the caller writes).
+// False when the program could not be started; errno then tells why, for the
+// log line the caller writes.
 bool SpawnDetached(const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace shell

@@ -1,7 +1,11 @@
 #include "shell/startup/relogin_action.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QCoreApplication>
 
+#include "platform/core/format.h"
 #include "platform/gui/form.h"
 #include "runtime/contract/message_service.h"
 #include "runtime/contract/system_config.h"
@@ -17,7 +21,8 @@ TActionReLogin::TActionReLogin(TModuleService& host, TMessageService& messages, 
     : host_(host),
       messages_(messages),
       programPath_(std::move(programPath)),
-      restart_(restart ? std::move(restart) : Restart(RestartProgram)) {
+      restart_(restart ? std::move(restart)
+                       : Restart([this](const std::string& path) { RestartProgram(host_, path); })) {
   action_.Category = "系统";
   action_.Caption = "重新登录";
   action_.Name = "ReLogin";
@@ -34,9 +39,11 @@ void TActionReLogin::Execute() {
   restart_(programPath_);
 }
 
-void RestartProgram(const std::string& programPath) {
-  SpawnDetached(programPath, {});
-  EndProcessNow(0);
+void RestartProgram(TModuleService& host, const std::string& programPath) {
+  if (SpawnDetached(programPath, {})) EndProcessNow(0);
+  const std::string reason = std::strerror(errno);
+  host.LogError(platform::Format("重新登录时无法启动程序[%s]:%s", programPath, reason));
+  EndProcessNow(1);
 }
 
 }  // namespace shell

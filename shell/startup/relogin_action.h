@@ -32,6 +32,7 @@ class TActionReLogin {
 };
 
 // Starts the program detached, without parameters, then ends this process.
-void RestartProgram(const std::string& programPath);
+// A program that cannot start is logged first: the user sees the program go.
+[[noreturn]] void RestartProgram(TModuleService& host, const std::string& programPath);
 
 }  // namespace shell

@@ -83,6 +83,12 @@ void createServices(TShellServices& services, const TProgramStart& program, rt::
   host.SetServices(services.skin.get(), services.messages.get(), services.mainWindow.get());
 }
 
+void showStartFailure(TShellServices& services, const std::string& reason) {
+  const std::string text = "初始化系统失败!原因:<BR><RED>" + reason + "</C>";
+  if (services.log) services.log->AddLog(rt::lgError, text);
+  platform::dialogSeam().showMessage(platform::DialogKind::Warning, text, 0);
+}
+
 void setDataKeys(TModuleService& host, rt::WindowHandle parentWnd, rt::IInterface* setInService) {
   host.SetParam("ParentHandle", std::to_string(parentWnd));
   host.SetParam("FirstParentHandle", std::to_string(GetTopParentWindow(parentWnd)));
@@ -124,11 +130,12 @@ bool StartSystem(TShellServices& services, const TProgramStart& program, rt::Win
     services.actions = CreateShellActions(host, *services.messages, *services.mainWindow, program.programPath);
     return true;
   } catch (const std::exception& error) {
-    const std::string text = std::string("初始化系统失败!原因:<BR><RED>") + error.what() + "</C>";
-    if (services.log) services.log->AddLog(rt::lgError, text);
-    platform::dialogSeam().showMessage(platform::DialogKind::Warning, text, 0);
-    return false;
+    showStartFailure(services, error.what());
+  } catch (...) {
+    // A module may raise anything; the start-up still ends with its warning.
+    showStartFailure(services, "未知异常");
   }
+  return false;
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 // A module shared object for the loader's tests, built in several variants
 // from this one source: without a version export, with another version,
-// without an initialisation, with one that raises, a good one, and a good
-// system module (InitCorebay). The good ones register the module "Fixture"
+// without an initialisation, with one that raises, a good one, a good
+// system module (InitCorebay), and a system module whose login raises. The good ones register the module "Fixture"
 // (the system one "FixtureSystem"); when the host has a message
 // service it also waits for 0xE001 and then writes, to "login_seen.txt" in the
 // program folder, the trader id and the firm id of the login record.
@@ -33,7 +33,19 @@ class FixtureModule : public rt::Implements<rt::TInterfaceModule, rt::IModule> {
   void GetModuleName(std::string& name) override { name = FIXTURE_MODULE_NAME; }
 };
 
+#ifdef FIXTURE_LOGIN_RAISES
+// A login module whose login raises something that is no std::exception.
+class FixtureLogin : public rt::Implements<rt::TInterfaceModule, rt::IModule, rt::IModuleLogin> {
+ public:
+  void GetModuleName(std::string& name) override { name = FIXTURE_MODULE_NAME; }
+  bool Login() override { throw 42; }
+  bool IsLoginFatal() override { return true; }
+  void GetLoginError(std::string&) override {}
+};
+FixtureLogin module;
+#else
 FixtureModule module;
+#endif
 
 class LoginWatcher : public platform::MessageReceiver {
  public:

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "shell/startup/data_module.h"
 #include "shell/startup/detached_process.h"
 #include "shell/startup/process_exit.h"
+#include "shell/startup/relogin_action.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/tests/startup_fixture.h"
 #include "shell/startup/updater.h"
@@ -53,6 +56,7 @@ TEST(DetachedProcess, RunsOnItsOwnAndReportsAProgramThatCannotStart) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(std::filesystem::exists(mark));
   EXPECT_FALSE(SpawnDetached(folder.appPath() + "no-such-program", {}));
+  EXPECT_EQ(errno, ENOENT);
 }
 
 // Named as the database layer names its error; a subclass is only logged.
@@ -69,9 +73,11 @@ TEST(ApplicationException, OnlyAnExactDatabaseErrorIsShownEveryErrorIsLogged) {
   platform::RecordingDialogSeam dialogs;
   platform::ScopedDialogSeam seam(dialogs);
 
-  // Before the log exists nothing is logged or shown.
+  // Before the log exists nothing is logged; a database error is still shown.
   TDM::ApplicationException("TButton", EDatabaseError("early"));
-  EXPECT_TRUE(dialogs.requests().empty());
+  TDM::ApplicationException("TButton", std::runtime_error("early other"));
+  EXPECT_THAT(dialogs.messages(platform::DialogKind::Warning),
+              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>early"));
 
   TDM::SetLog(&log);
   TDM::ApplicationException("TButton", EDatabaseError("table locked"));
@@ -80,12 +86,20 @@ TEST(ApplicationException, OnlyAnExactDatabaseErrorIsShownEveryErrorIsLogged) {
   TDM::SetLog(nullptr);
 
   EXPECT_THAT(dialogs.messages(platform::DialogKind::Warning),
-              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>table locked"));
+              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>early", "<BR><RED>加载数据失败:</C>table locked"));
   const std::string text = folder.dayLog(log);
   EXPECT_THAT(text, HasSubstr("TButton系统错误[EDatabaseError]:table locked"));
   EXPECT_THAT(text, HasSubstr("系统错误[EDatabaseErrorDetail]:row gone"));
   EXPECT_THAT(text, HasSubstr("系统错误[runtime_error]:other"));
   EXPECT_THAT(text, ::testing::Not(HasSubstr("early")));
+}
+
+// What a child process left in the folder's day log.
+std::string writtenLog(const ProgramFolder& folder) {
+  std::string text;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.appPath() + "Logs"))
+    text += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  return text;
 }
 
 // The last words before a deliberate end reach the day log, whether the shell
@@ -104,11 +118,28 @@ TEST(ProcessExit, DeliberateEndsWriteTheLogFirst) {
   EXPECT_EXIT((lastWords("模块退出"), std::quick_exit(4)), ::testing::ExitedWithCode(4), "");
   unsetenv("EXIT_LOG_FOLDER");
 
-  std::string text;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.appPath() + "Logs"))
-    text += platform::fromGbk(platform::testing::readBytes(entry.path()));
+  const std::string text = writtenLog(folder);
   EXPECT_THAT(text, HasSubstr("外壳退出"));
   EXPECT_THAT(text, HasSubstr("模块退出"));
+}
+
+// A re-login whose new instance cannot start leaves the reason in the log.
+TEST(ProcessExit, ReLoginThatCannotStartTheProgramLogsWhy) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ProgramFolder folder;
+  setenv("EXIT_LOG_FOLDER", folder.appPath().c_str(), 0);
+  auto restartMissing = [] {
+    const std::string appPath = std::getenv("EXIT_LOG_FOLDER");
+    auto* log = new rt::TSysLog(appPath + "Logs/");
+    SetExitLog(log);
+    auto* host = new TModuleService(THostStart{appPath, {}, 0, nullptr});
+    host->SetLog(log);
+    RestartProgram(*host, appPath + "Moved");
+  };
+  EXPECT_EXIT(restartMissing(), ::testing::ExitedWithCode(1), "");
+  unsetenv("EXIT_LOG_FOLDER");
+
+  EXPECT_THAT(writtenLog(folder), HasSubstr("重新登录时无法启动程序[" + folder.appPath() + "Moved]:" + std::strerror(ENOENT)));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using ::testing::HasSubstr;
 
 struct StartCase {
   const char* name;
-  bool systemModule;
+  const char* systemModule;  // the fixture that stands as Corebay; nullptr: none
   bool moduleList;
   const char* reason;
 };
@@ -47,7 +47,7 @@ class StartSystemFailure : public ::testing::TestWithParam<StartCase>, platform:
 TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
   const StartCase& c = GetParam();
   folder_.write("Network.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Network/>");
-  if (c.systemModule) folder_.place("fixture_system", "Corebay.so");
+  if (c.systemModule) folder_.place(c.systemModule, "Corebay.so");
   if (c.moduleList) folder_.write("Modules/Modules.xml", "<Modules/>");
   TShellServices services;
 
@@ -67,9 +67,11 @@ TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, StartSystemFailure,
-    ::testing::Values(StartCase{"NoSystemModule", false, true, "缺少系统模块,系统无法正常启动!"},
-                      StartCase{"NoModuleList", true, false, "加载模块列表失败,系统无法正常启动,请重新安装客户端!"},
-                      StartCase{"NoLoginModule", true, true, "系统模块未找到,请重新安装客户端!"}),
+    ::testing::Values(StartCase{"NoSystemModule", nullptr, true, "缺少系统模块,系统无法正常启动!"},
+                      StartCase{"NoModuleList", "fixture_system", false,
+                                "加载模块列表失败,系统无法正常启动,请重新安装客户端!"},
+                      StartCase{"NoLoginModule", "fixture_system", true, "系统模块未找到,请重新安装客户端!"},
+                      StartCase{"LoginRaisesNoStandardError", "fixture_login_raises", true, "未知异常"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ReLoginTest : public ::testing::Test, platform::testing::WithGuiApplication {
