@@ -74,9 +74,13 @@ std::size_t skipUtf8(const char* p, std::size_t left) {
   return n <= left ? n : left;
 }
 
+// A bad pair is one unit only when its second byte could trail a lead byte;
+// otherwise that byte (a line break, a "<") is a character of its own.
 std::size_t skipGbk(const char* p, std::size_t left) {
-  unsigned char b = static_cast<unsigned char>(*p);
-  return (b >= 0x81 && b <= 0xFE && left >= 2) ? 2 : 1;
+  const auto lead = static_cast<unsigned char>(p[0]);
+  if (lead < 0x81 || lead > 0xFE || left < 2) return 1;
+  const auto trail = static_cast<unsigned char>(p[1]);
+  return trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 1;
 }
 
 Converter& encoder() {

@@ -19,6 +19,10 @@ TEST(Gbk, ReplacesWhatItCannotHoldAndReportsIt) {
   EXPECT_EQ(toGbk("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no GBK form
   EXPECT_NE(reported.find("GBK cannot hold 1"), std::string::npos);
   EXPECT_EQ(fromGbk("x\xFF" "y"), "x?y");
+  // A lead byte without its trail byte takes only itself: the next character stays.
+  EXPECT_EQ(fromGbk("a\x81\nb"), "a?\nb");
+  EXPECT_EQ(fromGbk("<a>\xB0</a>"), "<a>?</a>");
+  EXPECT_EQ(fromGbk("z\xB0"), "z?");
   setEncodingLossReporter(nullptr);
 }
 
