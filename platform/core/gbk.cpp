@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -69,14 +70,23 @@ class Converter {
   iconv_t cd_;
 };
 
+// Bytes of the UTF-8 character at p: as many as its lead byte announces, but
+// never past a byte that cannot continue it, so a broken sequence does not
+// swallow the text after it.
 std::size_t skipUtf8(const char* p, std::size_t left) {
-  std::size_t n = utf8SequenceLength(static_cast<unsigned char>(*p));
-  return n <= left ? n : left;
+  const std::size_t announced = std::min(utf8SequenceLength(static_cast<unsigned char>(*p)), left);
+  std::size_t n = 1;
+  while (n < announced && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80) ++n;
+  return n;
 }
 
+// A bad pair is one unit only when its second byte could trail a lead byte;
+// otherwise that byte (a line break, a "<") is a character of its own.
 std::size_t skipGbk(const char* p, std::size_t left) {
-  unsigned char b = static_cast<unsigned char>(*p);
-  return (b >= 0x81 && b <= 0xFE && left >= 2) ? 2 : 1;
+  const auto lead = static_cast<unsigned char>(p[0]);
+  if (lead < 0x81 || lead > 0xFE || left < 2) return 1;
+  const auto trail = static_cast<unsigned char>(p[1]);
+  return trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 1;
 }
 
 Converter& encoder() {
@@ -139,8 +149,9 @@ std::string gbkCut(std::string_view utf8, std::size_t maxBytes) {
   std::size_t width = 0;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    std::size_t n = utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
-    if (i + n > utf8.size()) break;
+    const std::size_t n = skipUtf8(utf8.data() + i, utf8.size() - i);
+    // A character the text's end cut off is left out.
+    if (i + n == utf8.size() && n < utf8SequenceLength(static_cast<unsigned char>(utf8[i]))) break;
     std::size_t w = gbkCharWidth(utf8.substr(i, n));
     if (width + w > maxBytes) break;
     width += w;

@@ -162,15 +162,19 @@ bool IniFile::writeString(std::string_view section, std::string_view key, std::s
       return true;
     }
     const std::string eol = newLineBreak();
-    if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol;
     Line keyLine = parseLine(toGbk(std::string(trim(key)) + "=" + std::string(value)), eol);
+    std::size_t insertAt = lines_.size();
+    if (header != npos) {
+      // After the section's last non-blank line, so blank lines stay between sections.
+      insertAt = sectionEnd(header);
+      while (insertAt > header + 1 && trim(lines_[insertAt - 1].raw).empty()) --insertAt;
+    }
+    // Only a line that new lines now follow gets a line break of its own.
+    if (insertAt == lines_.size() && !lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol;
     if (header == npos) {
       lines_.push_back(parseLine(toGbk("[" + std::string(trim(section)) + "]"), eol));
       lines_.push_back(std::move(keyLine));
     } else {
-      // After the section's last non-blank line, so blank lines stay between sections.
-      std::size_t insertAt = sectionEnd(header);
-      while (insertAt > header + 1 && trim(lines_[insertAt - 1].raw).empty()) --insertAt;
       lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));
     }
     return true;

@@ -8,7 +8,12 @@ TSocketPacket* TPacketPool::GetPacket(int32_t size) {
   std::lock_guard lock(mutex_);
   for (TSocketPacket* packet : packets_) {
     if (packet->TryAcquire()) {
-      packet->Init(size, 0);
+      try {
+        packet->Init(size, 0);
+      } catch (...) {
+        packet->Release();  // refused size: the packet stays free
+        throw;
+      }
       return packet;
     }
   }

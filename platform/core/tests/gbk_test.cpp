@@ -17,8 +17,13 @@ TEST(Gbk, ReplacesWhatItCannotHoldAndReportsIt) {
   std::string reported;
   setEncodingLossReporter([&](const std::string& m) { reported = m; });
   EXPECT_EQ(toGbk("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no GBK form
+  EXPECT_EQ(toGbk("x\xE4\xB8" "y"), "x?y");  // a broken sequence takes only its own bytes
   EXPECT_NE(reported.find("GBK cannot hold 1"), std::string::npos);
   EXPECT_EQ(fromGbk("x\xFF" "y"), "x?y");
+  // A lead byte without its trail byte takes only itself: the next character stays.
+  EXPECT_EQ(fromGbk("a\x81\nb"), "a?\nb");
+  EXPECT_EQ(fromGbk("<a>\xB0</a>"), "<a>?</a>");
+  EXPECT_EQ(fromGbk("z\xB0"), "z?");
   setEncodingLossReporter(nullptr);
 }
 
@@ -36,6 +41,7 @@ TEST(Gbk, WidthAndCutNeverSplitACharacter) {
       {"·é", 3, "·", 4},        // Latin and punctuation GBK holds take two
       {"a\xF0\x9F\x98\x80" "b", 2, "a\xF0\x9F\x98\x80", 3},  // an emoji becomes '?'
       {"ab\xE4\xB8", 5, "ab", 3},  // a cut-off character is never kept
+      {"\xE4" "ab", 2, "\xE4" "a", 3},  // a broken character is one '?', the text after it stays
   };
   setEncodingLossReporter([](const std::string&) {});
   for (const Case& c : cases) {

@@ -94,6 +94,16 @@ TEST_F(IniFileTest, WritingKeepsEveryOtherLineAndByte) {
   EXPECT_EQ(again.readInteger("SYSTEM", "width", 0), 1000);
 }
 
+// A file that ends without a line break keeps its last byte when the new
+// key goes into an earlier section.
+TEST(IniFile, WritingEarlierDoesNotAddALineBreakAtTheEnd) {
+  TempFolder folder;
+  writeBytes(folder / "w.ini", "[A]\r\nx=1\r\n[B]\r\ny=2");
+  IniFile ini(folder / "w.ini");
+  ASSERT_TRUE(ini.writeString("A", "z", "3"));
+  EXPECT_EQ(readBytes(folder / "w.ini"), "[A]\r\nx=1\r\nz=3\r\n[B]\r\ny=2");
+}
+
 TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
   IniFile ini(file_);
   ASSERT_TRUE(ini.eraseSection("SYSTEM"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/clock.h"
+#include "runtime/contract/error.h"
 
 namespace {
 
@@ -75,6 +76,17 @@ TEST(PacketPool, NeverTakesOverAHeldPacketHoweverOld) {
   clock.advance(31000);
   EXPECT_EQ(pool.GetPacket(0), held[0]);
   fresh->Release();
+  releaseAll(held);
+}
+
+// A size the packet refuses must not leave the packet the walk took held by no one.
+TEST(PacketPool, RefusedSizeKeepsEveryPacketFree) {
+  rt::TPacketPool pool;
+  releaseAll({pool.GetPacket(0)});
+  EXPECT_THROW(pool.GetPacket(-1), rt::Error);
+  std::vector<rt::TSocketPacket*> held;
+  for (int i = 0; i < rt::TPacketPool::GrowBy; ++i) held.push_back(pool.GetPacket(0));
+  EXPECT_EQ(pool.Count(), static_cast<std::size_t>(rt::TPacketPool::GrowBy));
   releaseAll(held);
 }
 
