@@ -1,5 +1,7 @@
 #include "runtime/core/packet_pool.h"
 
+#include "platform/core/clock.h"
+
 namespace rt {
 
 TPacketPool::~TPacketPool() { Clear(); }
@@ -7,7 +9,8 @@ TPacketPool::~TPacketPool() { Clear(); }
 TSocketPacket* TPacketPool::GetPacket(int32_t size) {
   std::lock_guard lock(mutex_);
   for (TSocketPacket* packet : packets_) {
-    if (packet->TryAcquire()) {
+    const bool abandoned = platform::ticksSince(packet->LastTouch()) > AbandonedAfterMs && !packet->Pinned();
+    if (packet->TryAcquire() || abandoned) {
       try {
         packet->Init(size, 0);
       } catch (...) {

@@ -162,6 +162,16 @@ void TSocketPacket::Reset() {
   refCount_.store(0, std::memory_order_release);
 }
 
+void TSocketPacket::Pin() {
+  touch();
+  pins_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void TSocketPacket::Unpin() {
+  touch();
+  pins_.fetch_sub(1, std::memory_order_acq_rel);
+}
+
 bool TSocketPacket::TryAcquire() {
   int32_t expected = 0;
   if (!refCount_.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) return false;

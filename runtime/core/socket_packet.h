@@ -14,7 +14,8 @@
 // References (see TPacketPool): whoever gets a packet from the pool holds one
 // reference and gives it back with Release; whoever keeps a packet beyond the
 // call that handed it over calls AddRef first and Release when done. A packet
-// returns to the pool only when no reference is left. Its contents belong to
+// left untouched for 30 seconds counts as abandoned and may be taken over by
+// the pool, unless the network service has pinned it. Its contents belong to
 // one thread at a time.
 #include <atomic>
 #include <cstdint>
@@ -68,6 +69,12 @@ class TSocketPacket {
   void Reset();
   // Takes the first reference of a free packet; false when it is held.
   bool TryAcquire();
+  // The network service pins the packets it keeps (a join buffer, a dispatch
+  // queue) for as long as it keeps them: the pool never takes over a pinned
+  // packet, however long it waits there.
+  void Pin();
+  void Unpin();
+  bool Pinned() const { return pins_.load(std::memory_order_acquire) > 0; }
 
   int32_t RefCount() const { return refCount_.load(std::memory_order_acquire); }
   int32_t UseCount() const { return useCount_.load(std::memory_order_relaxed); }
@@ -84,6 +91,7 @@ class TSocketPacket {
   std::vector<uint8_t> memory_;  // header and body
   std::size_t position_ = HeaderSize;  // absolute
   std::atomic<int32_t> refCount_{0};
+  std::atomic<int32_t> pins_{0};
   std::atomic<int32_t> useCount_{1};
   std::atomic<uint32_t> lastTouch_{0};
 };

@@ -13,6 +13,16 @@
 #include "runtime/network/hex_text.h"
 
 namespace rt {
+namespace {
+
+// Gives back the reference and the pin a queued packet held.
+void giveBack(TSocketPacket* packet) {
+  packet->Unpin();
+  packet->Release();
+}
+
+}  // namespace
+
 PacketHandler::PacketHandler(uint8_t family, TServerItem& item, Log logError)
     : family_(family), item_(item), logError_(std::move(logError)) {}
 
@@ -33,7 +43,7 @@ PacketHandler::~PacketHandler() {
     thread_.join();
     lock.lock();
   }
-  for (TSocketPacket* packet : queue_) packet->Release();
+  for (TSocketPacket* packet : queue_) giveBack(packet);
   queue_.clear();
 }
 
@@ -69,10 +79,13 @@ void PacketHandler::UnregisterModule(IInterface* module) {
 }
 
 void PacketHandler::AddPacket(TSocketPacket* packet) {
+  // Pinned while queued: a main thread busy for 30 seconds must not let the
+  // pool take queued packets over.
   packet->AddRef();
+  packet->Pin();
   std::lock_guard lock(queueMx_);
   if (stopping_) {
-    packet->Release();
+    giveBack(packet);
     return;
   }
   if (!started_) {
@@ -104,7 +117,7 @@ void PacketHandler::Execute() {
       ran = true;  // DoNotify gave the packet back before the error left it
       if (logError_) logError_("在处理协议族[<BLUE>" + hexText(family_) + "</C>]时出错:<RED>" + error.what() + "</C>");
     }
-    if (!ran) packet->Release();
+    if (!ran) giveBack(packet);
     lock.lock();
   }
   finished_ = true;
@@ -114,8 +127,8 @@ void PacketHandler::Execute() {
 void PacketHandler::DoNotify(TSocketPacket* packet) {
   struct GiveBack {
     TSocketPacket* packet;
-    ~GiveBack() { packet->Release(); }
-  } giveBack{packet};
+    ~GiveBack() { rt::giveBack(packet); }
+  } givenBack{packet};
   {
     std::lock_guard lock(queueMx_);
     if (stopping_) return;

@@ -11,6 +11,15 @@ namespace {
 
 char moreOf(TSocketPacket* packet) { return static_cast<char>(static_cast<uint8_t*>(packet->GetHeader())[9]); }
 
+// A partial reply may wait here longer than the pool's 30 seconds: pinned, it
+// is never taken over.
+void keep(TSocketPacket* packet) { packet->Pin(); }
+
+void drop(TSocketPacket* packet) {
+  packet->Unpin();
+  packet->Reset();
+}
+
 }  // namespace
 
 ReceiveBuffers::ReceiveBuffers(Hooks hooks, std::string groupName)
@@ -18,7 +27,7 @@ ReceiveBuffers::ReceiveBuffers(Hooks hooks, std::string groupName)
 
 ReceiveBuffers::~ReceiveBuffers() {
   for (Buffer& buffer : buffers_)
-    if (buffer.packet) buffer.packet->Reset();
+    if (buffer.packet) drop(buffer.packet);
 }
 
 void ReceiveBuffers::MarkStale() {
@@ -34,7 +43,7 @@ void ReceiveBuffers::dropStale(uint32_t staleAfterMs) {
     if (!buffer.packet || !(buffer.stale || platform::ticksSince(buffer.lastTick) > staleAfterMs)) continue;
     if (hooks_.logError)
       hooks_.logError("[" + groupName_ + "]:协议号为[" + hexText(buffer.protocol) + "]的包接收超时,系统强制回收");
-    buffer.packet->Reset();
+    drop(buffer.packet);
     buffer.packet = nullptr;
   }
 }
@@ -72,6 +81,7 @@ void ReceiveBuffers::Add(TSocketPacket* packet, uint32_t staleAfterMs) {
       buffer = &buffers_.back();
     }
     cutToRecords(packet, buffer->recordSize);
+    keep(packet);
     buffer->packet = packet;
     buffer->lastTick = platform::tickMs();
     buffer->stale = false;
@@ -88,6 +98,7 @@ void ReceiveBuffers::Add(TSocketPacket* packet, uint32_t staleAfterMs) {
   packet->Release();
   if (more == 'N') {
     buffer->packet = nullptr;
+    joined->Unpin();
     hooks_.dispatch(joined);
   }
 }

@@ -53,9 +53,9 @@ TEST(PacketPool, GrowsByTenWhenEveryPacketIsHeld) {
   releaseAll(held);
 }
 
-// A packet held and untouched for a long time may sit in a join buffer or a
-// dispatch queue: handing it out would reset it under its holder.
-TEST(PacketPool, NeverTakesOverAHeldPacketHoweverOld) {
+// A packet held but untouched for more than 30 seconds was abandoned by its
+// holder and goes to the next taker; one the network service pinned never does.
+TEST(PacketPool, TakesOverAnAbandonedPacketButNeverAPinnedOne) {
   platform::ManualClock clock(1000);
   platform::ScopedClock installed(clock);
   rt::TPacketPool pool;
@@ -63,19 +63,24 @@ TEST(PacketPool, NeverTakesOverAHeldPacketHoweverOld) {
   for (int i = 0; i < 10; ++i) {
     held.push_back(pool.GetPacket(4));
     held.back()->Write("keep", 4);
+    if (i > 0) held.back()->Pin();
   }
-  clock.advance(31000);
-  rt::TSocketPacket* fresh = pool.GetPacket(0);
-  EXPECT_EQ(std::count(held.begin(), held.end(), fresh), 0);
-  for (rt::TSocketPacket* p : held) {
-    EXPECT_EQ(p->RefCount(), 1);
-    EXPECT_EQ(p->GetBodyText(), "keep");
+  clock.advance(30000);
+  rt::TSocketPacket* notYet = pool.GetPacket(0);
+  EXPECT_EQ(std::count(held.begin(), held.end(), notYet), 0) << "30 seconds is not yet abandoned";
+
+  clock.advance(1);
+  rt::TSocketPacket* takenOver = pool.GetPacket(2);
+  EXPECT_EQ(takenOver, held[0]);
+  EXPECT_EQ(takenOver->RefCount(), 1) << "its references stay as they were";
+  EXPECT_EQ(takenOver->GetBodyText(), std::string(2, '\0'));
+
+  for (std::size_t i = 1; i < held.size(); ++i) {
+    EXPECT_EQ(held[i]->RefCount(), 1);
+    EXPECT_EQ(held[i]->GetBodyText(), "keep");
+    held[i]->Unpin();
   }
-  // Given back, the old packet is reused at once.
-  held[0]->Release();
-  clock.advance(31000);
-  EXPECT_EQ(pool.GetPacket(0), held[0]);
-  fresh->Release();
+  notYet->Release();
   releaseAll(held);
 }
 

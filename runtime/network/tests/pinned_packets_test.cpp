@@ -1,0 +1,95 @@
+// Packets the network service keeps for a long time stay its own: the pool's
+// 30-second takeover must not zero a partial reply or a queued packet.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/loop/test_main_loop.h"
+#include "runtime/contract/records.h"
+#include "runtime/core/packet_pool.h"
+#include "runtime/network/packet_handler.h"
+#include "runtime/network/receive_buffers.h"
+#include "service_fixture.h"
+
+namespace rt::testing {
+namespace {
+
+TSocketPacket* part(TPacketPool& pool, const char* body, char more) {
+  const auto size = static_cast<int32_t>(std::strlen(body));
+  TSocketPacket* packet = pool.GetPacket(size);
+  packet->SetProtocol(0x7F01);
+  packet->GetHeader()[9] = static_cast<uint8_t>(more);
+  std::memcpy(packet->GetBody(), body, static_cast<std::size_t>(size));
+  return packet;
+}
+
+// Takes packets until the pool has grown past every packet it held before.
+std::vector<TSocketPacket*> takeMany(TPacketPool& pool) {
+  std::vector<TSocketPacket*> taken;
+  for (int i = 0; i < 25; ++i) taken.push_back(pool.GetPacket(0));
+  return taken;
+}
+
+void giveBack(const std::vector<TSocketPacket*>& packets) {
+  for (TSocketPacket* packet : packets) packet->Release();
+}
+
+TEST(PinnedPackets, PartialReplyWaitingLongerThanThePoolsLimitStaysWhole) {
+  platform::ManualClock clock(1000);
+  platform::ScopedClock installedClock(clock);
+  TPacketPool pool;
+  TSocketPacket* dispatched = nullptr;
+  ReceiveBuffers buffers({[](uint16_t) { return 0; }, [&](TSocketPacket* packet) { dispatched = packet; },
+                          [](const std::string&) {}},
+                         "Trade");
+  TSocketPacket* first = part(pool, "abc", 'Y');
+  buffers.Add(first, 600000);
+
+  clock.advance(31000);
+  const auto taken = takeMany(pool);
+  EXPECT_EQ(std::count(taken.begin(), taken.end(), first), 0);
+
+  buffers.Add(part(pool, "de", 'N'), 600000);
+  ASSERT_EQ(dispatched, first);
+  EXPECT_EQ(dispatched->GetBodyText(), "abcde");
+  dispatched->Release();
+  giveBack(taken);
+}
+
+TEST(PinnedPackets, QueuedPacketsWaitForABusyMainThreadUntouched) {
+  platform::ManualClock clock(1000);
+  platform::ScopedClock installedClock(clock);
+  platform::TestMainLoop loop;
+  platform::ScopedMainLoop installedLoop(loop);
+  TPacketPool pool;
+  TServerItem item;
+  RecordingReceiver receiver;
+  const uint16_t protocol = 0x7F01;
+  {
+    PacketHandler handler(0x7F, item, [](const std::string&) {});
+    handler.RegisterModule(&receiver, &protocol, 1);
+    TSocketPacket* first = part(pool, "one", 'N');
+    TSocketPacket* second = part(pool, "two", 'N');
+    handler.AddPacket(first);
+    handler.AddPacket(second);
+    first->Release();
+    second->Release();
+
+    // The main thread is busy: nothing is delivered while the packets age.
+    ASSERT_TRUE(loop.waitForQueuedWork(std::chrono::seconds(5)));
+    clock.advance(31000);
+    const auto taken = takeMany(pool);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), first), 0);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), second), 0);
+
+    ASSERT_TRUE(loop.pumpUntil([&] { return receiver.deliveries.size() == 2; }));
+    EXPECT_EQ(receiver.deliveries[0].body, "one");
+    EXPECT_EQ(receiver.deliveries[1].body, "two");
+    giveBack(taken);
+  }
+}
+
+}  // namespace
+}  // namespace rt::testing
