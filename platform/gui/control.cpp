@@ -42,7 +42,8 @@ CanvasFont Control::textFont() const {
 void Control::setTextFont(const CanvasFont& font) {
   font_ = font;
   parentFont_ = false;
-  update();
+  // Reacts as to a font from the parent: an auto-sized control measures again.
+  parentLookChanged();
   notifyChildrenOfLook();
 }
 
