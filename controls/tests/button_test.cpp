@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -321,6 +323,25 @@ TEST_F(DialogKeysTest, ChangingDefaultMovesEnter) {
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(clicked, "cancel ");
   EXPECT_FALSE(ok->isActiveDefault());
+}
+
+TEST_F(DialogKeysTest, EnterFromACheckBoxGoesToTheDefault) {
+  // Only push buttons take Enter for themselves; a check box is no push button.
+  auto* check = new QCheckBox(QStringLiteral("记住"), &form);
+  check->move(0, 60);
+  check->show();
+  check->setFocus();
+  ASSERT_TRUE(check->hasFocus());
+  QTest::keyClick(check, Qt::Key_Return);
+  EXPECT_EQ(clicked, "ok ");
+  EXPECT_TRUE(ok->isActiveDefault());
+
+  clicked.clear();
+  auto* push = new QPushButton(QStringLiteral("推"), &form);
+  push->show();
+  push->setFocus();
+  ASSERT_TRUE(push->hasFocus());
+  EXPECT_FALSE(ok->isActiveDefault()) << "a platform push button takes Enter itself";
 }
 
 TEST(DefaultButton, ADefaultSetBeforeAnyFocusIsActive) {
