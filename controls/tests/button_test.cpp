@@ -125,6 +125,20 @@ TEST_F(ButtonTest, TakesItsFrameControllersSettingsByName) {
   EXPECT_EQ(button.frameController(), nullptr) << "a destroyed controller is let go";
 }
 
+TEST_F(ButtonTest, AControllersParentColorPassesButtonsOver) {
+  // Buttons have no ParentColor to hand out to: they keep their own colour.
+  TKxFrameController controller;
+  controller.setParentColor(true);
+  TKxButton button(&parent);
+  button.setColor(0xFFF0E0);
+  button.setFrameController(&controller);
+  EXPECT_FALSE(button.parentColor());
+  EXPECT_EQ(button.color(), 0xFFF0E0u);
+  controller.setFrameColor(0x123456);
+  EXPECT_EQ(button.frameColor(), 0x123456u);
+  button.setFrameController(nullptr);
+}
+
 TEST_F(ButtonTest, ClassNamesAndPropertiesByName) {
   TKxBitBtn button(&parent);
   for (const char* name : {"TKxBitBtn", "tkxbutton", "TKxCustomButton", "Control", "QWidget"})
