@@ -60,6 +60,20 @@ TEST_F(ButtonTest, RoundCornersGradientAndFrame) {
   EXPECT_EQ(pixelAt(square, 1, 1), 0xFFFFFFu);
 }
 
+TEST_F(ButtonTest, OnAFormTheCornersShowTheFormsColour) {
+  platform::Form form;
+  form.resize(120, 60);
+  TKxButton button(&form);
+  const TColor face = platform::resolveColour(platform::clBtnFace);
+  EXPECT_EQ(pixelAt(rgbImage(button), 0, 0), face) << "a form is button face by default";
+  form.setColor(0x00FF00);
+  EXPECT_EQ(pixelAt(rgbImage(button), 79, 24), 0x00FF00u);
+  EXPECT_EQ(pixelAt(platform::testing::render(form), 100, 50), 0x00FF00u) << "and paints itself in it";
+  platform::Control follower(&form);
+  follower.setParentColor(true);
+  EXPECT_EQ(follower.color(), 0x00FF00u);
+}
+
 TEST_F(ButtonTest, HotFrameFollowsPointerUnlessFocused) {
   platform::Form form;
   TKxButton button(&form);

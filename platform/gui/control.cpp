@@ -3,6 +3,8 @@
 #include <QEnterEvent>
 #include <QPainter>
 
+#include "platform/gui/form.h"
+
 namespace platform {
 
 Control::Control(QWidget* parent) : QWidget(parent) {}
@@ -12,6 +14,7 @@ Control* Control::parentControl() const { return qobject_cast<Control*>(parentWi
 TColor Control::color() const {
   if (parentColor_) {
     if (const Control* parent = parentControl()) return parent->color();
+    if (const Form* form = qobject_cast<const Form*>(parentWidget())) return form->color();
   }
   return color_;
 }
