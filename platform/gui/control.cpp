@@ -81,6 +81,8 @@ void Control::setAlign(TAlign align) {
 TRect Control::alignClientRect() const { return TRect{0, 0, width(), height()}; }
 
 void Control::realign() {
+  if (aligning_) return;
+  aligning_ = true;
   TRect free = alignClientRect();
   const auto children = findChildren<Control*>(Qt::FindDirectChildrenOnly);
   // Edges first, in the order top, bottom, left, right; the client fills what is left.
@@ -111,6 +113,7 @@ void Control::realign() {
       }
     }
   }
+  aligning_ = false;
 }
 
 bool Control::canFocus() const { return isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus; }
@@ -139,6 +142,9 @@ void Control::paintEvent(QPaintEvent*) {
 void Control::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   realign();
+  // An aligned control that changed its own size moves its siblings (and is held to its edge).
+  if (align_ != TAlign::alNone)
+    if (Control* parent = parentControl()) parent->realign();
 }
 
 void Control::enterEvent(QEnterEvent* event) {

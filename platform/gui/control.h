@@ -99,6 +99,7 @@ class Control : public QWidget {
   int tag_ = 0;
   std::string caption_;
   TAlign align_ = TAlign::alNone;
+  bool aligning_ = false;  // the children's new sizes must not start another pass
 };
 
 // True when the object's class or one of its ancestors has this class name,
