@@ -115,7 +115,13 @@ void TKxControlButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void TKxControlButton::changeEvent(QEvent* event) {
   platform::Control::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) update();
+  if (event->type() != QEvent::EnabledChange) return;
+  // A disabled widget is sent no mouse release: end a held press here, or it would repeat for ever.
+  if (!isEnabled()) {
+    if (repeatTimer_) repeatTimer_->stop();
+    tracking_ = pressed_ = false;
+  }
+  update();
 }
 
 QSize TKxControlButton::GetGlyphSize() const { return GlyphCellSize(glyph_, numGlyphs_); }

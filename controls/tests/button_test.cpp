@@ -270,6 +270,22 @@ TEST_F(RepeatingButtonTest, RepeatsAfterTheInitialDelayUntilReleased) {
   EXPECT_EQ(clicks, 5);
 }
 
+TEST_F(RepeatingButtonTest, DisablingWhileHeldEndsThePress) {
+  // A disabled widget gets no mouse release, so the press must end here.
+  button.OnClick = [this] {
+    if (++clicks == 2) button.setEnabled(false);
+  };
+  QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+  timers.advance(500);
+  EXPECT_EQ(clicks, 2);
+  timers.advance(1000);
+  EXPECT_EQ(clicks, 2) << "no clicks on a disabled button";
+  EXPECT_FALSE(button.isPressed());
+  button.setEnabled(true);
+  timers.advance(1000);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(RepeatingButtonTest, AFailingRepeatClickStopsTheTimer) {
   button.OnClick = [this] {
     ++clicks;
