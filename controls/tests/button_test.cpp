@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "controls/bit_btn.h"
@@ -270,20 +271,28 @@ TEST_F(RepeatingButtonTest, RepeatsAfterTheInitialDelayUntilReleased) {
   EXPECT_EQ(clicks, 5);
 }
 
-TEST_F(RepeatingButtonTest, DisablingWhileHeldEndsThePress) {
-  // A disabled widget gets no mouse release, so the press must end here.
-  button.OnClick = [this] {
-    if (++clicks == 2) button.setEnabled(false);
+TEST_F(RepeatingButtonTest, DisablingOrHidingWhileHeldEndsThePress) {
+  // A disabled or hidden widget gets no mouse release, so the press must end there.
+  const std::pair<const char*, std::function<void(bool)>> ways[] = {
+      {"disabled", [this](bool on) { button.setEnabled(on); }},
+      {"hidden", [this](bool on) { button.setVisible(on); }},
   };
-  QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
-  timers.advance(500);
-  EXPECT_EQ(clicks, 2);
-  timers.advance(1000);
-  EXPECT_EQ(clicks, 2) << "no clicks on a disabled button";
-  EXPECT_FALSE(button.isPressed());
-  button.setEnabled(true);
-  timers.advance(1000);
-  EXPECT_EQ(clicks, 2);
+  for (const auto& [name, setOn] : ways) {
+    SCOPED_TRACE(name);
+    clicks = 0;
+    button.OnClick = [this, &setOn] {
+      if (++clicks == 2) setOn(false);
+    };
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    timers.advance(500);
+    EXPECT_EQ(clicks, 2);
+    timers.advance(1000);
+    EXPECT_EQ(clicks, 2) << "no more clicks";
+    EXPECT_FALSE(button.isPressed());
+    setOn(true);
+    timers.advance(1000);
+    EXPECT_EQ(clicks, 2);
+  }
 }
 
 TEST_F(RepeatingButtonTest, AFailingRepeatClickStopsTheTimer) {
