@@ -113,9 +113,23 @@ void TKxControlButton::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
+// A disabled or hidden widget is sent no mouse release: a held press ends
+// here instead, or it would repeat for ever.
+void TKxControlButton::endPress() {
+  if (repeatTimer_) repeatTimer_->stop();
+  tracking_ = pressed_ = false;
+}
+
 void TKxControlButton::changeEvent(QEvent* event) {
   platform::Control::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) update();
+  if (event->type() != QEvent::EnabledChange) return;
+  if (!isEnabled()) endPress();
+  update();
+}
+
+void TKxControlButton::hideEvent(QHideEvent* event) {
+  platform::Control::hideEvent(event);
+  endPress();
 }
 
 QSize TKxControlButton::GetGlyphSize() const { return GlyphCellSize(glyph_, numGlyphs_); }

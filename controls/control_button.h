@@ -60,9 +60,11 @@ class TKxControlButton : public platform::Control {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void click();
+  void endPress();
   void repeatTick();
   void setHot(bool hot);
 

@@ -1,9 +1,9 @@
 #include "controls/custom_button.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "controls/colour_compare.h"
 #include "controls/control_helpers.h"
@@ -92,7 +92,8 @@ void TKxCustomButton::focusChanged(QWidget* now) {
 }
 
 void TKxCustomButton::updateActiveDefault(QWidget* focused) {
-  const bool pushButton = qobject_cast<TKxCustomButton*>(focused) || qobject_cast<QAbstractButton*>(focused);
+  // Check boxes and radio buttons are not push buttons: Enter on them still goes to the Default.
+  const bool pushButton = qobject_cast<TKxCustomButton*>(focused) || qobject_cast<QPushButton*>(focused);
   const bool active = pushButton ? focused == this : default_;
   if (active == activeDefault_) return;
   activeDefault_ = active;

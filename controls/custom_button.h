@@ -20,6 +20,8 @@ class TKxCustomButton : public platform::Control {
   Q_PROPERTY(bool FrameHotTrack READ frameHotTrack WRITE setFrameHotTrack)
   Q_PROPERTY(bool Transparent READ transparent WRITE setTransparent)
   Q_PROPERTY(bool RoundStyle READ roundStyle WRITE setRoundStyle)
+  // Not settable by name: a frame controller's ParentColor passes the buttons over.
+  Q_PROPERTY(bool ParentColor READ parentColor)
 
  public:
   explicit TKxCustomButton(QWidget* parent = nullptr);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "controls/bit_btn.h"
@@ -56,6 +59,20 @@ TEST_F(ButtonTest, RoundCornersGradientAndFrame) {
   const QImage square = rgbImage(button);
   EXPECT_EQ(pixelAt(square, 0, 0), 0x808080u);
   EXPECT_EQ(pixelAt(square, 1, 1), 0xFFFFFFu);
+}
+
+TEST_F(ButtonTest, OnAFormTheCornersShowTheFormsColour) {
+  platform::Form form;
+  form.resize(120, 60);
+  TKxButton button(&form);
+  const TColor face = platform::resolveColour(platform::clBtnFace);
+  EXPECT_EQ(pixelAt(rgbImage(button), 0, 0), face) << "a form is button face by default";
+  form.setColor(0x00FF00);
+  EXPECT_EQ(pixelAt(rgbImage(button), 79, 24), 0x00FF00u);
+  EXPECT_EQ(pixelAt(platform::testing::render(form), 100, 50), 0x00FF00u) << "and paints itself in it";
+  platform::Control follower(&form);
+  follower.setParentColor(true);
+  EXPECT_EQ(follower.color(), 0x00FF00u);
 }
 
 TEST_F(ButtonTest, HotFrameFollowsPointerUnlessFocused) {
@@ -121,6 +138,20 @@ TEST_F(ButtonTest, TakesItsFrameControllersSettingsByName) {
     button.setFrameController(&controller);
   }
   EXPECT_EQ(button.frameController(), nullptr) << "a destroyed controller is let go";
+}
+
+TEST_F(ButtonTest, AControllersParentColorPassesButtonsOver) {
+  // Buttons have no ParentColor to hand out to: they keep their own colour.
+  TKxFrameController controller;
+  controller.setParentColor(true);
+  TKxButton button(&parent);
+  button.setColor(0xFFF0E0);
+  button.setFrameController(&controller);
+  EXPECT_FALSE(button.parentColor());
+  EXPECT_EQ(button.color(), 0xFFF0E0u);
+  controller.setFrameColor(0x123456);
+  EXPECT_EQ(button.frameColor(), 0x123456u);
+  button.setFrameController(nullptr);
 }
 
 TEST_F(ButtonTest, ClassNamesAndPropertiesByName) {
@@ -240,6 +271,30 @@ TEST_F(RepeatingButtonTest, RepeatsAfterTheInitialDelayUntilReleased) {
   EXPECT_EQ(clicks, 5);
 }
 
+TEST_F(RepeatingButtonTest, DisablingOrHidingWhileHeldEndsThePress) {
+  // A disabled or hidden widget gets no mouse release, so the press must end there.
+  const std::pair<const char*, std::function<void(bool)>> ways[] = {
+      {"disabled", [this](bool on) { button.setEnabled(on); }},
+      {"hidden", [this](bool on) { button.setVisible(on); }},
+  };
+  for (const auto& [name, setOn] : ways) {
+    SCOPED_TRACE(name);
+    clicks = 0;
+    button.OnClick = [this, &setOn] {
+      if (++clicks == 2) setOn(false);
+    };
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    timers.advance(500);
+    EXPECT_EQ(clicks, 2);
+    timers.advance(1000);
+    EXPECT_EQ(clicks, 2) << "no more clicks";
+    EXPECT_FALSE(button.isPressed());
+    setOn(true);
+    timers.advance(1000);
+    EXPECT_EQ(clicks, 2);
+  }
+}
+
 TEST_F(RepeatingButtonTest, AFailingRepeatClickStopsTheTimer) {
   button.OnClick = [this] {
     ++clicks;
@@ -321,6 +376,25 @@ TEST_F(DialogKeysTest, ChangingDefaultMovesEnter) {
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(clicked, "cancel ");
   EXPECT_FALSE(ok->isActiveDefault());
+}
+
+TEST_F(DialogKeysTest, EnterFromACheckBoxGoesToTheDefault) {
+  // Only push buttons take Enter for themselves; a check box is no push button.
+  auto* check = new QCheckBox(QStringLiteral("记住"), &form);
+  check->move(0, 60);
+  check->show();
+  check->setFocus();
+  ASSERT_TRUE(check->hasFocus());
+  QTest::keyClick(check, Qt::Key_Return);
+  EXPECT_EQ(clicked, "ok ");
+  EXPECT_TRUE(ok->isActiveDefault());
+
+  clicked.clear();
+  auto* push = new QPushButton(QStringLiteral("推"), &form);
+  push->show();
+  push->setFocus();
+  ASSERT_TRUE(push->hasFocus());
+  EXPECT_FALSE(ok->isActiveDefault()) << "a platform push button takes Enter itself";
 }
 
 TEST(DefaultButton, ADefaultSetBeforeAnyFocusIsActive) {

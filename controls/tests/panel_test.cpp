@@ -223,6 +223,19 @@ TEST_F(HtmlLabelTest, AutoSizeKeepsEveryBrokenLineInside) {
   EXPECT_LT(last, label.height()) << "and not cut off";
 }
 
+TEST_F(HtmlLabelTest, AutoSizeFollowsItsOwnFont) {
+  TKxHTMLLabel label;
+  label.setCaption("AB<BR>C");
+  platform::CanvasFont big = label.textFont();
+  big.size = 24;
+  label.setTextFont(big);
+  QImage scratch(1, 1, QImage::Format_RGB32);
+  platform::Canvas canvas(scratch);
+  canvas.font() = big;
+  EXPECT_EQ(label.width(), canvas.textWidth("AB"));
+  EXPECT_EQ(label.height(), 2 * lineHeight(big) + 4);
+}
+
 TEST_F(HtmlLabelTest, AutoSizeMeasuresStyledRuns) {
   TKxHTMLLabel label;
   label.setCaption("<B>WWWWWW</F>");

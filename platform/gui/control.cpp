@@ -3,6 +3,8 @@
 #include <QEnterEvent>
 #include <QPainter>
 
+#include "platform/gui/form.h"
+
 namespace platform {
 
 Control::Control(QWidget* parent) : QWidget(parent) {}
@@ -12,6 +14,7 @@ Control* Control::parentControl() const { return qobject_cast<Control*>(parentWi
 TColor Control::color() const {
   if (parentColor_) {
     if (const Control* parent = parentControl()) return parent->color();
+    if (const Form* form = qobject_cast<const Form*>(parentWidget())) return form->color();
   }
   return color_;
 }
@@ -42,7 +45,8 @@ CanvasFont Control::textFont() const {
 void Control::setTextFont(const CanvasFont& font) {
   font_ = font;
   parentFont_ = false;
-  update();
+  // Reacts as to a font from the parent: an auto-sized control measures again.
+  parentLookChanged();
   notifyChildrenOfLook();
 }
 
@@ -86,6 +90,8 @@ void Control::setAlign(TAlign align) {
 TRect Control::alignClientRect() const { return TRect{0, 0, width(), height()}; }
 
 void Control::realign() {
+  if (aligning_) return;
+  aligning_ = true;
   TRect free = alignClientRect();
   const auto children = findChildren<Control*>(Qt::FindDirectChildrenOnly);
   // Edges first, in the order top, bottom, left, right; the client fills what is left.
@@ -116,6 +122,7 @@ void Control::realign() {
       }
     }
   }
+  aligning_ = false;
 }
 
 bool Control::canFocus() const { return isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus; }
@@ -144,6 +151,9 @@ void Control::paintEvent(QPaintEvent*) {
 void Control::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   realign();
+  // An aligned control that changed its own size moves its siblings (and is held to its edge).
+  if (align_ != TAlign::alNone)
+    if (Control* parent = parentControl()) parent->realign();
 }
 
 void Control::enterEvent(QEnterEvent* event) {

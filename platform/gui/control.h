@@ -80,7 +80,7 @@ class Control : public QWidget {
   virtual void mouseEnterNotify() {}
   virtual void mouseLeaveNotify() {}
   virtual void captionChanged() { update(); }
-  // Colour or font reached this control from its parent.
+  // Colour or font reached this control from its parent, or its own font was set.
   virtual void parentLookChanged() { update(); }
 
   bool event(QEvent* event) override;
@@ -100,6 +100,7 @@ class Control : public QWidget {
   int tag_ = 0;
   std::string caption_;
   TAlign align_ = TAlign::alNone;
+  bool aligning_ = false;  // the children's new sizes must not start another pass
 };
 
 // A widget that is not a Control (the skinned editors sit on Qt's own) and

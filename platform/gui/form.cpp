@@ -3,10 +3,23 @@
 #include <QKeyEvent>
 
 #include "platform/gui/control.h"
+#include "platform/gui/system_colours.h"
 
 namespace platform {
 
-Form::Form(QWidget* parent) : QDialog(parent) {}
+Form::Form(QWidget* parent) : QDialog(parent) { applyColour(); }
+
+void Form::setColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  applyColour();
+}
+
+void Form::applyColour() {
+  QPalette look = palette();
+  look.setColor(QPalette::Window, toQColor(color_));
+  setPalette(look);
+}
 
 void Form::setModalResult(int result) {
   modalResult_ = result;

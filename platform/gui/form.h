@@ -4,6 +4,8 @@
 // when a control sets its ModalResult.
 #include <QDialog>
 
+#include "platform/core/colour.h"
+
 namespace platform {
 
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
@@ -11,9 +13,14 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
 class Form : public QDialog {
   Q_OBJECT
   Q_PROPERTY(int ModalResult READ modalResult WRITE setModalResult)
+  Q_PROPERTY(uint Color READ color WRITE setColor)
 
  public:
   explicit Form(QWidget* parent = nullptr);
+
+  // The background, and what controls on the form take as their parent's colour.
+  TColor color() const { return color_; }
+  void setColor(TColor color);
 
   int modalResult() const { return modalResult_; }
   // A non-zero result ends the modal run with that result.
@@ -27,7 +34,10 @@ class Form : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void applyColour();
+
   int modalResult_ = mrNone;
+  TColor color_ = clBtnFace;
 };
 
 // The form a widget sits on, or nullptr.

@@ -58,5 +58,23 @@ TEST_F(ControlTest, AlignedChildrenTakeEdgesInOrderAndTheClientTheRest) {
   EXPECT_EQ(client->geometry(), QRect(10, 12, 95, 48)) << "a resize re-lays the children";
 }
 
+TEST_F(ControlTest, AnAlignedChildsNewSizeReLaysItsSiblings) {
+  parent.resize(100, 80);
+  parent.show();
+  auto* top = new Control(&parent);
+  top->resize(5, 12);
+  top->setAlign(TAlign::alTop);
+  auto* client = new Control(&parent);
+  client->setAlign(TAlign::alClient);
+  top->show();
+  client->show();
+  ASSERT_EQ(client->geometry(), QRect(0, 12, 100, 68));
+  top->resize(100, 30);
+  EXPECT_EQ(top->geometry(), QRect(0, 0, 100, 30));
+  EXPECT_EQ(client->geometry(), QRect(0, 30, 100, 50)) << "the client gives way to the taller top";
+  top->resize(60, 30);
+  EXPECT_EQ(top->width(), 100) << "a top child keeps the full width";
+}
+
 }  // namespace
 }  // namespace platform

@@ -57,5 +57,26 @@ TEST(ImageFile, BadFilesRaiseNamingTheFile) {
   }
 }
 
+TEST(ImageFile, AJpegTooLargeToHoldRaisesInsteadOfDecoding) {
+  testing::ensureGuiApplication();
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QByteArray bytes = encoded(picture, "JPG");
+  // The frame header (FF C0, length, precision, height, width) claims 65500 × 65500, the most JPEG allows.
+  const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+  ASSERT_GT(frame, 0);
+  for (int i = 5; i < 9; i += 2) {
+    bytes[frame + i] = '\xFF';
+    bytes[frame + i + 1] = '\xDC';
+  }
+  const std::string path = writeFile("huge.jpg", bytes);
+  try {
+    loadImageFile(path);
+    ADD_FAILURE() << "loaded";
+  } catch (const ImageFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("65500"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace platform
