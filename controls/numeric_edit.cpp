@@ -32,6 +32,9 @@ TKxNumericEdit* refocusing = nullptr;
 
 bool isSign(QChar c) { return c == u'+' || c == u'-'; }
 
+// Only 0 to 9: other scripts' digits are no part of a number here.
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
 
 TKxNumericEdit::TKxNumericEdit(QWidget* parent) : TKxCustomEdit(parent) {
@@ -50,7 +53,7 @@ double TKxNumericEdit::TextToValue() {
   const bool negative = content.contains(u'-') || content.contains(u'(');
   std::string number;
   for (QChar c : content)
-    if (c.isDigit() || c == kDecimalPoint) number += static_cast<char>(c.unicode());
+    if (isDigit(c) || c == kDecimalPoint) number += static_cast<char>(c.unicode());
   if (number.empty()) return 0;
   if (negative) number.insert(number.begin(), '-');
   const std::optional<double> value = platform::TryStrToFloat(number);
@@ -104,7 +107,7 @@ void TKxNumericEdit::SetDisplayFormat(const std::string& value) {
 }
 
 bool TKxNumericEdit::IsValidChar(QChar key) const {
-  const bool allowed = key.isDigit() || isSign(key) || (!integersOnly_ && key == kDecimalPoint);
+  const bool allowed = isDigit(key) || isSign(key) || (!integersOnly_ && key == kDecimalPoint);
   if (!allowed) return key.unicode() < 32 && key != u'\r';
   const QString content = text();
   const bool selection = hasSelectedText();

@@ -50,6 +50,7 @@ TEST_F(NumericEditTest, TextToValue) {
   const Case cases[] = {
       {"(1,234.5)", -1234.5, 0}, {"12a3", 123, 0}, {"1.2.3", 0, 1}, {"", 0, 0},     {"-", 0, 0},
       {"+5", 5, 0},              {"5-", -5, 0},    {"0.25", 0.25, 0}, {"abc", 0, 0},
+      {"1\uFF12\u0663", 1, 0},  // only the digits 0 to 9 count, not full-width or Arabic ones
   };
   for (const Case& c : cases) {
     platform::testing::BeepCounter beeps;
@@ -69,6 +70,8 @@ TEST_F(NumericEditTest, KeyFilter) {
     Qt::Key key;
     const char* after;
     int beeps;
+    // The character the key carries, where it differs from what QTest sends.
+    const char16_t* carries = nullptr;
   };
   const Case cases[] = {
       {"minus at the start", true, "5", 0, false, Qt::Key_Minus, "-5", 0},
@@ -82,6 +85,7 @@ TEST_F(NumericEditTest, KeyFilter) {
       {"a point in fractions", false, "5", 1, false, Qt::Key_Period, "5.", 0},
       {"a second point", false, "5.1", 3, false, Qt::Key_Period, "5.1", 1},
       {"backspace", true, "58", 2, false, Qt::Key_Backspace, "5", 0},
+      {"a full-width digit", true, "5", 1, false, Qt::Key_2, "5", 1, u"\uFF12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,7 +94,8 @@ TEST_F(NumericEditTest, KeyFilter) {
     if (c.selectAll) edit->selectAll();
     else edit->setCursorPosition(c.caret);
     platform::testing::BeepCounter beeps;
-    QTest::keyClick(edit, c.key);
+    if (c.carries) QTest::sendKeyEvent(QTest::Click, edit, c.key, QString::fromUtf16(c.carries), Qt::NoModifier);
+    else QTest::keyClick(edit, c.key);
     EXPECT_EQ(edit->text(), c.after);
     EXPECT_EQ(beeps.count(), c.beeps);
   }
