@@ -126,8 +126,10 @@ bool TKxNumericEdit::IsValidChar(QChar key) const {
 void TKxNumericEdit::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // The Delete key carries the character DEL under X11; like the cursor keys it types nothing.
+  const bool typesCharacter = typed.size() == 1 && typed.front() != QChar(0x7f);
   // Enter is left to the edit and the form (moving on, the default button).
-  if (!enter && typed.size() == 1 && !IsValidChar(typed.front())) {
+  if (!enter && typesCharacter && !IsValidChar(typed.front())) {
     event->accept();
     platform::beep();
     return;

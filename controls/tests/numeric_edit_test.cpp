@@ -85,6 +85,9 @@ TEST_F(NumericEditTest, KeyFilter) {
       {"a point in fractions", false, "5", 1, false, Qt::Key_Period, "5.", 0},
       {"a second point", false, "5.1", 3, false, Qt::Key_Period, "5.1", 1},
       {"backspace", true, "58", 2, false, Qt::Key_Backspace, "5", 0},
+      // X11 gives the Delete key the character DEL, which no key filter should see.
+      {"delete", true, "58", 0, false, Qt::Key_Delete, "8", 0, u"\x7f"},
+      {"delete before the sign", true, "-5", 0, false, Qt::Key_Delete, "5", 0, u"\x7f"},
       {"a full-width digit", true, "5", 1, false, Qt::Key_2, "5", 1, u"\uFF12"},
   };
   for (const Case& c : cases) {
