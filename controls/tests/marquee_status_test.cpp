@@ -69,6 +69,14 @@ TEST_F(MarqueeTest, APassIsTheCaptionWidthPlusThePaneWidth) {
   EXPECT_EQ(marquee.currentStep(), 0) << "the next pass starts over";
 }
 
+TEST_F(MarqueeTest, AFontChangeMeasuresThePassAnew) {
+  marquee.setCaption("ABC");
+  const platform::CanvasFont large{"宋体", 30, platform::clBlack, 0};
+  marquee.setTextFont(large);
+  const int textWidth = QFontMetrics(large.toQFont()).horizontalAdvance("ABC");
+  EXPECT_EQ(marquee.steps(), textWidth + 100);
+}
+
 TEST_F(MarqueeTest, EmptyCaptionPassesTheWidthRoundedUpToWholeSteps) {
   marquee.setScrollSize(3);
   EXPECT_EQ(ticksToPassEnd(1000), 34);

@@ -42,7 +42,8 @@ CanvasFont Control::textFont() const {
 void Control::setTextFont(const CanvasFont& font) {
   font_ = font;
   parentFont_ = false;
-  update();
+  // A control that measures its text (a label sizing itself, a marquee's pass) measures anew.
+  parentLookChanged();
   notifyChildrenOfLook();
 }
 

@@ -80,7 +80,7 @@ class Control : public QWidget {
   virtual void mouseEnterNotify() {}
   virtual void mouseLeaveNotify() {}
   virtual void captionChanged() { update(); }
-  // Colour or font reached this control from its parent.
+  // Colour or font reached this control from its parent, or its own font was set.
   virtual void parentLookChanged() { update(); }
 
   bool event(QEvent* event) override;
