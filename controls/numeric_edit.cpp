@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/format_float.h"
 #include "platform/core/text_to_number.h"
@@ -77,6 +79,12 @@ void TKxNumericEdit::SetValue(double value) {
   const bool fractionShown = integersOnly_ && text().contains(kDecimalPoint);
   if (value != TextToValue() || text().isEmpty() || fractionShown)
     setText(QString::fromStdString(FormatText(value)));
+}
+
+int TKxNumericEdit::GetIntValue() {
+  // A number typed beyond int's range would make the conversion undefined.
+  const double rounded = roundHalfEven(GetValue());
+  return static_cast<int>(std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void TKxNumericEdit::SetIntegersOnly(bool value) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <limits>
 
 #include "controls/numeric_edit.h"
 #include "platform/gui/custom_panel.h"
@@ -126,6 +127,14 @@ TEST_F(NumericEditTest, IntegersOnlyNeverHoldsAFraction) {
   edit->SetIntegersOnly(true);
   EXPECT_EQ(edit->text(), "3");
   EXPECT_EQ(edit->GetIntValue(), 3);
+}
+
+TEST_F(NumericEditTest, IntValueHoldsAtTheIntegerLimits) {
+  for (auto [text, value] : {std::pair{"99999999999", std::numeric_limits<int>::max()},
+                             {"-99999999999", std::numeric_limits<int>::min()}, {"-2147483648", -2147483647 - 1}}) {
+    edit->setText(text);
+    EXPECT_EQ(edit->GetIntValue(), value) << text;
+  }
 }
 
 TEST_F(NumericEditTest, MinAndMaxPushEachOther) {
