@@ -57,6 +57,10 @@ TEST_F(MarqueeTest, TimerTicksAtTheScrollDelay) {
   marquee.setScrollDelay(30);
   timers.advance(90);
   EXPECT_EQ(marquee.currentStep(), 3);
+  marquee.setScrollDelay(0);
+  EXPECT_FALSE(marquee.timerActive()) << "a timer without an interval never ticks";
+  marquee.setScrollDelay(10);
+  EXPECT_TRUE(marquee.timerActive());
 }
 
 TEST_F(MarqueeTest, APassIsTheCaptionWidthPlusThePaneWidth) {
