@@ -367,7 +367,9 @@ TEST_F(MemoTest, LineAndColumnFromOne) {
     EXPECT_EQ(memo.GetLine(), s.line);
     EXPECT_EQ(memo.GetColumn(), s.column);
     EXPECT_EQ(reports > 0, s.reported);
-    if (s.reported) EXPECT_EQ(std::pair(lastLine, lastColumn), std::pair(s.line, s.column));
+    if (s.reported) {
+      EXPECT_EQ(std::pair(lastLine, lastColumn), std::pair(s.line, s.column));
+    }
   }
 }
 
