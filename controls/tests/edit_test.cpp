@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -371,6 +373,21 @@ TEST_F(MemoTest, LineAndColumnFromOne) {
       EXPECT_EQ(std::pair(lastLine, lastColumn), std::pair(s.line, s.column));
     }
   }
+}
+
+TEST_F(MemoTest, SetLineScrollsItsLineToTheTopBehindWrappedRows) {
+  QStringList lines{QStringLiteral("word ").repeated(30)};
+  for (int i = 2; i <= 30; ++i) lines << QString::number(i);
+  memo.setPlainText(lines.join(u'\n'));
+  memo.show();
+  QApplication::processEvents();
+  const int rowHeight = memo.fontMetrics().height();
+  ASSERT_GT(memo.document()->firstBlock().layout()->lineCount(), 2) << "the first line wraps";
+  for (int line : {3, 20, 2}) {
+    memo.SetLine(line);
+    EXPECT_LT(memo.cursorRect().top(), rowHeight) << line << " stands first";
+  }
+  memo.hide();
 }
 
 TEST_F(MemoTest, ReportsTheCaretOnceWhenFirstShown) {
