@@ -158,6 +158,15 @@ TEST_F(EditTest, LabelFontIsTheLabelsOwnCopy) {
   EXPECT_EQ(edit->labelFont().size, 20) << "the edit's own font does not reach it";
 }
 
+TEST_F(EditTest, LabelIsAsWideAsTheCaptionItShows) {
+  TBoundLabel* label = edit->boundLabel();
+  const QFontMetrics metrics(label->textFont().toQFont());
+  for (auto [caption, shown] : {std::pair{"&Amount", "Amount"}, {"R&&D", "R&D"}, {"Plain", "Plain"}}) {
+    edit->setCaption(caption);
+    EXPECT_EQ(label->width(), metrics.horizontalAdvance(shown)) << caption;
+  }
+}
+
 TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
   host.show();
   EXPECT_TRUE(edit->isVisible());
