@@ -1,5 +1,6 @@
 #include "controls/numeric_edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
@@ -143,6 +144,32 @@ void TKxNumericEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   TKxCustomEdit::keyPressEvent(event);
+}
+
+// An input method hands over its text in one piece; each character passes
+// the key filter as if it had been typed, so letters and full-width digits stay out.
+void TKxNumericEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const QString committed = event->commitString();
+  if (committed.isEmpty()) return TKxCustomEdit::inputMethodEvent(event);
+  if (event->replacementLength() != 0) {
+    QInputMethodEvent replaced;
+    replaced.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    TKxCustomEdit::inputMethodEvent(&replaced);
+  }
+  bool refused = false;
+  for (QChar c : committed) {
+    if (!IsValidChar(c)) {
+      refused = true;
+      continue;
+    }
+    QInputMethodEvent typed;
+    typed.setCommitString(QString(c));
+    TKxCustomEdit::inputMethodEvent(&typed);
+  }
+  QInputMethodEvent preedit(event->preeditString(), event->attributes());
+  TKxCustomEdit::inputMethodEvent(&preedit);
+  event->accept();
+  if (refused) platform::beep();
 }
 
 void TKxNumericEdit::DoRangeError(double entered, double adjusted, bool& autoCorrect) {

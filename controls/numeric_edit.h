@@ -57,6 +57,7 @@ class TKxNumericEdit : public TKxCustomEdit {
  protected:
   virtual void DoRangeError(double entered, double adjusted, bool& autoCorrect);
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

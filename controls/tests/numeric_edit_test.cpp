@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <limits>
 
@@ -100,6 +101,31 @@ TEST_F(NumericEditTest, KeyFilter) {
     platform::testing::BeepCounter beeps;
     if (c.carries) QTest::sendKeyEvent(QTest::Click, edit, c.key, QString::fromUtf16(c.carries), Qt::NoModifier);
     else QTest::keyClick(edit, c.key);
+    EXPECT_EQ(edit->text(), c.after);
+    EXPECT_EQ(beeps.count(), c.beeps);
+  }
+}
+
+TEST_F(NumericEditTest, InputMethodTextPassesTheKeyFilterCharacterByCharacter) {
+  struct Case {
+    const char16_t* committed;
+    const char* after;
+    int beeps;
+  };
+  const Case cases[] = {
+      {u"12", "512", 0},
+      {u"1a2", "512", 1},
+      {u"\uFF11\uFF12", "5", 1},  // full-width digits of an input method in full-width mode
+      {u"-", "5", 1},               // a sign is refused after the first digit, as when typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.committed).toStdString());
+    edit->setText("5");
+    edit->setCursorPosition(1);
+    platform::testing::BeepCounter beeps;
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf16(c.committed));
+    QApplication::sendEvent(edit, &event);
     EXPECT_EQ(edit->text(), c.after);
     EXPECT_EQ(beeps.count(), c.beeps);
   }
