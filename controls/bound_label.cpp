@@ -57,8 +57,10 @@ void TBoundLabel::followVisibility() {
 
 void TBoundLabel::autoSize() {
   const QFontMetrics metrics(textFont().toQFont());
-  resize(std::max(1, metrics.horizontalAdvance(QString::fromStdString(caption()).remove(QLatin1Char('&')))),
-         metrics.height());
+  // Measured as shown: "&x" shows x underlined, "&&" one ampersand.
+  const QString text = QString::fromStdString(caption());
+  const int shownWidth = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text).width();
+  resize(std::max(1, shownWidth), metrics.height());
   replace();
 }
 

@@ -34,7 +34,8 @@ void TKxCustomMemo::SetLine(int line) {
   QTextCursor cursor = textCursor();
   cursor.setPosition(block.position());
   setTextCursor(cursor);
-  verticalScrollBar()->setValue(line - 1);
+  // The scroll bar counts screen rows, so wrapped lines above take more than one.
+  verticalScrollBar()->setValue(block.firstLineNumber());
   DoLineColChange();
 }
 

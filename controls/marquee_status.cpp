@@ -18,9 +18,10 @@ bool TRzMarqueeStatus::timerActive() const { return timer_->isActive(); }
 
 // Each setter used to start or stop the timer from its own value alone, so a
 // direction set while stopped would scroll again and scrolling without a
-// direction ran empty passes; the timer now follows both.
+// direction ran empty passes; the timer now follows both. A delay of 0 stops
+// it, as the system's timers did, rather than ticking as fast as it can.
 void TRzMarqueeStatus::updateTimer() {
-  const bool run = scrolling_ && scrollType_ != stNone;
+  const bool run = scrolling_ && scrollType_ != stNone && scrollDelay_ != 0;
   if (run == timer_->isActive()) return;
   if (run) timer_->start();
   else timer_->stop();
@@ -51,6 +52,7 @@ void TRzMarqueeStatus::setScrollDelay(int ms) {
   if (stored == scrollDelay_) return;
   scrollDelay_ = stored;
   timer_->setInterval(scrollDelay_);
+  updateTimer();
 }
 
 void TRzMarqueeStatus::setCurrentStep(int value) {

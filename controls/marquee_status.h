@@ -28,7 +28,7 @@ class TRzMarqueeStatus : public TRzStatusPane {
   void setCurrentStep(int value);
   // Pixels of one whole pass: the caption's width plus the pane's.
   int steps() const { return steps_; }
-  // True while the scroll timer runs: scrolling is on and a direction is set.
+  // True while the scroll timer runs: scrolling is on, a direction and a delay are set.
   bool timerActive() const;
 
   // One timer tick: moves the text on and ends the pass when it has gone by.

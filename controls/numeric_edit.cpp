@@ -1,9 +1,12 @@
 #include "controls/numeric_edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/format_float.h"
 #include "platform/core/text_to_number.h"
@@ -32,6 +35,9 @@ TKxNumericEdit* refocusing = nullptr;
 
 bool isSign(QChar c) { return c == u'+' || c == u'-'; }
 
+// Only 0 to 9: other scripts' digits are no part of a number here.
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 }  // namespace
 
 TKxNumericEdit::TKxNumericEdit(QWidget* parent) : TKxCustomEdit(parent) {
@@ -50,7 +56,7 @@ double TKxNumericEdit::TextToValue() {
   const bool negative = content.contains(u'-') || content.contains(u'(');
   std::string number;
   for (QChar c : content)
-    if (c.isDigit() || c == kDecimalPoint) number += static_cast<char>(c.unicode());
+    if (isDigit(c) || c == kDecimalPoint) number += static_cast<char>(c.unicode());
   if (number.empty()) return 0;
   if (negative) number.insert(number.begin(), '-');
   const std::optional<double> value = platform::TryStrToFloat(number);
@@ -74,6 +80,12 @@ void TKxNumericEdit::SetValue(double value) {
   const bool fractionShown = integersOnly_ && text().contains(kDecimalPoint);
   if (value != TextToValue() || text().isEmpty() || fractionShown)
     setText(QString::fromStdString(FormatText(value)));
+}
+
+int TKxNumericEdit::GetIntValue() {
+  // A number typed beyond int's range would make the conversion undefined.
+  const double rounded = roundHalfEven(GetValue());
+  return static_cast<int>(std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void TKxNumericEdit::SetIntegersOnly(bool value) {
@@ -104,7 +116,7 @@ void TKxNumericEdit::SetDisplayFormat(const std::string& value) {
 }
 
 bool TKxNumericEdit::IsValidChar(QChar key) const {
-  const bool allowed = key.isDigit() || isSign(key) || (!integersOnly_ && key == kDecimalPoint);
+  const bool allowed = isDigit(key) || isSign(key) || (!integersOnly_ && key == kDecimalPoint);
   if (!allowed) return key.unicode() < 32 && key != u'\r';
   const QString content = text();
   const bool selection = hasSelectedText();
@@ -123,13 +135,41 @@ bool TKxNumericEdit::IsValidChar(QChar key) const {
 void TKxNumericEdit::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  // The Delete key carries the character DEL under X11; like the cursor keys it types nothing.
+  const bool typesCharacter = typed.size() == 1 && typed.front() != QChar(0x7f);
   // Enter is left to the edit and the form (moving on, the default button).
-  if (!enter && typed.size() == 1 && !IsValidChar(typed.front())) {
+  if (!enter && typesCharacter && !IsValidChar(typed.front())) {
     event->accept();
     platform::beep();
     return;
   }
   TKxCustomEdit::keyPressEvent(event);
+}
+
+// An input method hands over its text in one piece; each character passes
+// the key filter as if it had been typed, so letters and full-width digits stay out.
+void TKxNumericEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const QString committed = event->commitString();
+  if (committed.isEmpty()) return TKxCustomEdit::inputMethodEvent(event);
+  if (event->replacementLength() != 0) {
+    QInputMethodEvent replaced;
+    replaced.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+    TKxCustomEdit::inputMethodEvent(&replaced);
+  }
+  bool refused = false;
+  for (QChar c : committed) {
+    if (!IsValidChar(c)) {
+      refused = true;
+      continue;
+    }
+    QInputMethodEvent typed;
+    typed.setCommitString(QString(c));
+    TKxCustomEdit::inputMethodEvent(&typed);
+  }
+  QInputMethodEvent preedit(event->preeditString(), event->attributes());
+  TKxCustomEdit::inputMethodEvent(&preedit);
+  event->accept();
+  if (refused) platform::beep();
 }
 
 void TKxNumericEdit::DoRangeError(double entered, double adjusted, bool& autoCorrect) {

@@ -36,7 +36,8 @@ class TKxNumericEdit : public TKxCustomEdit {
   virtual double GetValue();
   // Shows the value through the display format; no range check.
   virtual void SetValue(double value);
-  int GetIntValue() { return static_cast<int>(roundHalfEven(GetValue())); }
+  // Beyond the range of int it gives the nearer limit.
+  int GetIntValue();
   void SetIntValue(int value) { SetValue(value); }
   bool modified() const { return modified_; }
 
@@ -56,6 +57,7 @@ class TKxNumericEdit : public TKxCustomEdit {
  protected:
   virtual void DoRangeError(double entered, double adjusted, bool& autoCorrect);
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -154,6 +156,15 @@ TEST_F(EditTest, LabelFontIsTheLabelsOwnCopy) {
   small.size = 8;
   edit->setTextFont(small);
   EXPECT_EQ(edit->labelFont().size, 20) << "the edit's own font does not reach it";
+}
+
+TEST_F(EditTest, LabelIsAsWideAsTheCaptionItShows) {
+  TBoundLabel* label = edit->boundLabel();
+  const QFontMetrics metrics(label->textFont().toQFont());
+  for (auto [caption, shown] : {std::pair{"&Amount", "Amount"}, {"R&&D", "R&D"}, {"Plain", "Plain"}}) {
+    edit->setCaption(caption);
+    EXPECT_EQ(label->width(), metrics.horizontalAdvance(shown)) << caption;
+  }
 }
 
 TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
@@ -367,8 +378,25 @@ TEST_F(MemoTest, LineAndColumnFromOne) {
     EXPECT_EQ(memo.GetLine(), s.line);
     EXPECT_EQ(memo.GetColumn(), s.column);
     EXPECT_EQ(reports > 0, s.reported);
-    if (s.reported) EXPECT_EQ(std::pair(lastLine, lastColumn), std::pair(s.line, s.column));
+    if (s.reported) {
+      EXPECT_EQ(std::pair(lastLine, lastColumn), std::pair(s.line, s.column));
+    }
   }
+}
+
+TEST_F(MemoTest, SetLineScrollsItsLineToTheTopBehindWrappedRows) {
+  QStringList lines{QStringLiteral("word ").repeated(30)};
+  for (int i = 2; i <= 30; ++i) lines << QString::number(i);
+  memo.setPlainText(lines.join(u'\n'));
+  memo.show();
+  QApplication::processEvents();
+  const int rowHeight = memo.fontMetrics().height();
+  ASSERT_GT(memo.document()->firstBlock().layout()->lineCount(), 2) << "the first line wraps";
+  for (int line : {3, 20, 2}) {
+    memo.SetLine(line);
+    EXPECT_LT(memo.cursorRect().top(), rowHeight) << line << " stands first";
+  }
+  memo.hide();
 }
 
 TEST_F(MemoTest, ReportsTheCaretOnceWhenFirstShown) {

@@ -57,6 +57,10 @@ TEST_F(MarqueeTest, TimerTicksAtTheScrollDelay) {
   marquee.setScrollDelay(30);
   timers.advance(90);
   EXPECT_EQ(marquee.currentStep(), 3);
+  marquee.setScrollDelay(0);
+  EXPECT_FALSE(marquee.timerActive()) << "a timer without an interval never ticks";
+  marquee.setScrollDelay(10);
+  EXPECT_TRUE(marquee.timerActive());
 }
 
 TEST_F(MarqueeTest, APassIsTheCaptionWidthPlusThePaneWidth) {
@@ -67,6 +71,14 @@ TEST_F(MarqueeTest, APassIsTheCaptionWidthPlusThePaneWidth) {
   EXPECT_EQ(marquee.steps(), textWidth + 100);
   EXPECT_EQ(ticksToPassEnd(1000), textWidth + 100);
   EXPECT_EQ(marquee.currentStep(), 0) << "the next pass starts over";
+}
+
+TEST_F(MarqueeTest, AFontChangeMeasuresThePassAnew) {
+  marquee.setCaption("ABC");
+  const platform::CanvasFont large{"宋体", 30, platform::clBlack, 0};
+  marquee.setTextFont(large);
+  const int textWidth = QFontMetrics(large.toQFont()).horizontalAdvance("ABC");
+  EXPECT_EQ(marquee.steps(), textWidth + 100);
 }
 
 TEST_F(MarqueeTest, EmptyCaptionPassesTheWidthRoundedUpToWholeSteps) {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
+#include <limits>
 
 #include "controls/numeric_edit.h"
 #include "platform/gui/custom_panel.h"
@@ -50,6 +52,7 @@ TEST_F(NumericEditTest, TextToValue) {
   const Case cases[] = {
       {"(1,234.5)", -1234.5, 0}, {"12a3", 123, 0}, {"1.2.3", 0, 1}, {"", 0, 0},     {"-", 0, 0},
       {"+5", 5, 0},              {"5-", -5, 0},    {"0.25", 0.25, 0}, {"abc", 0, 0},
+      {"1\uFF12\u0663", 1, 0},  // only the digits 0 to 9 count, not full-width or Arabic ones
   };
   for (const Case& c : cases) {
     platform::testing::BeepCounter beeps;
@@ -69,6 +72,8 @@ TEST_F(NumericEditTest, KeyFilter) {
     Qt::Key key;
     const char* after;
     int beeps;
+    // The character the key carries, where it differs from what QTest sends.
+    const char16_t* carries = nullptr;
   };
   const Case cases[] = {
       {"minus at the start", true, "5", 0, false, Qt::Key_Minus, "-5", 0},
@@ -82,6 +87,10 @@ TEST_F(NumericEditTest, KeyFilter) {
       {"a point in fractions", false, "5", 1, false, Qt::Key_Period, "5.", 0},
       {"a second point", false, "5.1", 3, false, Qt::Key_Period, "5.1", 1},
       {"backspace", true, "58", 2, false, Qt::Key_Backspace, "5", 0},
+      // X11 gives the Delete key the character DEL, which no key filter should see.
+      {"delete", true, "58", 0, false, Qt::Key_Delete, "8", 0, u"\x7f"},
+      {"delete before the sign", true, "-5", 0, false, Qt::Key_Delete, "5", 0, u"\x7f"},
+      {"a full-width digit", true, "5", 1, false, Qt::Key_2, "5", 1, u"\uFF12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,7 +99,33 @@ TEST_F(NumericEditTest, KeyFilter) {
     if (c.selectAll) edit->selectAll();
     else edit->setCursorPosition(c.caret);
     platform::testing::BeepCounter beeps;
-    QTest::keyClick(edit, c.key);
+    if (c.carries) QTest::sendKeyEvent(QTest::Click, edit, c.key, QString::fromUtf16(c.carries), Qt::NoModifier);
+    else QTest::keyClick(edit, c.key);
+    EXPECT_EQ(edit->text(), c.after);
+    EXPECT_EQ(beeps.count(), c.beeps);
+  }
+}
+
+TEST_F(NumericEditTest, InputMethodTextPassesTheKeyFilterCharacterByCharacter) {
+  struct Case {
+    const char16_t* committed;
+    const char* after;
+    int beeps;
+  };
+  const Case cases[] = {
+      {u"12", "512", 0},
+      {u"1a2", "512", 1},
+      {u"\uFF11\uFF12", "5", 1},  // full-width digits of an input method in full-width mode
+      {u"-", "5", 1},               // a sign is refused after the first digit, as when typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.committed).toStdString());
+    edit->setText("5");
+    edit->setCursorPosition(1);
+    platform::testing::BeepCounter beeps;
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromUtf16(c.committed));
+    QApplication::sendEvent(edit, &event);
     EXPECT_EQ(edit->text(), c.after);
     EXPECT_EQ(beeps.count(), c.beeps);
   }
@@ -118,6 +153,14 @@ TEST_F(NumericEditTest, IntegersOnlyNeverHoldsAFraction) {
   edit->SetIntegersOnly(true);
   EXPECT_EQ(edit->text(), "3");
   EXPECT_EQ(edit->GetIntValue(), 3);
+}
+
+TEST_F(NumericEditTest, IntValueHoldsAtTheIntegerLimits) {
+  for (auto [text, value] : {std::pair{"99999999999", std::numeric_limits<int>::max()},
+                             {"-99999999999", std::numeric_limits<int>::min()}, {"-2147483648", -2147483647 - 1}}) {
+    edit->setText(text);
+    EXPECT_EQ(edit->GetIntValue(), value) << text;
+  }
 }
 
 TEST_F(NumericEditTest, MinAndMaxPushEachOther) {

@@ -45,7 +45,7 @@ CanvasFont Control::textFont() const {
 void Control::setTextFont(const CanvasFont& font) {
   font_ = font;
   parentFont_ = false;
-  // Reacts as to a font from the parent: an auto-sized control measures again.
+  // A control that measures its text (a label sizing itself, a marquee's pass) measures anew.
   parentLookChanged();
   notifyChildrenOfLook();
 }

@@ -18,6 +18,7 @@ TEST(VirtualKeys, QtKeysMapToTheSystemCodes) {
       {Qt::Key_Return, false, 0x0D},   {Qt::Key_Enter, true, 0x0D},    {Qt::Key_Delete, false, 0x2E},
       {Qt::Key_Backspace, false, 0x08}, {Qt::Key_Minus, false, 0xBD},  {Qt::Key_Minus, true, 0x6D},
       {Qt::Key_Exclam, false, '1'},    {Qt::Key_Question, false, 0xBF}, {Qt::Key_Escape, false, 0x1B},
+      {Qt::Key_Clear, true, 0x0C},     // the keypad's 5 with Num Lock off
       {Qt::Key_unknown, false, 0},     {Qt::Key_VolumeUp, false, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::virtualKeyFromQt(c.qtKey, c.keypad), c.vk) << std::hex << c.qtKey;
