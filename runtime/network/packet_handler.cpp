@@ -159,10 +159,17 @@ void PacketHandler::deliver(TSocketPacket* packet, const NotifyItem& item) {
       item.recvNotify->RecvPacket(packet);
     }
   } catch (const std::exception& error) {
-    if (logError_)
-      logError_(std::string(item.packetCache ? "回调缓存模块处理[" : "回调普通模块处理[") + hexText(item.protocol) +
-                "]时出错:" + error.what());
+    logReceiverError(item, error.what());
+  } catch (...) {
+    // A module may throw anything; it must not end the program from here.
+    logReceiverError(item, "未知异常");
   }
+}
+
+void PacketHandler::logReceiverError(const NotifyItem& item, const std::string& reason) {
+  if (logError_)
+    logError_(std::string(item.packetCache ? "回调缓存模块处理[" : "回调普通模块处理[") + hexText(item.protocol) +
+              "]时出错:" + reason);
 }
 
 }  // namespace rt

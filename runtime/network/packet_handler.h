@@ -53,6 +53,7 @@ class PacketHandler {
   void Execute();
   void DoNotify(TSocketPacket* packet);
   void deliver(TSocketPacket* packet, const NotifyItem& item);
+  void logReceiverError(const NotifyItem& item, const std::string& reason);
 
   const uint8_t family_;
   TServerItem& item_;

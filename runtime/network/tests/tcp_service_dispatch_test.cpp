@@ -94,10 +94,11 @@ TEST_F(ServiceTest, CacheTakesReceivedPacketsAndPlainReceiversTakeLocalOnes) {
 
 TEST_F(ServiceTest, ReceiversSurviveEachOtherThrowingReadingAndUnregistering) {
   connected();
-  RecordingReceiver thrower, reader, quitter, last;
+  RecordingReceiver thrower, oddThrower, reader, quitter, last;
   thrower.onPacket = [](TSocketPacket*) { throw std::runtime_error("boom"); };
+  oddThrower.onPacket = [](TSocketPacket*) { throw 42; };  // not a std::exception
   quitter.onPacket = [&](TSocketPacket*) { service_->UnregisterModule(&quitter); };
-  for (RecordingReceiver* r : {&thrower, &reader, &quitter, &last}) service_->RegisterProtocol(r, 0x0801);
+  for (RecordingReceiver* r : {&thrower, &oddThrower, &reader, &quitter, &last}) service_->RegisterProtocol(r, 0x0801);
   server_.push({0x0801, "00000", 'N', "one"});
   server_.push({0x0801, "00000", 'N', "two"});
   ASSERT_TRUE(pumpUntil([&] { return last.deliveries.size() == 2; }));
@@ -106,6 +107,7 @@ TEST_F(ServiceTest, ReceiversSurviveEachOtherThrowingReadingAndUnregistering) {
   for (const Delivery& d : last.deliveries) EXPECT_FALSE(d.body.empty()) << "read from the body start";
   const auto lines = logs();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "回调普通模块处理[801]时出错:boom"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "回调普通模块处理[801]时出错:未知异常"), lines.end());
 }
 
 }  // namespace
