@@ -83,6 +83,40 @@ TEST_F(SessionLogin, ACallThatRaisesClearsItsOutsAndLeavesTheMessageClean) {
   EXPECT_EQ(afterFailure, lastRequest());
 }
 
+TEST_F(SessionLogin, ALoginThatRaisesInsideAFailingCallLeavesTheMessageFreeAndClean) {
+  // The handler's login fails as the plug-in's does: it catches the error and asks no retry.
+  std::vector<std::string> events;
+  channel->setOnException([&](HttpChannel&, const RemoteError& error) { events.push_back(error.className()); });
+  channel->setOnLoginNeeded([&](HttpChannel&, const RemoteError&, bool& retry) {
+    TClientLoginRcd record;
+    std::string reply = "stale";
+    try {
+      login->Login(&record, reply);
+    } catch (const RemoteError&) {
+      EXPECT_EQ(reply, "");
+    }
+    retry = false;
+  });
+  server.setRequireSession(false);
+  server.push(Script::exception("EROSessionNotFound", "no session"));
+  server.push(Script::exception("EDatabaseError", "login table locked"));
+  Binary stream = platform::rpc::Bytes{1, 2, 3};
+  std::string reply = "stale";
+  TStringArray params;
+  EXPECT_THROW(data->QueryData("71001", &params, stream, reply), platform::rpc::EROSessionNotFound);
+  EXPECT_FALSE(stream);
+  EXPECT_EQ(reply, "");
+  EXPECT_EQ(events, (std::vector<std::string>{"EROServerException", "EROSessionNotFound"}));
+
+  // The next call goes out as from a fresh message and reads its reply.
+  EXPECT_TRUE(data->QueryData("71001", &params, stream, reply));
+  const std::string afterFailure = lastRequest();
+  TDataService_Proxy fresh(std::make_shared<platform::rpc::BinMessage>(services_test::kClientId), channel);
+  fresh.QueryData("71001", &params, stream, reply);
+  EXPECT_EQ(afterFailure, lastRequest());
+  EXPECT_EQ(server.received().size(), 4u);
+}
+
 TEST_F(SessionLogin, ACallMadeWhileAnotherUsesTheMessageIsRefused) {
   server.setRequireSession(false);
   std::string nestedError;
