@@ -126,8 +126,20 @@ void writeValue(Sink& out, const WireValue& value) {
       break;
     case WireKind::Variant:
       out.little(static_cast<std::uint32_t>(value.variantCode), 4);
-      if (value.variantCode == 3) out.little(static_cast<std::uint64_t>(value.number), 4);
-      if (value.variantCode == 0x100) out.text(value.text);
+      switch (value.variantCode) {
+        case 3:  // Integer
+        case 11:  // Boolean
+          out.little(static_cast<std::uint64_t>(value.number), 4);
+          break;
+        case 5: {  // Double
+          std::uint64_t bits;
+          std::memcpy(&bits, &value.real, 8);
+          out.little(bits, 8);
+          break;
+        }
+        case 0x100: out.text(value.text); break;  // String
+        default: break;  // unassigned and null carry nothing
+      }
       break;
   }
 }

@@ -80,8 +80,12 @@ TEST(BinMessage, ReadsAReplyAfterSkippingItsNamesPlainOrCompressed) {
     variant.kind = testbed::WireKind::Variant;
     variant.variantCode = 0x100;
     variant.text = "一";
-    const std::string reply = testbed::encodeReply(kRawClientId, "DataService", "QueryData", true,
-                                                   {binary, stringValue("好"), variant}, compressAbove);
+    testbed::WireValue variantDouble{.kind = testbed::WireKind::Variant, .real = -2.5, .variantCode = 5};
+    testbed::WireValue variantTrue{.kind = testbed::WireKind::Variant, .number = 1, .variantCode = 11};
+    testbed::WireValue variantNull{.kind = testbed::WireKind::Variant, .variantCode = 1};
+    const std::string reply =
+        testbed::encodeReply(kRawClientId, "DataService", "QueryData", true,
+                             {binary, stringValue("好"), variant, variantDouble, variantTrue, variantNull}, compressAbove);
     ASSERT_EQ(testbed::replyIsCompressed(reply), compressAbove == 0);
 
     BinMessage message(kClientId);
@@ -90,6 +94,9 @@ TEST(BinMessage, ReadsAReplyAfterSkippingItsNamesPlainOrCompressed) {
     EXPECT_EQ(message.readBinary(), Bytes(5000, 'b'));
     EXPECT_EQ(message.readString(), "好");
     EXPECT_EQ(message.readVariant(), Variant(std::string("一")));
+    EXPECT_EQ(message.readVariant(), Variant(-2.5));
+    EXPECT_EQ(message.readVariant(), Variant(true));
+    EXPECT_EQ(message.readVariant(), Variant(VariantNull{}));
   }
 }
 
