@@ -114,12 +114,15 @@ class ProxyBase {
             std::string_view fixedServiceName, std::string serviceName)
       : message_(std::move(message)),
         channel_(std::move(channel)),
+        fixedServiceName_(fixedServiceName),
         wireServiceName_(serviceName.empty() ? std::string(fixedServiceName) : std::move(serviceName)) {}
 
   virtual ~ProxyBase() = default;
   ProxyBase(const ProxyBase&) = delete;
   ProxyBase& operator=(const ProxyBase&) = delete;
 
+  // The name of the proxy's class of service, whatever name it was made with.
+  std::string_view fixedServiceName() const { return fixedServiceName_; }
   const std::string& wireServiceName() const { return wireServiceName_; }
 
  protected:
@@ -142,6 +145,7 @@ class ProxyBase {
  private:
   std::shared_ptr<platform::rpc::BinMessage> message_;
   std::shared_ptr<platform::rpc::HttpChannel> channel_;
+  std::string_view fixedServiceName_;  // each proxy class's static constant
   std::string wireServiceName_;
 };
 

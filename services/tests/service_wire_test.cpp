@@ -87,6 +87,8 @@ TEST_F(ServiceWire, TheComponentMakesTheRegisteredProxyWhichSendsItsFixedService
   EXPECT_THROW(renamed.RZ_FinancingOrder("1", "20260102", "S01", "T1001", reply),
                platform::rpc::EROUnregisteredServerException);
   EXPECT_EQ(server.received().back().request.service, "OtherRz");
+  EXPECT_EQ(renamed.fixedServiceName(), "RzService");
+  EXPECT_EQ(renamed.wireServiceName(), "OtherRz");
 }
 
 TEST_F(ServiceWire, AProxyAnswersItsOwnInterfaceIdOnly) {
