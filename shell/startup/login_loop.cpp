@@ -43,6 +43,14 @@ void processPendingEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+// The module's own text: it starts empty, so a module that tells nothing
+// never shows what an earlier module said.
+std::string loginError(rt::IModuleLogin& login) {
+  std::string text;
+  login.GetLoginError(text);
+  return text;
+}
+
 struct PassResult {
   bool loggedIn = false;
   bool anyLoginModule = false;
@@ -64,9 +72,10 @@ PassResult loginPass(TModuleService& host) {
       pass.loggedIn = login->Login();  // with several login modules the last one decides
       pass.windowShown = pass.windowShown || watch.shown();
       if (!pass.loggedIn) {
-        login->GetLoginError(pass.lastError);
-        if (login->IsLoginFatal()) {
-          host.HideWait(true);
+        const bool fatal = login->IsLoginFatal();
+        if (fatal) host.HideWait(true);
+        pass.lastError = loginError(*login);
+        if (fatal) {
           host.ShowWarning(pass.lastError);
           if (host.GetSystemConfig()->SingleMarketFlag) EndProcessNow(1);
           break;

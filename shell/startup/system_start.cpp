@@ -114,6 +114,7 @@ rt::WindowHandle GetTopParentWindow(rt::WindowHandle wnd) { return wnd; }
 bool StartSystem(TShellServices& services, const TProgramStart& program, rt::WindowHandle parentWnd,
                  rt::IInterface* setInService) {
   WaitCursor cursor;
+  std::string reason;
   try {
     createServices(services, program, parentWnd, setInService);
     TModuleService& host = *services.host;
@@ -130,11 +131,12 @@ bool StartSystem(TShellServices& services, const TProgramStart& program, rt::Win
     services.actions = CreateShellActions(host, *services.messages, *services.mainWindow, program.programPath);
     return true;
   } catch (const std::exception& error) {
-    showStartFailure(services, error.what());
+    reason = error.what();
   } catch (...) {
-    // A module may raise anything; the start-up still ends with its warning.
-    showStartFailure(services, "未知异常");
+    reason = "未知异常";  // a module may raise anything; the start-up still ends with its warning
   }
+  cursor.restore();  // the warning waits for the user, not the user for the program
+  showStartFailure(services, reason);
   return false;
 }
 

@@ -31,12 +31,14 @@ struct Attempt {
   bool fatal;
   std::string error;
   bool showsWindow = false;
+  bool tellsError = true;  // false: GetLoginError leaves the text as it gets it
 };
 
 class FakeLogin : public rt::Implements<rt::TInterfaceModule, rt::IModule, rt::IModuleLogin> {
  public:
-  explicit FakeLogin(std::deque<Attempt> attempts) : attempts_(std::move(attempts)) {}
-  void GetModuleName(std::string& name) override { name = "FakeLogin"; }
+  explicit FakeLogin(std::deque<Attempt> attempts, std::string name = "FakeLogin")
+      : attempts_(std::move(attempts)), name_(std::move(name)) {}
+  void GetModuleName(std::string& name) override { name = name_; }
   bool Login() override {
     ++calls;
     current_ = attempts_.empty() ? Attempt{false, false, "again"} : attempts_.front();
@@ -48,13 +50,16 @@ class FakeLogin : public rt::Implements<rt::TInterfaceModule, rt::IModule, rt::I
     return current_.loggedIn;
   }
   bool IsLoginFatal() override { return current_.fatal; }
-  void GetLoginError(std::string& text) override { text = current_.error; }
+  void GetLoginError(std::string& text) override {
+    if (current_.tellsError) text = current_.error;
+  }
   rt::IInterface* object() { return static_cast<rt::IModule*>(this); }
 
   int calls = 0;
 
  private:
   std::deque<Attempt> attempts_;
+  std::string name_;
   Attempt current_{};
 };
 
@@ -85,6 +90,20 @@ TEST_F(LoginLoopTest, RefusalsAreShownAndAskedAgainThenSuccessIsAnnouncedOnce) {
   EXPECT_THAT(dialogs_.messages(platform::DialogKind::Warning), ElementsAre("[10001]密码错误"));
   loop_.processPending();
   EXPECT_THAT(recorder_.messages, ElementsAre(rt::MSG_LOGIN_DONE));
+}
+
+// The last module decides the pass; each failure is told with that module's own text.
+TEST_F(LoginLoopTest, EachFailureShowsItsOwnModulesTextNotAnEarlierOne) {
+  FakeLogin network({{false, false, "网络中断", true}, {true, false, ""}}, "Network");
+  FakeLogin silent({{false, true, "", true, false}, {true, false, ""}}, "Silent");
+  host_.RegisterModule(network.object());
+  host_.RegisterModule(silent.object());
+
+  EXPECT_TRUE(LoginModules(host_, false));
+
+  EXPECT_THAT(dialogs_.messages(platform::DialogKind::Warning), ElementsAre(""));
+  EXPECT_EQ(network.calls, 2);
+  EXPECT_EQ(silent.calls, 2);
 }
 
 TEST_F(LoginLoopTest, ModuleFailingWithoutAnyWindowEndsTheLoopAfterABoundedNumberOfPasses) {

@@ -35,13 +35,34 @@ struct StartCase {
 void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 
+// Records as the recording seam does, and notes whether the hourglass was up
+// when a message box came: the user must not be told to wait while asked to read.
+class CursorWatchingSeam final : public platform::DialogSeam {
+ public:
+  explicit CursorWatchingSeam(platform::RecordingDialogSeam& inner) : inner_(inner) {}
+  int32_t showMessage(platform::DialogKind kind, const std::string& text, int32_t mode) override {
+    if (QGuiApplication::overrideCursor()) busyCursorAtMessage = true;
+    return inner_.showMessage(kind, text, mode);
+  }
+  void showWait(const std::string& text, int32_t interval) override { inner_.showWait(text, interval); }
+  void hideWait(bool all) override { inner_.hideWait(all); }
+  void notify(const std::string& text, const std::string& title, std::function<void()> onMore) override {
+    inner_.notify(text, title, std::move(onMore));
+  }
+  bool busyCursorAtMessage = false;
+
+ private:
+  platform::RecordingDialogSeam& inner_;
+};
+
 class StartSystemFailure : public ::testing::TestWithParam<StartCase>, platform::testing::WithGuiApplication {
  protected:
   testing::ProgramFolder folder_;
   platform::TestMainLoop loop_;
   platform::ScopedMainLoop scopedLoop_{loop_};
   platform::RecordingDialogSeam dialogs_;
-  platform::ScopedDialogSeam seam_{dialogs_};
+  CursorWatchingSeam cursorWatch_{dialogs_};
+  platform::ScopedDialogSeam seam_{cursorWatch_};
 };
 
 TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
@@ -55,6 +76,8 @@ TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
 
   EXPECT_THAT(dialogs_.messages(platform::DialogKind::Warning),
               ElementsAre(std::string("初始化系统失败!原因:<BR><RED>") + c.reason + "</C>"));
+  EXPECT_FALSE(cursorWatch_.busyCursorAtMessage);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(services.actions, nullptr);
   EXPECT_THAT(folder_.dayLog(*services.log), HasSubstr(c.reason));
