@@ -3,20 +3,34 @@
 #include <stdexcept>
 
 #include "platform/core/format_float.h"
+#include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
 #include "platform/core/trim.h"
 
 namespace cashgate {
+namespace {
 
-std::string FormatDateText(std::string_view text) {
-  if (text.size() < 8) return std::string(text);
-  return std::string(text.substr(0, 4)) + "-" + std::string(text.substr(4, 2)) + "-" + std::string(text.substr(6, 2));
+// Dates and times are cut as the wire counts characters: in GBK bytes, so a
+// Chinese placeholder is measured and cut as the server sent it.
+std::string reformat(std::string_view text, std::size_t minimum, const char* separator,
+                     std::initializer_list<std::size_t> widths) {
+  const std::string wire = platform::toGbk(text);
+  if (wire.size() < minimum) return std::string(text);
+  std::string out;
+  std::size_t at = 0;
+  for (const std::size_t width : widths) {
+    if (at > 0) out += separator;
+    out += wire.substr(at, width);
+    at += width;
+  }
+  return platform::fromGbk(out);
 }
 
-std::string FormatTimeText(std::string_view text) {
-  if (text.size() < 6) return std::string(text);
-  return std::string(text.substr(0, 2)) + ":" + std::string(text.substr(2, 2)) + ":" + std::string(text.substr(4, 2));
-}
+}  // namespace
+
+std::string FormatDateText(std::string_view text) { return reformat(text, 8, "-", {4, 2, 2}); }
+
+std::string FormatTimeText(std::string_view text) { return reformat(text, 6, ":", {2, 2, 2}); }
 
 std::string FormatMoneyText(std::string_view hundredths) {
   const std::string value = platform::Trim(hundredths);

@@ -6,6 +6,7 @@
 
 namespace cashgate {
 
+// Both count characters as the wire does, in GBK bytes.
 // "yyyymmdd" -> "yyyy-mm-dd" for eight or more characters (the rest dropped); shorter text unchanged.
 std::string FormatDateText(std::string_view text);
 // "hhmmss" -> "hh:mm:ss" for six or more characters (the rest dropped); shorter text unchanged.

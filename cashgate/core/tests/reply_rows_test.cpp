@@ -42,6 +42,28 @@ TEST(ReplyRows, FormatModeDecidesHowValuesAreStored) {
   }
 }
 
+// Lengths and cuts count the characters of the wire text, GBK bytes: a Chinese
+// placeholder in a date or time column is not cut inside a character.
+TEST(ResultFormat, DateAndTimeTextsCountWireCharacters) {
+  const struct {
+    const char* text;
+    const char* date;
+    const char* time;
+  } cases[] = {
+      {"20260309", "2026-03-09", "20:26:03"},
+      {"2026030915", "2026-03-09", "20:26:03"},
+      {"0930", "0930", "0930"},
+      {"未知", "未知", "未知"},  // four wire bytes: shorter than both
+      {"暂无数据", "暂无-数-据", "暂:无:数"},
+      {"2026年03月09日", "2026-年-03", "20:26:年"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(FormatDateText(c.text), c.date);
+    EXPECT_EQ(FormatTimeText(c.text), c.time);
+  }
+}
+
 TEST(ReplyRows, LaterPacketsAppendAndBlankBodiesKeepRows) {
   BankFolder bank;
   TQueryTransferMore request;
