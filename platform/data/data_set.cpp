@@ -107,7 +107,7 @@ void DataSet::post() {
   if (state_ == State::Insert) {
     rows_.push_back(std::move(buffer_));
     state_ = State::Browse;
-    rebuildView(rows_.size() - 1);
+    placeNewRow(rows_.size() - 1);
   } else if (state_ == State::Edit) {
     const size_t row = view_[static_cast<size_t>(cursor_)];
     rows_[row] = std::move(buffer_);
@@ -308,6 +308,23 @@ const DataSet::Index* DataSet::currentIndex() const {
     if (sameTextAscii(index.name, indexName_)) return &index;
   }
   return nullptr;
+}
+
+// Only the new row is placed: rebuilding the whole view on every append would
+// make loading a reply of n rows cost n squared steps. The new row has the
+// highest number, so among equal keys it goes last, as the stable sort puts it.
+void DataSet::placeNewRow(size_t row) {
+  if (rowVisible(rows_[row])) {
+    auto at = view_.end();
+    if (const Index* index = currentIndex())
+      at = std::upper_bound(view_.begin(), view_.end(), row,
+                            [&](size_t a, size_t b) { return rowLess(*index, a, b); });
+    const auto placed = view_.insert(at, row);
+    cursor_ = static_cast<int>(placed - view_.begin());
+  } else {
+    cursor_ = view_.empty() ? -1 : 0;
+  }
+  eof_ = bof_ = view_.empty();
 }
 
 void DataSet::rebuildView(std::optional<size_t> keepRow) {

@@ -114,6 +114,7 @@ class DataSet {
   bool rowVisible(const std::vector<Cell>& row) const;
   bool rowLess(const Index& index, size_t a, size_t b) const;
   // Rebuilds the visible order and puts the cursor on the given row when it is visible.
+  void placeNewRow(size_t row);
   void rebuildView(std::optional<size_t> keepRow);
   const Index* currentIndex() const;
 

@@ -105,6 +105,30 @@ TEST(DataSet, IndexesOrderTheRows) {
   EXPECT_THROW(ds.setIndexName("missing"), DataSetError);
 }
 
+TEST(DataSet, AppendedRowsTakeTheirPlaceInTheIndexAndFilter) {
+  DataSet ds = banks();
+  ds.addIndex("ix", "Rank;BankID", {.caseInsensitive = true});
+  ds.setIndexName("ix");
+  ds.setFilter("Rank <> 7");
+  ds.setFiltered(true);
+  const struct {
+    const char* id;
+    const char* rank;
+  } rows[] = {{"c1", "20"}, {"c2", "1"}, {"c3", "7"}, {"a0", "20"}, {"c4", ""}, {"C1", "20"}};
+  for (const auto& r : rows) {
+    ds.append();
+    ds.setText("BankID", r.id);
+    ds.setText("Rank", r.rank);
+    ds.post();
+    if (std::string(r.rank) != "7") EXPECT_EQ(ds.text("BankID"), r.id) << "the cursor stays on the new row";
+  }
+  const std::vector<std::string> placed = column(ds, "BankID");
+  ds.setIndexName("");
+  ds.setIndexName("ix");  // rebuilt from scratch
+  EXPECT_EQ(placed, column(ds, "BankID"));
+  EXPECT_EQ(placed, (std::vector<std::string>{"a03", "c4", "c2", "B01", "a0", "b02", "c1", "C1"}));
+}
+
 TEST(DataSet, FilterLimitsTheVisibleRows) {
   DataSet ds = banks();
   ds.setFilter("Rank >= 5 and BankName <> 'beta'");
