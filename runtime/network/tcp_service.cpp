@@ -34,6 +34,18 @@ namespace {
 constexpr uint32_t kMessageServerActivity = 0x500;
 constexpr int kStepMs = 50;
 
+// The text of the exception being handled: a service module may throw
+// something that is no standard exception, which must not end a thread.
+std::string currentErrorText() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "未知异常";
+  }
+}
+
 double toDateTime(const platform::LocalTime& t);
 
 }  // namespace
@@ -223,11 +235,12 @@ void TTCPService::Execute() {
       }
       if (!waitBeforeRace()) return;
       DoConnect();
-    } catch (const std::exception& error) {
+    } catch (...) {
       // A service module that throws from a state sink or a login builder must
       // not end the group's thread: the next request or reconnect races again.
-      setLastError(error.what());
-      logError("[" + item_.Name + "].Execute.Except:" + error.what());
+      const std::string message = currentErrorText();
+      setLastError(message);
+      logError("[" + item_.Name + "].Execute.Except:" + message);
     }
   }
 }
@@ -448,9 +461,10 @@ bool TTCPService::SendPacket(TSocketPacket* packet) {
     item_.LastSendTime = platform::tickMs();
     post0x500(1);
     return true;
-  } catch (const std::exception& error) {
-    setLastError(error.what());
-    NotifyState(kStateFailure, error.what());
+  } catch (...) {
+    const std::string message = currentErrorText();
+    setLastError(message);
+    NotifyState(kStateFailure, message);
     return false;
   }
 }
@@ -531,9 +545,10 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     packet = nullptr;
     try {
       buffers_->Add(received, static_cast<uint32_t>(item_.RecvMultiPacketTimeOut));
-    } catch (const std::exception& error) {
-      logError("[" + item_.Name + "].AddPacketToBuffer:" + error.what());
-      setLastError(error.what());
+    } catch (...) {
+      const std::string message = currentErrorText();
+      logError("[" + item_.Name + "].AddPacketToBuffer:" + message);
+      setLastError(message);
     }
   } catch (const ConnectionLost& error) {
     if (packet) packet->Release();
@@ -541,10 +556,11 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     if (!localClose_) setLastError(error.what());
     logError("[" + item_.Name + "].Execute.Except:" + error.what());
     connectionLost(open);
-  } catch (const std::exception& error) {
+  } catch (...) {
     if (packet) packet->Release();
-    setLastError(error.what());
-    logError("[" + item_.Name + "].Execute.Except:" + error.what());
+    const std::string message = currentErrorText();
+    setLastError(message);
+    logError("[" + item_.Name + "].Execute.Except:" + message);
   }
 }
 
