@@ -120,14 +120,11 @@ void TTCPService::NotifyState(uint8_t state, const std::string& text) {
 }
 
 int32_t TTCPService::GetRecordSize(int32_t protocol) {
-  std::lock_guard lock(modulesMx_);
-  for (IInterface* module : serviceModules_) {
-    if (auto* size = Supports<ITCP_PacketSize>(module)) {
-      const int32_t answer = size->GetRecordSize(protocol);
-      if (answer != -1) return answer;
-    }
-  }
-  return -1;
+  int32_t answer = -1;
+  forEachServiceModule<ITCP_PacketSize>([&](ITCP_PacketSize* size) {
+    if (answer == -1) answer = size->GetRecordSize(protocol);
+  });
+  return answer;
 }
 
 std::string TTCPService::GetLastError() {
@@ -175,12 +172,11 @@ std::shared_ptr<Connection> TTCPService::connection() {
 
 void TTCPService::ensureHeaderSize() {
   if (headerSize_ > 0) return;
-  std::lock_guard lock(modulesMx_);
-  for (IInterface* module : serviceModules_) {
-    auto* size = Supports<ITCP_PacketSize>(module);
-    if (!size) continue;
-    const int32_t answer = size->GetHeaderSize();
-    if (answer <= 0) continue;
+  int32_t answer = 0;
+  forEachServiceModule<ITCP_PacketSize>([&](ITCP_PacketSize* size) {
+    if (answer <= 0) answer = size->GetHeaderSize();
+  });
+  if (answer > 0) {
     // The header must hold Length and Protocol and fit the 32-byte header.
     if (answer < 4 || answer > kWireHeaderSize)
       throw Error("[" + item_.Name + "]包头长度" + std::to_string(answer) + "无效,必须在4到32之间,不能进行连接!");
@@ -438,13 +434,9 @@ bool TTCPService::SendPacket(TSocketPacket* packet) {
     {
       std::lock_guard lock(modulesMx_);
       bool passed = true;
-      for (IInterface* module : serviceModules_) {
-        auto* filter = Supports<ITCP_PacketFilter>(module);
-        if (filter && !filter->FilterSendPacket(packet)) {
-          passed = false;
-          break;
-        }
-      }
+      forEachServiceModule<ITCP_PacketFilter>([&](ITCP_PacketFilter* filter) {
+        if (passed && !filter->FilterSendPacket(packet)) passed = false;
+      });
       if (!passed) {
         setLastError("包过滤失败");
         return false;

@@ -189,3 +189,49 @@ TEST_F(ServiceTest, KeepAliveRunsOnTheMainLoopWhenAWorkerCreatedTheService) {
 
 }  // namespace
 }  // namespace rt::testing
+
+namespace rt::testing {
+namespace {
+
+// A filter that takes itself off the service from its first call.
+class OneShotFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
+ public:
+  explicit OneShotFilter(TTCPService& service) : service_(service) {}
+  bool FilterSendPacket(TSocketPacket*) override {
+    service_.RemoveServiceModule(this);
+    return true;
+  }
+  bool FilterRecvPacket(TSocketPacket*) override { return true; }
+
+ private:
+  TTCPService& service_;
+};
+
+class CountingFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
+ public:
+  bool FilterSendPacket(TSocketPacket*) override {
+    ++asked;
+    return true;
+  }
+  bool FilterRecvPacket(TSocketPacket*) override { return true; }
+  int asked = 0;
+};
+
+TEST_F(ServiceTest, FilterRemovingItselfFromItsCallLeavesTheOthersAskedOnce) {
+  connected();
+  OneShotFilter oneShot(*service_);
+  CountingFilter next, last;
+  service_->AddServiceModule(&oneShot);
+  service_->AddServiceModule(&next);
+  service_->AddServiceModule(&last);
+  TSocketPacket* request = packet(kQuery, "ask");
+  EXPECT_TRUE(service_->SendPacket(request));
+  EXPECT_EQ(next.asked, 1);
+  EXPECT_EQ(last.asked, 1);
+  service_->RemoveServiceModule(&next);
+  service_->RemoveServiceModule(&last);
+  request->Release();
+}
+
+}  // namespace
+}  // namespace rt::testing
