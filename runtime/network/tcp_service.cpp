@@ -34,6 +34,18 @@ namespace {
 constexpr uint32_t kMessageServerActivity = 0x500;
 constexpr int kStepMs = 50;
 
+// The text of the exception being handled: a service module may throw
+// something that is no standard exception, which must not end a thread.
+std::string currentErrorText() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "未知异常";
+  }
+}
+
 double toDateTime(const platform::LocalTime& t);
 
 }  // namespace
@@ -108,14 +120,11 @@ void TTCPService::NotifyState(uint8_t state, const std::string& text) {
 }
 
 int32_t TTCPService::GetRecordSize(int32_t protocol) {
-  std::lock_guard lock(modulesMx_);
-  for (IInterface* module : serviceModules_) {
-    if (auto* size = Supports<ITCP_PacketSize>(module)) {
-      const int32_t answer = size->GetRecordSize(protocol);
-      if (answer != -1) return answer;
-    }
-  }
-  return -1;
+  int32_t answer = -1;
+  forEachServiceModule<ITCP_PacketSize>([&](ITCP_PacketSize* size) {
+    if (answer == -1) answer = size->GetRecordSize(protocol);
+  });
+  return answer;
 }
 
 std::string TTCPService::GetLastError() {
@@ -163,12 +172,11 @@ std::shared_ptr<Connection> TTCPService::connection() {
 
 void TTCPService::ensureHeaderSize() {
   if (headerSize_ > 0) return;
-  std::lock_guard lock(modulesMx_);
-  for (IInterface* module : serviceModules_) {
-    auto* size = Supports<ITCP_PacketSize>(module);
-    if (!size) continue;
-    const int32_t answer = size->GetHeaderSize();
-    if (answer <= 0) continue;
+  int32_t answer = 0;
+  forEachServiceModule<ITCP_PacketSize>([&](ITCP_PacketSize* size) {
+    if (answer <= 0) answer = size->GetHeaderSize();
+  });
+  if (answer > 0) {
     // The header must hold Length and Protocol and fit the 32-byte header.
     if (answer < 4 || answer > kWireHeaderSize)
       throw Error("[" + item_.Name + "]包头长度" + std::to_string(answer) + "无效,必须在4到32之间,不能进行连接!");
@@ -223,11 +231,12 @@ void TTCPService::Execute() {
       }
       if (!waitBeforeRace()) return;
       DoConnect();
-    } catch (const std::exception& error) {
+    } catch (...) {
       // A service module that throws from a state sink or a login builder must
       // not end the group's thread: the next request or reconnect races again.
-      setLastError(error.what());
-      logError("[" + item_.Name + "].Execute.Except:" + error.what());
+      const std::string message = currentErrorText();
+      setLastError(message);
+      logError("[" + item_.Name + "].Execute.Except:" + message);
     }
   }
 }
@@ -425,13 +434,9 @@ bool TTCPService::SendPacket(TSocketPacket* packet) {
     {
       std::lock_guard lock(modulesMx_);
       bool passed = true;
-      for (IInterface* module : serviceModules_) {
-        auto* filter = Supports<ITCP_PacketFilter>(module);
-        if (filter && !filter->FilterSendPacket(packet)) {
-          passed = false;
-          break;
-        }
-      }
+      forEachServiceModule<ITCP_PacketFilter>([&](ITCP_PacketFilter* filter) {
+        if (passed && !filter->FilterSendPacket(packet)) passed = false;
+      });
       if (!passed) {
         setLastError("包过滤失败");
         return false;
@@ -448,9 +453,10 @@ bool TTCPService::SendPacket(TSocketPacket* packet) {
     item_.LastSendTime = platform::tickMs();
     post0x500(1);
     return true;
-  } catch (const std::exception& error) {
-    setLastError(error.what());
-    NotifyState(kStateFailure, error.what());
+  } catch (...) {
+    const std::string message = currentErrorText();
+    setLastError(message);
+    NotifyState(kStateFailure, message);
     return false;
   }
 }
@@ -531,9 +537,10 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     packet = nullptr;
     try {
       buffers_->Add(received, static_cast<uint32_t>(item_.RecvMultiPacketTimeOut));
-    } catch (const std::exception& error) {
-      logError("[" + item_.Name + "].AddPacketToBuffer:" + error.what());
-      setLastError(error.what());
+    } catch (...) {
+      const std::string message = currentErrorText();
+      logError("[" + item_.Name + "].AddPacketToBuffer:" + message);
+      setLastError(message);
     }
   } catch (const ConnectionLost& error) {
     if (packet) packet->Release();
@@ -541,10 +548,11 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     if (!localClose_) setLastError(error.what());
     logError("[" + item_.Name + "].Execute.Except:" + error.what());
     connectionLost(open);
-  } catch (const std::exception& error) {
+  } catch (...) {
     if (packet) packet->Release();
-    setLastError(error.what());
-    logError("[" + item_.Name + "].Execute.Except:" + error.what());
+    const std::string message = currentErrorText();
+    setLastError(message);
+    logError("[" + item_.Name + "].Execute.Except:" + message);
   }
 }
 

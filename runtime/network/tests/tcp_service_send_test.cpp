@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <future>
 
 #include "platform/core/gbk.h"
@@ -133,11 +134,18 @@ TEST_F(ServiceTest, SendWritesABigEndianHeaderCopyAndLeavesThePacketAsItWas) {
   huge->Release();
 }
 
-// A filter that vetoes what the test says.
+// A filter that vetoes what the test says, and throws something that is no
+// standard exception for protocol 0x0669.
 class VetoFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
  public:
-  bool FilterSendPacket(TSocketPacket* packet) override { return packet->GetProtocol() != 0x0666; }
-  bool FilterRecvPacket(TSocketPacket* packet) override { return packet->GetProtocol() != 0x0667; }
+  bool FilterSendPacket(TSocketPacket* packet) override { return pass(packet, 0x0666); }
+  bool FilterRecvPacket(TSocketPacket* packet) override { return pass(packet, 0x0667); }
+
+ private:
+  static bool pass(TSocketPacket* packet, uint16_t vetoed) {
+    if (packet->GetProtocol() == 0x0669) throw 0x0669;
+    return packet->GetProtocol() != vetoed;
+  }
 };
 
 TEST_F(ServiceTest, FiltersStopSendsAndDropReceivedPackets) {
@@ -150,15 +158,23 @@ TEST_F(ServiceTest, FiltersStopSendsAndDropReceivedPackets) {
     ~Remove() { service.RemoveServiceModule(&filter); }
   } remove{*service_, filter};
   RecordingReceiver receiver;
-  service_->RegisterProtocols(&receiver, std::vector<uint16_t>{0x0667, 0x0668}.data(), 2);
+  service_->RegisterProtocols(&receiver, std::vector<uint16_t>{0x0667, 0x0668, 0x0669}.data(), 3);
   TSocketPacket* vetoed = packet(0x0666, "no");
   EXPECT_FALSE(service_->SendPacket(vetoed));
   EXPECT_EQ(service_->GetLastError(), "包过滤失败");
+  TSocketPacket* odd = packet(0x0669, "odd");
+  EXPECT_FALSE(service_->SendPacket(odd));
+  EXPECT_EQ(service_->GetLastError(), "未知异常");
+  EXPECT_TRUE(module_.waitState(kStateFailure));
   server_.push({0x0667, "00000", 'N', "dropped"});
+  server_.push({0x0669, "00000", 'N', "odd"});
   server_.push({0x0668, "00000", 'N', "kept"});
   ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 1; }));
   EXPECT_EQ(receiver.deliveries[0].body, "kept");
+  const auto lines = logs();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[交易服务器].Execute.Except:未知异常"), lines.end());
   vetoed->Release();
+  odd->Release();
 }
 
 TEST_F(ServiceTest, KeepAliveRunsOnTheMainLoopWhenAWorkerCreatedTheService) {
@@ -169,6 +185,52 @@ TEST_F(ServiceTest, KeepAliveRunsOnTheMainLoopWhenAWorkerCreatedTheService) {
   clock_.advance(5000);
   ASSERT_TRUE(pumpUntil([&] { return server_.received().size() >= 2; }));
   EXPECT_EQ(server_.received().at(1).packet.protocol, testbed::TestServiceModule::kKeepAliveProtocol);
+}
+
+}  // namespace
+}  // namespace rt::testing
+
+namespace rt::testing {
+namespace {
+
+// A filter that takes itself off the service from its first call.
+class OneShotFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
+ public:
+  explicit OneShotFilter(TTCPService& service) : service_(service) {}
+  bool FilterSendPacket(TSocketPacket*) override {
+    service_.RemoveServiceModule(this);
+    return true;
+  }
+  bool FilterRecvPacket(TSocketPacket*) override { return true; }
+
+ private:
+  TTCPService& service_;
+};
+
+class CountingFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
+ public:
+  bool FilterSendPacket(TSocketPacket*) override {
+    ++asked;
+    return true;
+  }
+  bool FilterRecvPacket(TSocketPacket*) override { return true; }
+  int asked = 0;
+};
+
+TEST_F(ServiceTest, FilterRemovingItselfFromItsCallLeavesTheOthersAskedOnce) {
+  connected();
+  OneShotFilter oneShot(*service_);
+  CountingFilter next, last;
+  service_->AddServiceModule(&oneShot);
+  service_->AddServiceModule(&next);
+  service_->AddServiceModule(&last);
+  TSocketPacket* request = packet(kQuery, "ask");
+  EXPECT_TRUE(service_->SendPacket(request));
+  EXPECT_EQ(next.asked, 1);
+  EXPECT_EQ(last.asked, 1);
+  service_->RemoveServiceModule(&next);
+  service_->RemoveServiceModule(&last);
+  request->Release();
 }
 
 }  // namespace
