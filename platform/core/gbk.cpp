@@ -110,9 +110,16 @@ void setEncodingLossReporter(EncodingLossReporter reporter) {
   lossReporter = std::move(reporter);
 }
 
-std::string toGbk(std::string_view utf8) {
+std::string toGbk(std::string_view utf8, std::size_t& lost) {
   std::string out;
-  if (std::size_t lost = encoder().convert(utf8, out, skipUtf8))
+  lost = encoder().convert(utf8, out, skipUtf8);
+  return out;
+}
+
+std::string toGbk(std::string_view utf8) {
+  std::size_t lost = 0;
+  std::string out = toGbk(utf8, lost);
+  if (lost > 0)
     reportLoss("GBK cannot hold " + std::to_string(lost) + " character(s) of \"" +
                std::string(utf8) + "\"; replaced by '?'");
   return out;

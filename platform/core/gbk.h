@@ -10,6 +10,9 @@ namespace platform {
 
 // UTF-8 to GBK. A character GBK cannot hold becomes '?' and the loss is reported.
 std::string toGbk(std::string_view utf8);
+// The same without the report: lost tells how many characters became '?'. For
+// the one writer that must not report to itself, the log.
+std::string toGbk(std::string_view utf8, std::size_t& lost);
 // GBK to UTF-8. A byte sequence that is not GBK becomes '?' and is reported.
 std::string fromGbk(std::string_view gbk);
 

@@ -68,7 +68,8 @@ int32_t StrToIntDef(std::string_view text, int32_t defaultValue) {
 
 std::optional<double> TryStrToFloat(std::string_view text) {
   text = trimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most; from_chars takes "-" but not "+".
+  if (!text.empty() && text.front() == '+' && (text.size() < 2 || text[1] != '-')) text.remove_prefix(1);
   // Check the grammar ourselves: from_chars alone would take "inf" and "nan".
   std::size_t i = 0;
   if (i < text.size() && text[i] == '-') ++i;

@@ -47,12 +47,15 @@ void TWordReplaceClass::Load() {
 }
 
 void TWordReplaceClass::Replace(const std::string& word, std::string& result) const {
+  // Result is written last: a caller may pass one text as both.
   const int exact = WordList.indexOfName(word);
-  result = exact >= 0 ? WordList.valueAt(static_cast<std::size_t>(exact)) : std::string();
-  if (!trimmed(result).empty()) return;
-  result = word;
-  for (std::size_t i = 0; i < VagueList.count(); ++i)
-    result = replacedIgnoringCase(result, trimmed(VagueList.name(i)), trimmed(VagueList.valueAt(i)));
+  std::string answer = exact >= 0 ? WordList.valueAt(static_cast<std::size_t>(exact)) : std::string();
+  if (trimmed(answer).empty()) {
+    answer = word;
+    for (std::size_t i = 0; i < VagueList.count(); ++i)
+      answer = replacedIgnoringCase(answer, trimmed(VagueList.name(i)), trimmed(VagueList.valueAt(i)));
+  }
+  result = std::move(answer);
 }
 
 }  // namespace rt

@@ -18,8 +18,9 @@ bool TDataProvider::GetData(const std::string& name, TDataInfo& data) const {
 }
 
 void TDataProvider::GetString(const std::string& name, std::string& value) const {
-  value.clear();
+  // The name is looked up before value is written: a caller may pass one text as both.
   const int index = IndexOf(name);
+  value.clear();
   if (index < 0) return;
   const TDataInfo& data = items_[static_cast<std::size_t>(index)].second;
   if (data.Flags & kDataString)

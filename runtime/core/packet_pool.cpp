@@ -10,11 +10,13 @@ TSocketPacket* TPacketPool::GetPacket(int32_t size) {
   std::lock_guard lock(mutex_);
   for (TSocketPacket* packet : packets_) {
     const bool abandoned = platform::ticksSince(packet->LastTouch()) > AbandonedAfterMs && !packet->Pinned();
-    if (packet->TryAcquire() || abandoned) {
+    const bool acquired = packet->TryAcquire();
+    if (acquired || abandoned) {
       try {
         packet->Init(size, 0);
       } catch (...) {
-        packet->Release();  // refused size: the packet stays free
+        // Refused size: give back only the reference taken here.
+        if (acquired) packet->Release();
         throw;
       }
       return packet;

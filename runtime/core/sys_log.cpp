@@ -44,7 +44,12 @@ std::string formatted(const std::string& text, const platform::LocalTime& now) {
   }
   // An empty entry still ends its line, so the next one starts on its own.
   if (lines.empty()) out += "\r\n";
-  return platform::toGbk(out);
+  // A loss is not reported: the report would come back here as an entry
+  // holding the same character, and so on for ever. The '?' shows it.
+  std::size_t lost = 0;
+  std::string bytes = platform::toGbk(out, lost);
+  if (lost > 0) platform::debugOutput("SYS TSysLog wrote " + std::to_string(lost) + " character(s) as '?'");
+  return bytes;
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST(TextToNumber, FloatsIgnoreTheLocale) {
       {"5.", 5.0},       {"1e3", 1000},    {"1.5E-2", 0.015}, {"1,5", std::nullopt},
       {"", std::nullopt}, {".", std::nullopt}, {"1e", std::nullopt}, {"inf", std::nullopt},
       {"nan", std::nullopt}, {"$10", std::nullopt}, {"1 000", std::nullopt}, {"1e999", std::nullopt},
+      {"+-5", std::nullopt}, {"-+5", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -67,6 +67,10 @@ TEST_F(WordReplaceTest, ExactThenOrderedPartialReplacements) {
     std::string result = "stale";
     replace.Replace(c.word, result);
     EXPECT_EQ(result, c.expected) << c.word;
+    // In place, as a caller replacing its own text writes it.
+    std::string text = c.word;
+    replace.Replace(text, text);
+    EXPECT_EQ(text, c.expected) << c.word << " in place";
   }
   // GBK 0x81 0x41 ends in the byte of "A"; the character must stay whole.
   const std::string trailA = platform::fromGbk("\x81\x41");

@@ -26,6 +26,9 @@ TEST(DataProvider, StringsIntegersAndPointers) {
     std::string value = "stale";
     provider.GetString(c.name, value);
     EXPECT_EQ(value, c.text) << c.name;
+    std::string inPlace = c.name;
+    provider.GetString(inPlace, inPlace);
+    EXPECT_EQ(inPlace, c.text) << c.name << " in place";
   }
 
   rt::TDataInfo got;

@@ -95,6 +95,20 @@ TEST(PacketPool, RefusedSizeKeepsEveryPacketFree) {
   releaseAll(held);
 }
 
+// The pool never took a reference to an abandoned packet, so a refused size
+// must not give one of its holder's back.
+TEST(PacketPool, RefusedSizeLeavesAnAbandonedPacketsReferences) {
+  platform::ManualClock clock(1000);
+  platform::ScopedClock installed(clock);
+  rt::TPacketPool pool;
+  std::vector<rt::TSocketPacket*> held;
+  for (int i = 0; i < rt::TPacketPool::GrowBy; ++i) held.push_back(pool.GetPacket(0));
+  clock.advance(rt::TPacketPool::AbandonedAfterMs + 1);
+  EXPECT_THROW(pool.GetPacket(-1), rt::Error);
+  for (rt::TSocketPacket* p : held) EXPECT_EQ(p->RefCount(), 1);
+  releaseAll(held);
+}
+
 TEST(PacketPool, ClearFreesOnlyFreePackets) {
   rt::TPacketPool pool;
   rt::TSocketPacket* held = pool.GetPacket(2);

@@ -78,6 +78,19 @@ TEST_F(SysLogTest, TextIsGbkOnDisk) {
   EXPECT_EQ(fileBytes("2026-03-04.log"), platform::toGbk("09:05:07.089 连接失败\r\n"));
 }
 
+// The program reports encoding losses to this log: the writer's own loss must
+// not come back as a new entry, which would hold the same character and feed
+// itself for ever, longer each time.
+TEST_F(SysLogTest, ACharacterGbkCannotHoldIsWrittenAsAQuestionMarkOnce) {
+  rt::TSysLog log(logFolder());
+  platform::setEncodingLossReporter([&log](const std::string& text) { log.AddLog(rt::lgError, text); });
+  log.Error("\xF0\x9F\x98\x80 lost");
+  log.Flush();
+  log.Flush();
+  platform::setEncodingLossReporter(nullptr);
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 ? lost\r\n");
+}
+
 TEST_F(SysLogTest, FirstEntryAfterMidnightStartsANewFile) {
   clock_.setLocal({2026, 3, 4, 23, 59, 59, 999});
   rt::TSysLog log(logFolder());
