@@ -433,6 +433,38 @@ TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
   EXPECT_EQ(std::pair(downs, ups), std::pair(2, 1));
 }
 
+TEST_F(MemoTest, WheelPartsOfANotchAddUpAndEveryNotchCounts) {
+  QStringList lines;
+  for (int i = 0; i < 40; ++i) lines << QString::number(i);
+  memo.setPlainText(lines.join(u'\n'));
+  QScrollBar* bar = memo.verticalScrollBar();
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &event);
+  };
+  int downs = 0, ups = 0;
+  memo.OnMouseWheelDown = [&] { ++downs; };
+  memo.OnMouseWheelUp = [&] { ++ups; };
+  struct Step {
+    const char* what;
+    int delta, value, downs, ups;
+  };
+  const Step steps[] = {
+      {"half a notch down", -60, 0, 0, 0},
+      {"the other half", -60, 1, 1, 0},
+      {"two notches at once", -240, 3, 3, 0},
+      {"a fine turn up", 15, 3, 3, 0},
+      {"up to a whole notch", 105, 2, 3, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    wheel(s.delta);
+    EXPECT_EQ(bar->value(), s.value);
+    EXPECT_EQ(std::pair(downs, ups), std::pair(s.downs, s.ups));
+  }
+}
+
 TEST_F(MemoTest, PaintsTheEditsFrameAndColours) {
   memo.setFrameColor(kFrame);
   memo.setColor(kNormal);
