@@ -12,6 +12,7 @@
 #include "controls/kx_edit.h"
 #include "controls/kx_memo.h"
 #include "platform/gui/custom_panel.h"
+#include "platform/gui/form.h"
 #include "platform/gui/system_colours.h"
 #include "platform/gui/testing/widget_harness.h"
 
@@ -185,6 +186,43 @@ TEST_F(EditTest, HiddenLabelStaysHiddenWhenTheControlShows) {
   EXPECT_FALSE(edit->boundLabel()->isHidden());
   edit->hide();
   EXPECT_TRUE(edit->boundLabel()->isHidden());
+}
+
+TEST(BoundLabelTest, AcceleratorInTheCaptionFocusesItsControl) {
+  platform::testing::WithGuiApplication app;
+  platform::Form form;
+  form.resize(300, 120);
+  auto* amount = new TKxEdit(&form);
+  amount->setGeometry(100, 20, 121, 20);
+  amount->setCaption("&Amount");
+  auto* other = new TKxEdit(&form);
+  other->setGeometry(100, 60, 121, 20);
+  other->setCaption("Price");
+  form.show();
+  QApplication::setActiveWindow(&form);
+  struct Step {
+    const char* what;
+    Qt::Key key;
+    bool enabled;
+    bool focused;
+  };
+  const Step steps[] = {
+      {"Alt and the caption's accelerator", Qt::Key_A, true, true},
+      {"another letter", Qt::Key_P, true, false},
+      {"a disabled control", Qt::Key_A, false, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    amount->setEnabled(s.enabled);
+    other->clear();
+    other->setFocus();
+    QTest::keyClick(other, s.key, Qt::AltModifier);
+    EXPECT_EQ(amount->hasFocus(), s.focused);
+    if (s.focused) {
+      EXPECT_EQ(other->text(), "") << "the accelerator types nothing";
+    }
+  }
+  form.hide();
 }
 
 TEST_F(EditTest, EnterMovesOnWhenAsked) {
