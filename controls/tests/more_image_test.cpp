@@ -164,6 +164,34 @@ TEST_F(KeyFaceTest, TwoLegendsSitInOppositeCorners) {
   platform::testing::writeSnapshot(key->renderImage(), "key_face_two_legends");
 }
 
+TEST_F(KeyFaceTest, AnAmpersandLegendShowsInEitherPlace) {
+  key->resize(40, 40);
+  QImage white(4, 4, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  key->setGlyph(white);
+  key->setShiftIsUpper(true);
+  key->setLowerStr("7");
+  key->setUpperStr("&");
+  constexpr TColor kTiny = 0x8E8E8F;
+  struct Case {
+    const char* what;
+    TDrawCharNum legends;
+    TKeyState shift;
+    TColor colour;
+  };
+  const Case cases[] = {
+      {"small, beside the 7", dcnTwo, ksUp, kTiny},
+      {"large, shifted", dcnTwo, ksDown, platform::clBlack},
+      {"alone", dcnOne, ksDown, platform::clBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    key->setDrawCharNum(c.legends);
+    key->setShiftState(c.shift);
+    EXPECT_FALSE(boxOf(key->renderImage(), c.colour).isEmpty());
+  }
+}
+
 TEST_F(KeyFaceTest, AcceleratorOfTheCurrentLegendClicks) {
   int clicks = 0;
   key->OnClick = [&] { ++clicks; };
