@@ -6,6 +6,7 @@
 
 #include "controls/button_edit.h"
 #include "controls/control_helpers.h"
+#include "controls/numeric_edit.h"
 #include "platform/gui/custom_panel.h"
 #include "platform/gui/testing/widget_harness.h"
 
@@ -144,6 +145,29 @@ TEST_F(ButtonEditTest, PressingAButtonFocusesTheEditFirst) {
   EXPECT_TRUE(edit->hasFocus());
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(mainClicks, 1);
+  host.hide();
+}
+
+TEST_F(ButtonEditTest, NoClickWhenAnEditKeepingABadValueTakesTheFocusBack) {
+  auto* amount = new TKxNumericEdit(&host);
+  amount->setGeometry(20, 60, 121, 21);
+  amount->SetMax(10);
+  amount->SetMin(1);
+  amount->OnRangeError = [](double, double, bool& autoCorrect) { autoCorrect = false; };
+  host.show();
+  QApplication::setActiveWindow(&host);
+  amount->setFocus();
+  amount->setText("50");
+  TKxControlButton* button = edit->GetButton(TKxCustomButtonEdit::MainButton);
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(amount->hasFocus());
+  EXPECT_EQ(mainClicks, 0);
+  amount->setText("5");
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(mainClicks, 1) << "a value in range lets the click through";
   host.hide();
 }
 
