@@ -29,8 +29,18 @@ void mouse(QWidget& widget, QEvent::Type type) {
   QApplication::sendEvent(&widget, &event);
 }
 
+// The colour of the small legend.
+constexpr TColor kTiny = 0x8E8E8F;
+
 class KeyFaceTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
+  // A 40 × 40 key on a plain white face, so only the legends are dark.
+  void whiteFace() {
+    key->resize(40, 40);
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    key->setGlyph(white);
+  }
   platform::Control host;
   TLmMoreImage* key = new TLmMoreImage(&host);
 };
@@ -125,14 +135,10 @@ QRect boxOf(const QImage& image, TColor colour) {
 }
 
 TEST_F(KeyFaceTest, TwoLegendsSitInOppositeCorners) {
-  key->resize(40, 40);
-  QImage white(4, 4, QImage::Format_RGB32);
-  white.fill(Qt::white);
-  key->setGlyph(white);
+  whiteFace();
   key->setDrawCharNum(dcnTwo);
   key->setLowerStr("1");
   key->setUpperStr("!");
-  constexpr TColor kTiny = 0x8E8E8F;
   struct Case {
     const char* what;
     bool shiftIsUpper;
@@ -165,14 +171,10 @@ TEST_F(KeyFaceTest, TwoLegendsSitInOppositeCorners) {
 }
 
 TEST_F(KeyFaceTest, AnAmpersandLegendShowsInEitherPlace) {
-  key->resize(40, 40);
-  QImage white(4, 4, QImage::Format_RGB32);
-  white.fill(Qt::white);
-  key->setGlyph(white);
+  whiteFace();
   key->setShiftIsUpper(true);
   key->setLowerStr("7");
   key->setUpperStr("&");
-  constexpr TColor kTiny = 0x8E8E8F;
   struct Case {
     const char* what;
     TDrawCharNum legends;
