@@ -4,8 +4,14 @@
 #include <QFontMetrics>
 
 TBoundLabel::TBoundLabel(QWidget* owner, LeftPlacement leftPlacement)
-    : platform::Control(owner->parentWidget()), owner_(owner), leftPlacement_(leftPlacement) {
+    : platform::Control(owner->parentWidget()),
+      owner_(owner),
+      leftPlacement_(leftPlacement),
+      accelerator_(new QShortcut(this)) {
   setObjectName(QStringLiteral("SubLabel"));
+  // Alt with the accelerator reaches the window's shortcuts before any edit could type it.
+  accelerator_->setContext(Qt::WindowShortcut);
+  connect(accelerator_, &QShortcut::activated, this, [this] { focusOwner(); });
   ownerName_ = owner->objectName().toStdString();
   setCaption(ownerName_);
   connect(owner, &QObject::objectNameChanged, this, [this](const QString& name) {
@@ -64,7 +70,17 @@ void TBoundLabel::autoSize() {
   replace();
 }
 
+bool TBoundLabel::focusOwner() {
+  if (!owner_ || !isEnabled() || !owner_->isEnabled() || !owner_->isVisible() || owner_->focusPolicy() == Qt::NoFocus)
+    return false;
+  owner_->setFocus(Qt::ShortcutFocusReason);
+  return true;
+}
+
+bool TBoundLabel::dialogChar(QChar key) { return platform::isAccelerator(key, caption()) && focusOwner(); }
+
 void TBoundLabel::captionChanged() {
+  accelerator_->setKey(QKeySequence::mnemonic(QString::fromStdString(caption())));
   autoSize();
   update();
 }

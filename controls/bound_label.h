@@ -3,6 +3,7 @@
 // stands above or to the left of its control and follows the control's
 // parent, visibility and enabled state.
 #include <QPointer>
+#include <QShortcut>
 #include <string>
 
 #include "platform/gui/control.h"
@@ -31,6 +32,8 @@ class TBoundLabel : public platform::Control {
   void setLabelFont(const platform::CanvasFont& font);
   bool transparent() const { return transparent_; }
   void setTransparent(bool value);
+  // A plain accelerator character the focused control left unused.
+  bool dialogChar(QChar key) override;
 
  protected:
   void paintTo(platform::Canvas& canvas) override;
@@ -42,6 +45,8 @@ class TBoundLabel : public platform::Control {
   void autoSize();
   void replace() { place(position_, spacing_); }
   void followVisibility();
+  // The caption's accelerator focuses the control the label stands for.
+  bool focusOwner();
 
   QPointer<QWidget> owner_;
   std::string ownerName_;
@@ -49,4 +54,5 @@ class TBoundLabel : public platform::Control {
   TLabelPosition position_ = lpLeft;
   int spacing_ = 8;
   bool labelVisible_ = true, transparent_ = true;
+  QShortcut* accelerator_;
 };

@@ -109,16 +109,37 @@ void TKxCustomButtonEdit::AltBtnClick() {
   if (OnAltBtnClick) OnAltBtnClick();
 }
 
-bool TKxCustomButtonEdit::clickByShortCut(platform::TShortCut shortCut) {
-  if (shortCut == 0) return false;
+int TKxCustomButtonEdit::buttonForShortCut(platform::TShortCut shortCut) const {
+  if (shortCut == 0) return 0;
   for (int index : {MainButton, AltButton}) {
-    TKxControlButton* button = GetButton(index);
-    if (!button->isHidden() && button->isEnabled() && shortCut == GetShortCut(index)) {
-      index == MainButton ? ButtonClick() : AltBtnClick();
-      return true;
-    }
+    const TKxControlButton* button = GetButton(index);
+    if (!button->isHidden() && button->isEnabled() && shortCut == GetShortCut(index)) return index;
   }
-  return false;
+  return 0;
+}
+
+bool TKxCustomButtonEdit::clickByShortCut(platform::TShortCut shortCut) {
+  switch (buttonForShortCut(shortCut)) {
+    case MainButton:
+      ButtonClick();
+      return true;
+    case AltButton:
+      AltBtnClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The edit's own shortcuts come before the window's (a label's Alt accelerator, a button's),
+// as the focused control saw its keys first on the system this was written for.
+bool TKxCustomButtonEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      buttonForShortCut(platform::shortCutFromKeyEvent(*static_cast<QKeyEvent*>(event)))) {
+    event->accept();
+    return true;
+  }
+  return TKxCustomEdit::event(event);
 }
 
 void TKxCustomButtonEdit::refuse(QEvent* event) {

@@ -61,6 +61,7 @@ class TKxCustomButtonEdit : public TKxCustomEdit {
   virtual void ButtonClick();
   virtual void AltBtnClick();
 
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -69,6 +70,8 @@ class TKxCustomButtonEdit : public TKxCustomEdit {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The shown, enabled button the shortcut belongs to (the main one first), or 0.
+  int buttonForShortCut(platform::TShortCut shortCut) const;
   // A shortcut of a shown, enabled button clicks it; true when one did.
   bool clickByShortCut(platform::TShortCut shortCut);
   void refuse(QEvent* event);

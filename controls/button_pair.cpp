@@ -10,10 +10,10 @@ TKxButtonPair::TKxButtonPair(QWidget* parent) : platform::Control(parent) {
   alt_ = CreateButton();
   main_->show();
   main_->OnClick = [this] {
-    if (OnButtonClick) OnButtonClick();
+    if (focusHeld() && OnButtonClick) OnButtonClick();
   };
   alt_->OnClick = [this] {
-    if (OnAltBtnClick) OnAltBtnClick();
+    if (focusHeld() && OnAltBtnClick) OnAltBtnClick();
   };
 }
 
@@ -25,14 +25,23 @@ TKxControlButton* TKxButtonPair::CreateButton() {
   return button;
 }
 
+bool TKxButtonPair::takesFocus() const {
+  return focusControl_ && focusControl_->focusPolicy() != Qt::NoFocus && focusControl_->isEnabled() &&
+         focusControl_->isVisible();
+}
+
 bool TKxButtonPair::ButtonMouseDown() {
-  if (focusControl_ && focusControl_->focusPolicy() != Qt::NoFocus && focusControl_->isEnabled() &&
-      focusControl_->isVisible() && !focusControl_->hasFocus()) {
+  if (takesFocus() && !focusControl_->hasFocus()) {
     focusControl_->setFocus(Qt::MouseFocusReason);
     return focusControl_->hasFocus();
   }
   return true;
 }
+
+// An edit left with a value it keeps takes the focus back after the press
+// (a deferred re-focus on Qt); the click is then dropped, as the press would
+// have been had the focus come back at once.
+bool TKxButtonPair::focusHeld() const { return !takesFocus() || focusControl_->hasFocus(); }
 
 bool TKxButtonPair::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;

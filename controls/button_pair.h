@@ -37,8 +37,12 @@ class TKxButtonPair : public platform::Control {
 
  private:
   TKxControlButton* CreateButton();
+  // The focus control is set and could hold the focus.
+  bool takesFocus() const;
   // False when the press must not become a click because the focus could not be moved.
   bool ButtonMouseDown();
+  // A click goes on only while the focus control still holds the focus it was given.
+  bool focusHeld() const;
 
   TKxControlButton* main_ = nullptr;
   TKxControlButton* alt_ = nullptr;

@@ -91,12 +91,20 @@ void TKxCustomMemo::mouseReleaseEvent(QMouseEvent* event) {
   DoLineColChange();
 }
 
+// Touchpads and fine wheels send parts of a notch; they add up until a whole
+// notch has turned, so a slow turn scrolls too instead of being swallowed.
 void TKxCustomMemo::wheelEvent(QWheelEvent* event) {
-  const int notches = event->angleDelta().y() / 120;
-  if (notches < 0 && OnMouseWheelDown) OnMouseWheelDown();
-  if (notches > 0 && OnMouseWheelUp) OnMouseWheelUp();
+  constexpr int kNotch = 120;
+  wheelTurned_ += event->angleDelta().y();
   const int lines = (event->modifiers() & Qt::ControlModifier) ? QApplication::wheelScrollLines() : 1;
-  verticalScrollBar()->setValue(verticalScrollBar()->value() - notches * lines);
+  for (; wheelTurned_ <= -kNotch; wheelTurned_ += kNotch) {
+    if (OnMouseWheelDown) OnMouseWheelDown();
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + lines);
+  }
+  for (; wheelTurned_ >= kNotch; wheelTurned_ -= kNotch) {
+    if (OnMouseWheelUp) OnMouseWheelUp();
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - lines);
+  }
   event->accept();
 }
 

@@ -90,4 +90,6 @@ class TKxCustomMemo : public QPlainTextEdit, public platform::ParentColorFollowe
   platform::CanvasFont font_;
   bool tabOnEnter_ = false;
   bool reportedOnFirstShow_ = false;
+  // The wheel's turn not yet scrolled: less than a notch, in eighths of a degree.
+  int wheelTurned_ = 0;
 };

@@ -171,12 +171,28 @@ void TLmMoreImage::paintTo(Canvas& canvas) {
   paintLegends(canvas);
 }
 
+namespace {
+
+// An '&' marks the accelerator of a legend, but one with nothing after it is
+// the key's own character (the soft keyboard's "&" key) and must show.
+bool endsInLoneAmpersand(const std::string& legend) {
+  for (std::size_t i = 0; i < legend.size(); ++i)
+    if (legend[i] == '&' && ++i == legend.size()) return true;
+  return false;
+}
+
+void drawLegend(Canvas& canvas, TRect box, const std::string& legend) {
+  const unsigned centred = platform::dtCenter | platform::dtVCenter | platform::dtSingleLine;
+  canvas.drawText(box, legend, endsInLoneAmpersand(legend) ? centred | platform::dtNoPrefix : centred);
+}
+
+}  // namespace
+
 void TLmMoreImage::paintLegends(Canvas& canvas) {
   TRect r{0, 0, width(), height()};
-  const unsigned centred = platform::dtCenter | platform::dtVCenter | platform::dtSingleLine;
   const std::string& current = GetCurrentStr();
   if (drawCharNum_ == dcnOne) {
-    canvas.drawText(r, current, centred);
+    drawLegend(canvas, r, current);
     return;
   }
   const std::string& other = current != upperStr_ ? upperStr_ : lowerStr_;
@@ -189,12 +205,12 @@ void TLmMoreImage::paintLegends(Canvas& canvas) {
     return topRight ? TRect{r.right - w, r.top, r.right, r.top + h} : TRect{r.left, r.bottom - h, r.left + w, r.bottom};
   };
   TRect mainBox = cornerBox(current == upperStr_);
-  canvas.drawText(mainBox, current, centred);
+  drawLegend(canvas, mainBox, current);
   if (other != lowerStr_) r = {r.left + 1, r.top - 1, r.right - 1, r.bottom + 1};
   else r = {r.left + 2, r.top, r.right - 2, r.bottom};
   const platform::CanvasFont mainFont = canvas.font();
   canvas.font() = tinyFont_;
   TRect tinyBox = cornerBox(other == upperStr_);
-  canvas.drawText(tinyBox, other, centred);
+  drawLegend(canvas, tinyBox, other);
   canvas.font() = mainFont;
 }

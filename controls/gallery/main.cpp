@@ -362,6 +362,9 @@ void keyFaceSheet() {
   shifted->setDrawCharNum(dcnTwo);
   shifted->setShiftIsUpper(true);
   shifted->setShiftState(ksDown);
+  auto* ampersand = key("与号", "7", "&");
+  ampersand->setDrawCharNum(dcnTwo);
+  ampersand->setShiftIsUpper(true);
   enter(key("热", "q", "Q"));
   key("按下锁存", "Shift", "Shift")->setDown(true);
   key("禁用", "w", "W")->setEnabled(false);

@@ -6,7 +6,9 @@
 
 #include "controls/button_edit.h"
 #include "controls/control_helpers.h"
+#include "controls/numeric_edit.h"
 #include "platform/gui/custom_panel.h"
+#include "platform/gui/form.h"
 #include "platform/gui/testing/widget_harness.h"
 
 using platform::TShortCut;
@@ -58,6 +60,32 @@ TEST_F(ButtonEditTest, ShortCutsClickTheirShownButtonAndTypeNothing) {
     EXPECT_EQ(altClicks, c.alt);
     EXPECT_EQ(edit->text().isEmpty(), c.main + c.alt > 0 || c.key == Qt::Key_F4);
   }
+}
+
+TEST(ButtonEditShortCutTest, ItsOwnShortCutComesBeforeTheWindowsAccelerators) {
+  platform::testing::WithGuiApplication app;
+  platform::Form form;
+  form.resize(300, 120);
+  auto* amount = new TKxEdit(&form);
+  amount->setGeometry(100, 60, 121, 20);
+  amount->setCaption("&Amount");
+  auto* edit = new TKxButtonEdit(&form);
+  edit->setGeometry(100, 20, 121, 21);
+  edit->SetVisible(TKxCustomButtonEdit::AltButton, true);
+  edit->SetShortCut(TKxCustomButtonEdit::AltButton, platform::scAlt | 'A');
+  int altClicks = 0;
+  edit->OnAltBtnClick = [&] { ++altClicks; };
+  form.show();
+  QApplication::setActiveWindow(&form);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(altClicks, 1);
+  EXPECT_TRUE(edit->hasFocus());
+  edit->SetVisible(TKxCustomButtonEdit::AltButton, false);
+  QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(altClicks, 1);
+  EXPECT_TRUE(amount->hasFocus()) << "without its button the accelerator is the label's again";
+  form.hide();
 }
 
 TEST_F(ButtonEditTest, WithoutKeyEditingEveryChangeIsRefusedWithABeep) {
@@ -144,6 +172,29 @@ TEST_F(ButtonEditTest, PressingAButtonFocusesTheEditFirst) {
   EXPECT_TRUE(edit->hasFocus());
   QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(mainClicks, 1);
+  host.hide();
+}
+
+TEST_F(ButtonEditTest, NoClickWhenAnEditKeepingABadValueTakesTheFocusBack) {
+  auto* amount = new TKxNumericEdit(&host);
+  amount->setGeometry(20, 60, 121, 21);
+  amount->SetMax(10);
+  amount->SetMin(1);
+  amount->OnRangeError = [](double, double, bool& autoCorrect) { autoCorrect = false; };
+  host.show();
+  QApplication::setActiveWindow(&host);
+  amount->setFocus();
+  amount->setText("50");
+  TKxControlButton* button = edit->GetButton(TKxCustomButtonEdit::MainButton);
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(amount->hasFocus());
+  EXPECT_EQ(mainClicks, 0);
+  amount->setText("5");
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(mainClicks, 1) << "a value in range lets the click through";
   host.hide();
 }
 

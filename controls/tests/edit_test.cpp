@@ -12,6 +12,7 @@
 #include "controls/kx_edit.h"
 #include "controls/kx_memo.h"
 #include "platform/gui/custom_panel.h"
+#include "platform/gui/form.h"
 #include "platform/gui/system_colours.h"
 #include "platform/gui/testing/widget_harness.h"
 
@@ -185,6 +186,43 @@ TEST_F(EditTest, HiddenLabelStaysHiddenWhenTheControlShows) {
   EXPECT_FALSE(edit->boundLabel()->isHidden());
   edit->hide();
   EXPECT_TRUE(edit->boundLabel()->isHidden());
+}
+
+TEST(BoundLabelTest, AcceleratorInTheCaptionFocusesItsControl) {
+  platform::testing::WithGuiApplication app;
+  platform::Form form;
+  form.resize(300, 120);
+  auto* amount = new TKxEdit(&form);
+  amount->setGeometry(100, 20, 121, 20);
+  amount->setCaption("&Amount");
+  auto* other = new TKxEdit(&form);
+  other->setGeometry(100, 60, 121, 20);
+  other->setCaption("Price");
+  form.show();
+  QApplication::setActiveWindow(&form);
+  struct Step {
+    const char* what;
+    Qt::Key key;
+    bool enabled;
+    bool focused;
+  };
+  const Step steps[] = {
+      {"Alt and the caption's accelerator", Qt::Key_A, true, true},
+      {"another letter", Qt::Key_P, true, false},
+      {"a disabled control", Qt::Key_A, false, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    amount->setEnabled(s.enabled);
+    other->clear();
+    other->setFocus();
+    QTest::keyClick(other, s.key, Qt::AltModifier);
+    EXPECT_EQ(amount->hasFocus(), s.focused);
+    if (s.focused) {
+      EXPECT_EQ(other->text(), "") << "the accelerator types nothing";
+    }
+  }
+  form.hide();
 }
 
 TEST_F(EditTest, EnterMovesOnWhenAsked) {
@@ -431,6 +469,38 @@ TEST_F(MemoTest, WheelScrollsOneLineOrTheSystemCountWithCtrl) {
   wheel(-1, Qt::NoModifier);
   EXPECT_EQ(bar->value(), QApplication::wheelScrollLines());
   EXPECT_EQ(std::pair(downs, ups), std::pair(2, 1));
+}
+
+TEST_F(MemoTest, WheelPartsOfANotchAddUpAndEveryNotchCounts) {
+  QStringList lines;
+  for (int i = 0; i < 40; ++i) lines << QString::number(i);
+  memo.setPlainText(lines.join(u'\n'));
+  QScrollBar* bar = memo.verticalScrollBar();
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &event);
+  };
+  int downs = 0, ups = 0;
+  memo.OnMouseWheelDown = [&] { ++downs; };
+  memo.OnMouseWheelUp = [&] { ++ups; };
+  struct Step {
+    const char* what;
+    int delta, value, downs, ups;
+  };
+  const Step steps[] = {
+      {"half a notch down", -60, 0, 0, 0},
+      {"the other half", -60, 1, 1, 0},
+      {"two notches at once", -240, 3, 3, 0},
+      {"a fine turn up", 15, 3, 3, 0},
+      {"up to a whole notch", 105, 2, 3, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    wheel(s.delta);
+    EXPECT_EQ(bar->value(), s.value);
+    EXPECT_EQ(std::pair(downs, ups), std::pair(s.downs, s.ups));
+  }
 }
 
 TEST_F(MemoTest, PaintsTheEditsFrameAndColours) {

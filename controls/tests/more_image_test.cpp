@@ -29,8 +29,18 @@ void mouse(QWidget& widget, QEvent::Type type) {
   QApplication::sendEvent(&widget, &event);
 }
 
+// The colour of the small legend.
+constexpr TColor kTiny = 0x8E8E8F;
+
 class KeyFaceTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
+  // A 40 × 40 key on a plain white face, so only the legends are dark.
+  void whiteFace() {
+    key->resize(40, 40);
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    key->setGlyph(white);
+  }
   platform::Control host;
   TLmMoreImage* key = new TLmMoreImage(&host);
 };
@@ -125,14 +135,10 @@ QRect boxOf(const QImage& image, TColor colour) {
 }
 
 TEST_F(KeyFaceTest, TwoLegendsSitInOppositeCorners) {
-  key->resize(40, 40);
-  QImage white(4, 4, QImage::Format_RGB32);
-  white.fill(Qt::white);
-  key->setGlyph(white);
+  whiteFace();
   key->setDrawCharNum(dcnTwo);
   key->setLowerStr("1");
   key->setUpperStr("!");
-  constexpr TColor kTiny = 0x8E8E8F;
   struct Case {
     const char* what;
     bool shiftIsUpper;
@@ -162,6 +168,30 @@ TEST_F(KeyFaceTest, TwoLegendsSitInOppositeCorners) {
     EXPECT_GT(main.height(), tiny.height()) << "the main legend is the larger";
   }
   platform::testing::writeSnapshot(key->renderImage(), "key_face_two_legends");
+}
+
+TEST_F(KeyFaceTest, AnAmpersandLegendShowsInEitherPlace) {
+  whiteFace();
+  key->setShiftIsUpper(true);
+  key->setLowerStr("7");
+  key->setUpperStr("&");
+  struct Case {
+    const char* what;
+    TDrawCharNum legends;
+    TKeyState shift;
+    TColor colour;
+  };
+  const Case cases[] = {
+      {"small, beside the 7", dcnTwo, ksUp, kTiny},
+      {"large, shifted", dcnTwo, ksDown, platform::clBlack},
+      {"alone", dcnOne, ksDown, platform::clBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    key->setDrawCharNum(c.legends);
+    key->setShiftState(c.shift);
+    EXPECT_FALSE(boxOf(key->renderImage(), c.colour).isEmpty());
+  }
 }
 
 TEST_F(KeyFaceTest, AcceleratorOfTheCurrentLegendClicks) {
