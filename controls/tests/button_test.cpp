@@ -306,6 +306,22 @@ TEST_F(RepeatingButtonTest, AFailingRepeatClickStopsTheTimer) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(RepeatingButtonTest, AZeroDelayStopsTheRepeatInsteadOfClickingAsFastAsItCan) {
+  struct Case { int initialDelay, delay, clicksWhileHeld; };
+  // A timer of interval 0 does not run, as the system's timers did not.
+  const Case cases[] = {{0, 100, 0}, {400, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.initialDelay) + "/" + std::to_string(c.delay));
+    clicks = 0;
+    button.setInitialDelay(c.initialDelay);
+    button.setDelay(c.delay);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    timers.advance(1000);
+    EXPECT_EQ(clicks, c.clicksWhileHeld);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(40, 40));
+  }
+}
+
 // A form with an edit, a default OK button and a cancel button.
 class DialogKeysTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
