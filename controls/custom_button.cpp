@@ -100,9 +100,11 @@ void TKxCustomButton::updateActiveDefault(QWidget* focused) {
   update();
 }
 
+// Qt shows a widget again after every hide, where the system created its
+// window once; a button shown again must not take Enter from a focused one.
 void TKxCustomButton::showEvent(QShowEvent* event) {
   platform::Control::showEvent(event);
-  activeDefault_ = default_;
+  updateActiveDefault(window()->focusWidget());
 }
 
 void TKxCustomButton::click() {

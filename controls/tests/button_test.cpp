@@ -394,6 +394,16 @@ TEST_F(DialogKeysTest, ChangingDefaultMovesEnter) {
   EXPECT_FALSE(ok->isActiveDefault());
 }
 
+TEST_F(DialogKeysTest, ADefaultShownAgainLeavesEnterWithTheFocusedButton) {
+  cancel->setFocus();
+  ASSERT_TRUE(cancel->hasFocus());
+  ok->hide();
+  ok->show();
+  EXPECT_FALSE(ok->isActiveDefault());
+  QTest::keyClick(cancel, Qt::Key_Return);
+  EXPECT_EQ(clicked, "cancel ");
+}
+
 TEST_F(DialogKeysTest, EnterFromACheckBoxGoesToTheDefault) {
   // Only push buttons take Enter for themselves; a check box is no push button.
   auto* check = new QCheckBox(QStringLiteral("记住"), &form);
