@@ -215,9 +215,23 @@ void TKxCustomButton::keyReleaseEvent(QKeyEvent* event) {
   }
 }
 
+// A disabled or hidden widget is sent no mouse or Space release: a held
+// press ends here instead, or the button would come back pressed.
+void TKxCustomButton::endPress() {
+  tracking_ = spaceDown_ = false;
+  RedrawPressed(false);
+}
+
 void TKxCustomButton::changeEvent(QEvent* event) {
   platform::Control::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) update();
+  if (event->type() != QEvent::EnabledChange) return;
+  if (!isEnabled()) endPress();
+  update();
+}
+
+void TKxCustomButton::hideEvent(QHideEvent* event) {
+  platform::Control::hideEvent(event);
+  endPress();
 }
 
 TRect TKxCustomButton::captionArea() const {

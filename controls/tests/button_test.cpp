@@ -459,6 +459,38 @@ TEST_F(DialogKeysTest, ModalResultEndsTheDialogBeforeOnClickRuns) {
   EXPECT_EQ(form.modalResult(), platform::mrOk);
 }
 
+// Opens the caption rectangle, which moves with the pressed look.
+class OpenButton : public TKxButton {
+ public:
+  using TKxButton::TKxButton;
+  using TKxCustomButton::GetCaptionRect;
+};
+
+TEST_F(DialogKeysTest, DisablingOrHidingWhileHeldEndsThePress) {
+  auto* held = new OpenButton(&form);
+  held->move(0, 55);
+  held->show();
+  held->OnClick = [this] { clicked += "held "; };
+  const TRect released = held->GetCaptionRect();
+  // A disabled or hidden widget is sent no release: the press ends there, or
+  // the button would show pressed under the pointer once it is back.
+  const std::pair<const char*, std::function<void(bool)>> ways[] = {
+      {"disabled", [held](bool on) { held->setEnabled(on); }},
+      {"hidden", [held](bool on) { held->setVisible(on); }},
+  };
+  for (const auto& [name, setOn] : ways) {
+    SCOPED_TRACE(name);
+    QTest::mousePress(held, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_NE(held->GetCaptionRect(), released) << "pressed look";
+    setOn(false);
+    setOn(true);
+    QTest::mouseMove(held, QPoint(12, 12));
+    EXPECT_EQ(held->GetCaptionRect(), released);
+    QTest::mouseRelease(held, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(clicked, "");
+  }
+}
+
 TEST_F(DialogKeysTest, PressReleasedOutsideDoesNotClick) {
   QTest::mousePress(cancel, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_TRUE(cancel->hasFocus());
