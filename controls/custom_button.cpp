@@ -169,6 +169,11 @@ void TKxCustomButton::focusInEvent(QFocusEvent* event) {
 
 void TKxCustomButton::focusOutEvent(QFocusEvent* event) {
   platform::Control::focusOutEvent(event);
+  // The Space's release goes to the control that has the focus now.
+  if (spaceDown_) {
+    spaceDown_ = false;
+    RedrawPressed(false);
+  }
   setHot(false, true);
   RedrawFocus();
 }

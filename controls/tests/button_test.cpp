@@ -491,6 +491,21 @@ TEST_F(DialogKeysTest, DisablingOrHidingWhileHeldEndsThePress) {
   }
 }
 
+TEST_F(DialogKeysTest, SpaceHeldWhenTheFocusMovesOnLetsTheButtonUp) {
+  auto* held = new OpenButton(&form);
+  held->move(0, 55);
+  held->show();
+  held->OnClick = [this] { clicked += "held "; };
+  const TRect released = held->GetCaptionRect();
+  held->setFocus();
+  QTest::keyPress(held, Qt::Key_Space);
+  EXPECT_NE(held->GetCaptionRect(), released) << "pressed look";
+  edit->setFocus();
+  QTest::keyRelease(edit, Qt::Key_Space);
+  EXPECT_EQ(held->GetCaptionRect(), released) << "no longer pressed";
+  EXPECT_EQ(clicked, "");
+}
+
 TEST_F(DialogKeysTest, PressReleasedOutsideDoesNotClick) {
   QTest::mousePress(cancel, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_TRUE(cancel->hasFocus());
