@@ -81,13 +81,22 @@ void TKxControlButton::mousePressEvent(QMouseEvent* event) {
       repeatTimer_ = platform::createTimer();
       repeatTimer_->setOnTimeout([this] { repeatTick(); });
     }
-    repeatTimer_->setInterval(initialDelay_);
-    repeatTimer_->start();
+    runRepeatTimer(initialDelay_);
   }
 }
 
+// The system's timers did not run at an interval of 0, where a Qt timer
+// would fire on every pass of the event loop and click without pause.
+void TKxControlButton::runRepeatTimer(uint16_t ms) {
+  repeatTimer_->setInterval(ms);
+  if (ms == 0)
+    repeatTimer_->stop();
+  else if (!repeatTimer_->isActive())
+    repeatTimer_->start();
+}
+
 void TKxControlButton::repeatTick() {
-  repeatTimer_->setInterval(delay_);
+  runRepeatTimer(delay_);
   // Capture is held for as long as the press is tracked.
   if (!pressed_ || !tracking_) return;
   try {

@@ -66,6 +66,8 @@ class TKxControlButton : public platform::Control {
   void click();
   void endPress();
   void repeatTick();
+  // Sets the interval and runs the timer, or stops it at 0.
+  void runRepeatTimer(uint16_t ms);
   void setHot(bool hot);
 
   platform::TColor frameColor_ = platform::clBtnShadow;

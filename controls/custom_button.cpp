@@ -100,9 +100,11 @@ void TKxCustomButton::updateActiveDefault(QWidget* focused) {
   update();
 }
 
+// Qt shows a widget again after every hide, where the system created its
+// window once; a button shown again must not take Enter from a focused one.
 void TKxCustomButton::showEvent(QShowEvent* event) {
   platform::Control::showEvent(event);
-  activeDefault_ = default_;
+  updateActiveDefault(window()->focusWidget());
 }
 
 void TKxCustomButton::click() {
@@ -167,6 +169,11 @@ void TKxCustomButton::focusInEvent(QFocusEvent* event) {
 
 void TKxCustomButton::focusOutEvent(QFocusEvent* event) {
   platform::Control::focusOutEvent(event);
+  // The Space's release goes to the control that has the focus now.
+  if (spaceDown_) {
+    spaceDown_ = false;
+    RedrawPressed(false);
+  }
   setHot(false, true);
   RedrawFocus();
 }
@@ -213,9 +220,23 @@ void TKxCustomButton::keyReleaseEvent(QKeyEvent* event) {
   }
 }
 
+// A disabled or hidden widget is sent no mouse or Space release: a held
+// press ends here instead, or the button would come back pressed.
+void TKxCustomButton::endPress() {
+  tracking_ = spaceDown_ = false;
+  RedrawPressed(false);
+}
+
 void TKxCustomButton::changeEvent(QEvent* event) {
   platform::Control::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) update();
+  if (event->type() != QEvent::EnabledChange) return;
+  if (!isEnabled()) endPress();
+  update();
+}
+
+void TKxCustomButton::hideEvent(QHideEvent* event) {
+  platform::Control::hideEvent(event);
+  endPress();
 }
 
 TRect TKxCustomButton::captionArea() const {

@@ -91,6 +91,7 @@ class TKxCustomButton : public platform::Control {
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void captionChanged() override;
 
  private:
@@ -98,6 +99,7 @@ class TKxCustomButton : public platform::Control {
   // Without a focused control the Default setting decides.
   void updateActiveDefault(QWidget* focused);
   void setHot(bool hot, bool always);
+  void endPress();
   void setColourField(platform::TColor& field, platform::TColor value);
 
   platform::TAlignment alignment_ = platform::TAlignment::taCenter;

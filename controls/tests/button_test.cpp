@@ -306,6 +306,22 @@ TEST_F(RepeatingButtonTest, AFailingRepeatClickStopsTheTimer) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(RepeatingButtonTest, AZeroDelayStopsTheRepeatInsteadOfClickingAsFastAsItCan) {
+  struct Case { int initialDelay, delay, clicksWhileHeld; };
+  // A timer of interval 0 does not run, as the system's timers did not.
+  const Case cases[] = {{0, 100, 0}, {400, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.initialDelay) + "/" + std::to_string(c.delay));
+    clicks = 0;
+    button.setInitialDelay(c.initialDelay);
+    button.setDelay(c.delay);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    timers.advance(1000);
+    EXPECT_EQ(clicks, c.clicksWhileHeld);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(40, 40));
+  }
+}
+
 // A form with an edit, a default OK button and a cancel button.
 class DialogKeysTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
@@ -378,6 +394,16 @@ TEST_F(DialogKeysTest, ChangingDefaultMovesEnter) {
   EXPECT_FALSE(ok->isActiveDefault());
 }
 
+TEST_F(DialogKeysTest, ADefaultShownAgainLeavesEnterWithTheFocusedButton) {
+  cancel->setFocus();
+  ASSERT_TRUE(cancel->hasFocus());
+  ok->hide();
+  ok->show();
+  EXPECT_FALSE(ok->isActiveDefault());
+  QTest::keyClick(cancel, Qt::Key_Return);
+  EXPECT_EQ(clicked, "cancel ");
+}
+
 TEST_F(DialogKeysTest, EnterFromACheckBoxGoesToTheDefault) {
   // Only push buttons take Enter for themselves; a check box is no push button.
   auto* check = new QCheckBox(QStringLiteral("记住"), &form);
@@ -431,6 +457,53 @@ TEST_F(DialogKeysTest, ModalResultEndsTheDialogBeforeOnClickRuns) {
   EXPECT_FALSE(visibleDuringClick);
   EXPECT_EQ(form.result(), platform::mrOk);
   EXPECT_EQ(form.modalResult(), platform::mrOk);
+}
+
+// Opens the caption rectangle, which moves with the pressed look.
+class OpenButton : public TKxButton {
+ public:
+  using TKxButton::TKxButton;
+  using TKxCustomButton::GetCaptionRect;
+};
+
+TEST_F(DialogKeysTest, DisablingOrHidingWhileHeldEndsThePress) {
+  auto* held = new OpenButton(&form);
+  held->move(0, 55);
+  held->show();
+  held->OnClick = [this] { clicked += "held "; };
+  const TRect released = held->GetCaptionRect();
+  // A disabled or hidden widget is sent no release: the press ends there, or
+  // the button would show pressed under the pointer once it is back.
+  const std::pair<const char*, std::function<void(bool)>> ways[] = {
+      {"disabled", [held](bool on) { held->setEnabled(on); }},
+      {"hidden", [held](bool on) { held->setVisible(on); }},
+  };
+  for (const auto& [name, setOn] : ways) {
+    SCOPED_TRACE(name);
+    QTest::mousePress(held, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_NE(held->GetCaptionRect(), released) << "pressed look";
+    setOn(false);
+    setOn(true);
+    QTest::mouseMove(held, QPoint(12, 12));
+    EXPECT_EQ(held->GetCaptionRect(), released);
+    QTest::mouseRelease(held, Qt::LeftButton, {}, QPoint(12, 12));
+    EXPECT_EQ(clicked, "");
+  }
+}
+
+TEST_F(DialogKeysTest, SpaceHeldWhenTheFocusMovesOnLetsTheButtonUp) {
+  auto* held = new OpenButton(&form);
+  held->move(0, 55);
+  held->show();
+  held->OnClick = [this] { clicked += "held "; };
+  const TRect released = held->GetCaptionRect();
+  held->setFocus();
+  QTest::keyPress(held, Qt::Key_Space);
+  EXPECT_NE(held->GetCaptionRect(), released) << "pressed look";
+  edit->setFocus();
+  QTest::keyRelease(edit, Qt::Key_Space);
+  EXPECT_EQ(held->GetCaptionRect(), released) << "no longer pressed";
+  EXPECT_EQ(clicked, "");
 }
 
 TEST_F(DialogKeysTest, PressReleasedOutsideDoesNotClick) {
