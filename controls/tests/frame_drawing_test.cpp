@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QTemporaryDir>
 #include <fstream>
 
 #include "controls/colour_compare.h"
@@ -137,19 +137,21 @@ TEST(SkinBitmap, NineSliceKeepsCornersAndStretchesTheRest) {
 
 TEST(SkinBitmap, LoadingLeavesTheTargetAloneWhenTheFileIsMissing) {
   platform::testing::ensureGuiApplication();
+  QTemporaryDir folder;  // the files of this run only
+  const std::string dir = folder.path().toStdString();
   QImage target(7, 5, QImage::Format_RGB32);
   target.fill(Qt::red);
-  LoadScaledSkinBitmap(QDir::tempPath().toStdString() + "/no_such_skin.bmp", &target, 60, 20, 3);
+  LoadScaledSkinBitmap(dir + "/no_such_skin.bmp", &target, 60, 20, 3);
   EXPECT_EQ(target.size(), QSize(7, 5));
   EXPECT_EQ(target.pixel(0, 0), qRgb(255, 0, 0));
 
-  const std::string garbage = QDir::tempPath().toStdString() + "/skin_not_a_picture.bmp";
+  const std::string garbage = dir + "/skin_not_a_picture.bmp";
   std::ofstream(garbage) << "text";
   EXPECT_THROW(LoadScaledSkinBitmap(garbage, &target, 60, 20, 3), platform::ImageFileError);
 
   QImage skin(9, 9, QImage::Format_RGB32);
   skin.fill(Qt::blue);
-  const std::string bmp = QDir::tempPath().toStdString() + "/skin_ok.bmp";
+  const std::string bmp = dir + "/skin_ok.bmp";
   skin.save(QString::fromStdString(bmp), "BMP");
   LoadScaledSkinBitmap(bmp, &target, 60, 20, 3);
   EXPECT_EQ(target.size(), QSize(60, 20));
