@@ -29,6 +29,9 @@ TcpClient::TcpClient() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
 }
 
 TcpClient::TcpClient(int connectedFd, std::string host, uint16_t port) : TcpClient() {
+  // Small messages go out at once on accepted connections too.
+  int one = 1;
+  setsockopt(connectedFd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   fd_ = connectedFd;
   host_ = std::move(host);
   port_ = port;

@@ -3,13 +3,6 @@
 #include "platform/core/clock.h"
 #include "testbed/market/market_login.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -18,61 +11,20 @@ namespace testbed {
 namespace {
 
 constexpr int kHeader = 32;
+constexpr int kNoTimeOut = -1;
 
-bool readAll(int fd, void* data, std::size_t size) {
-  auto* out = static_cast<char*>(data);
-  while (size > 0) {
-    ssize_t got = ::recv(fd, out, size, 0);
-    if (got <= 0) return false;
-    out += got;
-    size -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    ssize_t put = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (put <= 0) return false;
-    sent += static_cast<std::size_t>(put);
-  }
-  return true;
+int checkedHeaderSize(int headerSize) {
+  if (headerSize < 4 || headerSize > kHeader) throw std::invalid_argument("header size must be 4..32");
+  return headerSize;
 }
 
 }  // namespace
 
-MarketServer::MarketServer(int headerSize, uint16_t port) : headerSize_(headerSize) {
-  if (headerSize < 4 || headerSize > kHeader) throw std::invalid_argument("header size must be 4..32");
-  listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  int yes = 1;
-  ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
-  socklen_t length = sizeof address;
-  if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 16) != 0 ||
-      ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    ::close(listenFd_);
-    throw std::runtime_error(std::string("market server cannot listen: ") + std::strerror(errno));
-  }
-  port_ = ntohs(address.sin_port);
-  acceptThread_ = std::thread(&MarketServer::acceptLoop, this);
-}
+MarketServer::MarketServer(int headerSize, uint16_t port)
+    : headerSize_(checkedHeaderSize(headerSize)),
+      server_([this](platform::TcpClient& connection) { serve(connection); }, port) {}
 
-MarketServer::~MarketServer() {
-  stopping_ = true;
-  ::shutdown(listenFd_, SHUT_RDWR);
-  acceptThread_.join();
-  {
-    std::lock_guard lock(m_);
-    for (int fd : openFds_) ::shutdown(fd, SHUT_RDWR);
-  }
-  for (auto& server : servers_) server.join();
-  for (int fd : openFds_) ::close(fd);
-  ::close(listenFd_);
-}
+MarketServer::~MarketServer() { server_.stop(); }
 
 void MarketServer::script(uint16_t protocol, std::vector<MarketStep> steps) {
   std::lock_guard lock(m_);
@@ -95,17 +47,14 @@ void MarketServer::onReceived(std::function<void(const ReceivedPacket&)> hook) {
 }
 
 bool MarketServer::push(const MarketPacket& packet) {
-  int fd;
-  {
-    std::lock_guard lock(m_);
-    fd = latestFd_;
-  }
-  return fd >= 0 && send(fd, packet);
+  // Held while writing: the connection's thread forgets it under m_ before it ends.
+  std::lock_guard lock(m_);
+  return latest_ && send(*latest_, packet);
 }
 
 void MarketServer::closeClient() {
   std::lock_guard lock(m_);
-  if (latestFd_ >= 0) ::shutdown(latestFd_, SHUT_RDWR);
+  if (latest_) latest_->close();
 }
 
 std::vector<ReceivedPacket> MarketServer::received() const {
@@ -128,73 +77,62 @@ bool MarketServer::waitConnections(int count, std::chrono::milliseconds limit) c
   return changed_.wait_for(lock, limit, [&] { return connections_ >= count; });
 }
 
-void MarketServer::acceptLoop() {
-  while (!stopping_) {
-    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (stopping_) return;
-      continue;
-    }
-    int yes = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+void MarketServer::serve(platform::TcpClient& connection) {
+  int number;
+  {
     std::lock_guard lock(m_);
-    if (stopping_) {
-      ::close(fd);
-      return;
-    }
-    openFds_.push_back(fd);
-    latestFd_ = fd;
-    int connection = ++connections_;
-    servers_.emplace_back(&MarketServer::serve, this, fd, connection);
+    latest_ = &connection;
+    number = ++connections_;
     changed_.notify_all();
   }
-}
+  try {
+    for (;;) {
+      unsigned char header[kHeader];
+      connection.readExact(header, kHeader, kNoTimeOut);
+      ReceivedPacket in;
+      in.connection = number;
+      in.header.assign(reinterpret_cast<char*>(header), kHeader);
+      in.packet.protocol = static_cast<uint16_t>(header[2] << 8 | header[3]);
+      in.packet.retCode.assign(reinterpret_cast<char*>(header + 4), 5);
+      in.packet.more = static_cast<char>(header[9]);
+      in.packet.body.resize(static_cast<std::size_t>(header[0] << 8 | header[1]));
+      connection.readExact(in.packet.body.data(), in.packet.body.size(), kNoTimeOut);
 
-void MarketServer::serve(int fd, int connection) {
-  for (;;) {
-    unsigned char header[kHeader];
-    if (!readAll(fd, header, kHeader)) break;
-    ReceivedPacket in;
-    in.connection = connection;
-    in.header.assign(reinterpret_cast<char*>(header), kHeader);
-    in.packet.protocol = static_cast<uint16_t>(header[2] << 8 | header[3]);
-    in.packet.retCode.assign(reinterpret_cast<char*>(header + 4), 5);
-    in.packet.more = static_cast<char>(header[9]);
-    in.packet.body.resize(static_cast<std::size_t>(header[0] << 8 | header[1]));
-    if (!readAll(fd, in.packet.body.data(), in.packet.body.size())) break;
-
-    std::vector<MarketStep> steps;
-    std::function<void(const ReceivedPacket&)> hook;
-    {
-      std::lock_guard lock(m_);
-      received_.push_back(in);
-      hook = receivedHook_;
-      auto found = scripts_.find(in.packet.protocol);
-      std::optional<MarketPacket> answer;
-      if (found == scripts_.end() && login_) answer = login_->answer(in.packet, platform::clock().localNow());
-      if (found != scripts_.end()) {
-        steps = found->second;
-      } else if (answer) {
-        steps.push_back(MarketStep::reply(*answer));
-      } else if (echo_) {
-        steps.push_back(MarketStep::reply({in.packet.protocol, "00000", 'N', in.packet.body}));
+      std::vector<MarketStep> steps;
+      std::function<void(const ReceivedPacket&)> hook;
+      {
+        std::lock_guard lock(m_);
+        received_.push_back(in);
+        hook = receivedHook_;
+        auto found = scripts_.find(in.packet.protocol);
+        std::optional<MarketPacket> answer;
+        if (found == scripts_.end() && login_) answer = login_->answer(in.packet, platform::clock().localNow());
+        if (found != scripts_.end()) {
+          steps = found->second;
+        } else if (answer) {
+          steps.push_back(MarketStep::reply(*answer));
+        } else if (echo_) {
+          steps.push_back(MarketStep::reply({in.packet.protocol, "00000", 'N', in.packet.body}));
+        }
+        changed_.notify_all();
       }
-      changed_.notify_all();
-    }
-    if (hook) hook(in);
-    for (const MarketStep& step : steps) {
-      if (step.kind == MarketStep::Kind::Reply) {
-        send(fd, step.packet);
-      } else if (step.kind == MarketStep::Kind::Delay) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(step.delayMs));
-      } else {
-        ::shutdown(fd, SHUT_RDWR);
+      if (hook) hook(in);
+      for (const MarketStep& step : steps) {
+        if (step.kind == MarketStep::Kind::Reply) {
+          send(connection, step.packet);
+        } else if (step.kind == MarketStep::Kind::Delay) {
+          if (server_.waitForStop(step.delayMs)) break;
+        } else {
+          connection.close();
+        }
       }
     }
+  } catch (const std::exception&) {
+    // The client closed, the server is stopping, or a step failed: this connection is done.
   }
   std::lock_guard lock(m_);
-  ::shutdown(fd, SHUT_RDWR);
-  if (latestFd_ == fd) latestFd_ = -1;
+  connection.close();
+  if (latest_ == &connection) latest_ = nullptr;
 }
 
 std::string MarketServer::frame(const MarketPacket& packet) const {
@@ -210,9 +148,14 @@ std::string MarketServer::frame(const MarketPacket& packet) const {
   return std::string(reinterpret_cast<char*>(header), static_cast<std::size_t>(headerSize_)) + packet.body;
 }
 
-bool MarketServer::send(int fd, const MarketPacket& packet) {
+bool MarketServer::send(platform::TcpClient& connection, const MarketPacket& packet) {
   std::lock_guard lock(writeMx_);
-  return writeAll(fd, frame(packet));
+  try {
+    connection.writeAll(frame(packet), kNoTimeOut);
+    return true;
+  } catch (const platform::NetError&) {
+    return false;
+  }
 }
 
 }  // namespace testbed

@@ -4,7 +4,6 @@
 // records every packet it receives and answers each protocol as scripted:
 // replies with return codes, continuation packets, delays, or a close.
 // Unscripted protocols get silence, or an echo when asked for one.
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -13,8 +12,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "platform/net/tcp_server.h"
 
 namespace testbed {
 
@@ -51,7 +51,7 @@ class MarketServer {
   MarketServer(const MarketServer&) = delete;
   MarketServer& operator=(const MarketServer&) = delete;
 
-  uint16_t port() const { return port_; }
+  uint16_t port() const { return server_.port(); }
 
   // Every request of the protocol runs these steps in order.
   void script(uint16_t protocol, std::vector<MarketStep> steps);
@@ -74,16 +74,11 @@ class MarketServer {
   bool waitConnections(int count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
  private:
-  void acceptLoop();
-  void serve(int fd, int connection);
-  bool send(int fd, const MarketPacket& packet);
+  void serve(platform::TcpClient& connection);
+  bool send(platform::TcpClient& connection, const MarketPacket& packet);
   std::string frame(const MarketPacket& packet) const;
 
   const int headerSize_;
-  int listenFd_ = -1;
-  uint16_t port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::thread acceptThread_;
 
   mutable std::mutex m_;
   mutable std::condition_variable changed_;
@@ -92,11 +87,12 @@ class MarketServer {
   std::shared_ptr<const MarketLogin> login_;
   std::function<void(const ReceivedPacket&)> receivedHook_;
   std::vector<ReceivedPacket> received_;
-  std::vector<int> openFds_;
-  std::vector<std::thread> servers_;
-  int latestFd_ = -1;
+  platform::TcpClient* latest_ = nullptr;  // the newest open connection, guarded by m_
   int connections_ = 0;
   std::mutex writeMx_;  // one writer at a time per server
+
+  // Last, so its connection threads end before the state they use goes.
+  platform::TcpServer server_;
 };
 
 }  // namespace testbed

@@ -25,7 +25,9 @@ TEST_F(ServiceTest, ContinuationPacketsAreJoinedAndCutToWholeRecords) {
     server_.push({protocol, "00000", 'N', std::string(7, 'c')});
     ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == c.delivered.size(); }));
     for (std::size_t i = 0; i < c.delivered.size(); ++i) EXPECT_EQ(receiver.deliveries[i].body.size(), c.delivered[i]);
-    if (c.recordSize == 10) EXPECT_EQ(receiver.deliveries[0].body, std::string(20, 'a') + std::string(20, 'b'));
+    if (c.recordSize == 10) {
+      EXPECT_EQ(receiver.deliveries[0].body, std::string(20, 'a') + std::string(20, 'b'));
+    }
     service_->UnregisterModule(&receiver);
   }
 }
