@@ -8,9 +8,8 @@ TPacketPool::~TPacketPool() { Clear(); }
 
 TSocketPacket* TPacketPool::GetPacket(int32_t size) {
   std::lock_guard lock(mutex_);
-  const uint32_t now = platform::tickMs();  // once per call: the walk runs on every received packet
   for (TSocketPacket* packet : packets_) {
-    const bool abandoned = now - packet->LastTouch() > AbandonedAfterMs && !packet->Pinned();
+    const bool abandoned = platform::ticksSince(packet->LastTouch()) > AbandonedAfterMs && !packet->Pinned();
     const bool acquired = packet->TryAcquire();
     if (acquired || abandoned) {
       try {
