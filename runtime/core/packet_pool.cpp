@@ -9,6 +9,8 @@ TPacketPool::~TPacketPool() { Clear(); }
 TSocketPacket* TPacketPool::GetPacket(int32_t size) {
   std::lock_guard lock(mutex_);
   for (TSocketPacket* packet : packets_) {
+    // The clock is read after the packet's touch: read once before the walk, a
+    // packet touched meanwhile would seem to come from the future and look abandoned.
     const bool abandoned = platform::ticksSince(packet->LastTouch()) > AbandonedAfterMs && !packet->Pinned();
     const bool acquired = packet->TryAcquire();
     if (acquired || abandoned) {
