@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/gallery/gallery_support.h"
 #include "controls/bit_btn.h"
 #include "controls/button_edit.h"
 #include "controls/colour_tags.h"
@@ -32,65 +33,9 @@
 
 using platform::TRect;
 
+using namespace gallery;
+
 namespace {
-
-QString outputFolder;
-
-void save(const QImage& image, const char* name) {
-  const QString path = outputFolder + QStringLiteral("/") + QString::fromLatin1(name) + QStringLiteral(".png");
-  if (!image.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
-  std::printf("%s\n", path.toLocal8Bit().constData());
-}
-
-QImage blank(int w, int h, QRgb colour = qRgb(240, 240, 240)) {
-  QImage image(w, h, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
-
-// A grid of labelled cells on a shown window, so focus, hover and presses act as on screen.
-class Sheet {
- public:
-  Sheet(int columns, int cellWidth, int cellHeight, int cells)
-      : columns_(columns), cellWidth_(cellWidth), cellHeight_(cellHeight) {
-    host_.setColor(0xF0F0F0);
-    host_.setFrameWidth(0);
-    host_.resize(columns * cellWidth, ((cells + columns - 1) / columns) * cellHeight);
-    host_.show();
-    QApplication::setActiveWindow(&host_);
-  }
-
-  template <class T>
-  T* add(const std::string& label) {
-    const int x = (count_ % columns_) * cellWidth_ + 6, y = (count_ / columns_) * cellHeight_ + 4;
-    ++count_;
-    auto* caption = new TKxHTMLLabel(&host_);
-    caption->setCaption(label);
-    caption->move(x, y);
-    auto* control = new T(&host_);
-    control->move(x, y + caption->height() + 2);
-    caption->show();
-    control->show();
-    return control;
-  }
-
-  void save(const char* name) { ::save(host_.grab().toImage(), name); }
-
- private:
-  TKxContainer host_;
-  int columns_, cellWidth_, cellHeight_, count_ = 0;
-};
-
-void enter(QWidget* widget) {
-  QEnterEvent event(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
-  QApplication::sendEvent(widget, &event);
-}
-
-void press(QWidget* widget) {
-  QMouseEvent event(QEvent::MouseButtonPress, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
 
 QImage stripGlyph(int cells) {
   QImage glyph(12 * cells, 12, QImage::Format_RGB32);
@@ -464,19 +409,6 @@ void pngButtonSheet() {
   sheet.save("png_buttons");
 }
 
-void focusIn(QWidget* widget) {
-  QFocusEvent event(QEvent::FocusIn);
-  QApplication::sendEvent(widget, &event);
-}
-
-// Moves the control right to leave room for its bound label on the left.
-template <class T>
-T* withLabel(T* control, const char* caption) {
-  control->move(control->x() + 50, control->y());
-  control->setCaption(caption);
-  return control;
-}
-
 void editSheet() {
   Sheet sheet(3, 230, 60, 9);
   const auto edit = [&](const char* name) {
@@ -553,34 +485,20 @@ void buttonEditSheet() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: gallery <output folder>\n");
-    return 2;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  outputFolder = QString::fromLocal8Bit(argv[1]);
-  if (!QDir().mkpath(outputFolder)) {
-    std::fprintf(stderr, "cannot create %s\n", argv[1]);
-    return 1;
-  }
-  try {
-    colourTagSheet();
-    frameSheet();
-    controlButtonSheet();
-    buttonSheet();
-    bitButtonSheet();
-    panelSheet();
-    labelSheet();
-    linkStateSheet();
-    keyFaceSheet();
-    marqueeSheet();
-    pngButtonSheet();
-    editSheet();
-    buttonEditSheet();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "gallery: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return gallery::run(argc, argv,
+                      {
+                          {"colourTagSheet", colourTagSheet},
+                          {"frameSheet", frameSheet},
+                          {"controlButtonSheet", controlButtonSheet},
+                          {"buttonSheet", buttonSheet},
+                          {"bitButtonSheet", bitButtonSheet},
+                          {"panelSheet", panelSheet},
+                          {"labelSheet", labelSheet},
+                          {"linkStateSheet", linkStateSheet},
+                          {"keyFaceSheet", keyFaceSheet},
+                          {"marqueeSheet", marqueeSheet},
+                          {"pngButtonSheet", pngButtonSheet},
+                          {"editSheet", editSheet},
+                          {"buttonEditSheet", buttonEditSheet},
+                      });
 }
