@@ -606,7 +606,7 @@ void TKxCustomComboBox::paintEvent(QPaintEvent*) {
 
 void TKxCustomComboBox::paintListText(Canvas& canvas) {
   TRect rect = TRect::fromQRect(QStyle::visualRect(layoutDirection(), this->rect(), editArea(this->rect())));
-  if (hasFocus() && !droppedDown_) {
+  if (focused_ && !droppedDown_) {
     canvas.fillRect(rect, platform::clHighlight);
     canvas.font().color = platform::clHighlightText;
   } else if (!isEnabled()) {

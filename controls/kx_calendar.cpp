@@ -242,9 +242,12 @@ void TKxCalendar::paintFrame(Canvas& canvas) {
   canvas.brush().style = platform::BrushStyle::Clear;
   canvas.font().color = kGrey;
   const TDateTime now = platform::Now();
-  TRect clock = kClock, today = kToday;
-  canvas.drawText(clock, platform::FormatDateTime("hh:nn:ss", now), platform::dtSingleLine | platform::dtVCenter);
-  canvas.drawText(today, platform::FormatDateTime("yyyy-mm-dd", now), platform::dtSingleLine | platform::dtVCenter);
+  // Unclipped: a face wider than the system's 宋体 must not cut the last digit.
+  const auto line = [&canvas](const TRect& box, const std::string& text) {
+    canvas.textOut(box.left, box.top + (box.height() - canvas.textHeight(text)) / 2, text);
+  };
+  line(kClock, platform::FormatDateTime("hh:nn:ss", now));
+  line(kToday, platform::FormatDateTime("yyyy-mm-dd", now));
   for (int i = 0; i < 7; ++i) {
     TRect box{13 + 27 * i, 17, 13 + 27 * i + 14, 31};
     canvas.font().color = i == 0 || i == 6 ? kWeekend : platform::clBlack;
