@@ -95,3 +95,20 @@ void DrawDropArrow(Canvas& canvas, const TRect& rect, int style, bool pressed, b
   canvas.brush().color = oldBrush;
   canvas.brush().style = oldBrushStyle;
 }
+
+void DrawSides(Canvas& canvas, const TRect& rect, TColor color, TSides sides, int lineWidth) {
+  if (color == platform::clNone) return;
+  const platform::Pen saved = canvas.pen();
+  canvas.pen() = {color, 1, platform::PenStyle::Solid};
+  const auto line = [&canvas](int x1, int y1, int x2, int y2) {
+    canvas.moveTo(x1, y1);
+    canvas.lineTo(x2, y2);
+  };
+  for (int i = 0; i < lineWidth; ++i) {
+    if (sides.has(sdLeft)) line(rect.left + i, rect.top, rect.left + i, rect.bottom);
+    if (sides.has(sdTop)) line(rect.left, rect.top + i, rect.right, rect.top + i);
+    if (sides.has(sdRight)) line(rect.right - 1 - i, rect.top, rect.right - 1 - i, rect.bottom);
+    if (sides.has(sdBottom)) line(rect.left, rect.bottom - 1 - i, rect.right, rect.bottom - 1 - i);
+  }
+  canvas.pen() = saved;
+}

@@ -20,3 +20,6 @@ void DrawControlFrame(platform::Canvas& canvas, int width, int height, TColor er
 TRect DrawFocusDots(platform::Canvas& canvas, const TRect& rect);
 // A down arrow filled with the brush: style 1 a chevron, any other a triangle.
 void DrawDropArrow(platform::Canvas& canvas, const TRect& rect, int style, bool pressed, bool enabled);
+// lineWidth parallel lines in color inward on each of sides, each the side's
+// full length; nothing in the no-colour value. The pen's style is kept.
+void DrawSides(platform::Canvas& canvas, const TRect& rect, TColor color, TSides sides, int lineWidth);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/gallery/gallery_support.h"
+#include "controls/gallery/combo_calendar_sheets.h"
 #include "controls/bit_btn.h"
 #include "controls/button_edit.h"
 #include "controls/colour_tags.h"
@@ -500,5 +501,9 @@ int main(int argc, char** argv) {
                           {"pngButtonSheet", pngButtonSheet},
                           {"editSheet", editSheet},
                           {"buttonEditSheet", buttonEditSheet},
+                          {"comboBoxSheet", comboBoxSheet},
+                          {"calendarSheet", calendarSheet},
+                          {"dateEditSheet", dateEditSheet},
+                          {"labelGridSheet", labelGridSheet},
                       });
 }

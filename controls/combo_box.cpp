@@ -1,0 +1,56 @@
+#include "controls/combo_box.h"
+
+std::string TKxComboBox::GetItemValue(int index) const {
+  if (index >= 0 && index < static_cast<int>(values_.size()) && !values_[index].empty()) return values_[index];
+  if (index >= 0 && index < count()) return item(index);
+  return {};
+}
+
+int TKxComboBox::selectedIndex() const {
+  if (!hasEditPart()) return itemIndex();
+  return text().empty() ? -1 : IndexOfItem(text());
+}
+
+// The system answered an item's empty value entry as "", so every change of
+// Values lost such a selection; the item's text stands in for it here, as in GetItemValue.
+std::string TKxComboBox::GetValue() const {
+  const int index = selectedIndex();
+  return index >= 0 ? GetItemValue(index) : text();
+}
+
+void TKxComboBox::selectValue(const std::string& value) {
+  int found = -1;
+  for (int i = 0; i < count() && found < 0; ++i)
+    if (GetItemValue(i) == value) found = i;
+  setItemIndex(found);
+  lastValue_ = value;
+}
+
+void TKxComboBox::SetValue(const std::string& value) {
+  if (value == lastValue_) return;
+  selectValue(value);
+  TKxCustomComboBox::Change();
+}
+
+void TKxComboBox::setValues(const std::vector<std::string>& values) {
+  const std::string current = GetValue();
+  values_ = values;
+  selectValue(current);
+  TKxCustomComboBox::Change();
+}
+
+void TKxComboBox::rememberSelection() {
+  if (itemIndex() >= 0) lastValue_ = GetItemValue(itemIndex());
+}
+
+// A selection by the user fires OnClick and OnChange once each; the system's
+// value handling fired OnChange a second time.
+void TKxComboBox::Change() {
+  TKxCustomComboBox::Change();
+  rememberSelection();
+}
+
+void TKxComboBox::Click() {
+  TKxCustomComboBox::Click();
+  rememberSelection();
+}

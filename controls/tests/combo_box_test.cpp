@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "controls/combo_box.h"
+#include "controls/kx_edit.h"
+#include "platform/gui/custom_panel.h"
+#include "platform/gui/testing/widget_harness.h"
+
+using platform::testing::pixelAt;
+
+namespace {
+
+class ComboBoxTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  ComboBoxTest() {
+    host.resize(320, 160);
+    combo = new TKxComboBox(&host);
+    combo->setGeometry(100, 50, 145, 21);
+    combo->OnChange = [this] { ++changes; };
+    combo->OnClick = [this] { ++clicks; };
+  }
+  // ASCII as keys, other characters as an input method commits them.
+  static void type(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+      if (c.unicode() < 128) {
+        QTest::keyClick(target, c.toLatin1());
+      } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(target, &commit);
+      }
+    }
+  }
+  void type(const QString& text) { type(combo, text); }
+  void wheel(int steps, QWidget* target = nullptr) {
+    target = target ? target : combo;
+    QWheelEvent event(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120 * steps),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+  }
+  std::string selected() const { return combo->lineEdit()->selectedText().toStdString(); }
+
+  platform::testing::FakeTimers timers;
+  platform::testing::BeepCounter beeps;
+  platform::CustomPanel host;
+  TKxComboBox* combo;
+  int changes = 0, clicks = 0;
+};
+
+TEST_F(ComboBoxTest, IncrementalSearchInTheListStyle) {
+  combo->setComboStyle(csDropDownList);
+  combo->setItems({"Apple", "Banana", "Berry", "中国银行", "中信银行"});
+  const struct {
+    const char* what;
+    QString typed;
+    int waitMs;
+    int index;
+    int beeps;
+  } steps[] = {
+      {"b finds Banana", "b", 0, 1, 0},
+      {"then e finds Berry", "e", 0, 2, 0},
+      {"after 1.5 s a starts again", "a", 1500, 0, 0},
+      {"a character that starts nothing beeps", "x", 0, 0, 1},
+      {"and is not kept", "p", 0, 0, 1},
+      {"a Chinese prefix", "中信", 1500, 4, 1},
+  };
+  int events = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    timers.advance(step.waitMs);
+    type(step.typed);
+    EXPECT_EQ(combo->itemIndex(), step.index);
+    EXPECT_EQ(beeps.count(), step.beeps);
+    events += static_cast<int>(step.typed.size()) - (step.beeps > 0 && step.typed == "x");
+  }
+  EXPECT_EQ(clicks, events);
+  EXPECT_EQ(changes, events);
+  EXPECT_EQ(combo->searchText(), "中信");
+  QTest::keyClick(combo, Qt::Key_Backspace);
+  EXPECT_EQ(combo->searchText(), "中") << "Backspace takes the whole character";
+  EXPECT_EQ(combo->itemIndex(), 3);
+  QTest::keyClick(combo, Qt::Key_Backspace);
+  EXPECT_EQ(combo->itemIndex(), 0) << "an emptied search selects the first item";
+  QTest::keyClick(combo, Qt::Key_Backspace);
+  EXPECT_EQ(beeps.count(), 2) << "Backspace on an empty search beeps";
+  combo->setItemIndex(2);
+  QTest::keyClick(combo, Qt::Key_Escape);
+  EXPECT_EQ(combo->itemIndex(), 0) << "Escape on a closed list selects the first item";
+}
+
+TEST_F(ComboBoxTest, CompletionInTheDropDownStyle) {
+  const struct {
+    const char* what;
+    bool allowEdit, keepSearchCase;
+    QString typed;
+    const char* text;
+    const char* tail;
+    int beeps;
+  } cases[] = {
+      {"completes to the item", true, false, "ban", "Banana", "ana", 0},
+      {"keeps the typed case", true, true, "ban", "banana", "ana", 0},
+      {"AllowEdit types what completes nothing", true, false, "bx", "bx", "", 0},
+      {"without AllowEdit it is refused", false, false, "bx", "Banana", "anana", 1},
+      {"a Chinese prefix", false, false, "中信", "中信银行", "银行", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKxComboBox box(&host);
+    platform::testing::BeepCounter counted;
+    box.setItems({"Apple", "Banana", "Berry", "中国银行", "中信银行"});
+    box.setAllowEdit(c.allowEdit);
+    box.setKeepSearchCase(c.keepSearchCase);
+    type(&box, c.typed);
+    EXPECT_EQ(box.lineEdit()->text().toStdString(), c.text);
+    EXPECT_EQ(box.lineEdit()->selectedText().toStdString(), c.tail);
+    EXPECT_EQ(counted.count(), c.beeps);
+  }
+}
+
+TEST_F(ComboBoxTest, BackspaceShortensTheSearchByAWholeCharacter) {
+  combo->setItems({"中国银行", "中信银行"});
+  combo->setAllowEdit(false);
+  type("中信");
+  QTest::keyClick(combo, Qt::Key_Backspace);
+  EXPECT_EQ(combo->lineEdit()->text(), "中国银行");
+  EXPECT_EQ(selected(), "国银行");
+  EXPECT_EQ(combo->searchText(), "中");
+  QTest::keyClick(combo, Qt::Key_Backspace);
+  EXPECT_EQ(combo->itemIndex(), -1) << "an emptied search deselects";
+  EXPECT_EQ(combo->lineEdit()->text(), "");
+  combo->setAllowEdit(true);
+  type("中");
+  QTest::keyClick(combo, Qt::Key_Backspace);
+  EXPECT_EQ(combo->lineEdit()->text(), "中") << "with AllowEdit Backspace takes the suggested tail";
+  EXPECT_EQ(selected(), "");
+}
+
+TEST_F(ComboBoxTest, MaxLengthCountsGbkBytes) {
+  combo->setMaxLength(5);
+  combo->setAutoComplete(false);
+  type("中国a");
+  EXPECT_EQ(beeps.count(), 0);
+  type("b");
+  EXPECT_EQ(combo->lineEdit()->text(), "中国a");
+  EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST_F(ComboBoxTest, EscapeAndTabOnEnter) {
+  auto* next = new TKxEdit(&host);
+  next->setGeometry(100, 100, 121, 21);
+  combo->setItems({"Apple", "Banana"});
+  host.show();
+  QApplication::setActiveWindow(&host);
+  combo->setFocus();
+  type("b");
+  changes = clicks = 0;
+  QTest::keyClick(combo, Qt::Key_Escape);
+  EXPECT_EQ(combo->itemIndex(), -1);
+  EXPECT_EQ(combo->lineEdit()->text(), "");
+  EXPECT_EQ(std::pair(clicks, changes), std::pair(1, 1));
+  QTest::keyClick(combo, Qt::Key_Return);
+  EXPECT_TRUE(combo->hasFocus()) << "Enter stays without TabOnEnter";
+  combo->setTabOnEnter(true);
+  QTest::keyClick(combo, Qt::Key_Return);
+  EXPECT_TRUE(next->hasFocus());
+  host.hide();
+}
+
+TEST_F(ComboBoxTest, WheelOnClosedAndOpenList) {
+  combo->setComboStyle(csDropDownList);
+  combo->setItems({"A", "B", "C"});
+  const struct {
+    int start, steps, index, events;
+  } cases[] = {{-1, -1, 0, 1}, {0, -1, 1, 1}, {2, -1, 2, 0}, {0, 1, 0, 0}, {-1, 1, 0, 0}, {2, 1, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.start << " by " << c.steps);
+    combo->setItemIndex(c.start);
+    changes = clicks = 0;
+    wheel(c.steps);
+    EXPECT_EQ(combo->itemIndex(), c.index);
+    EXPECT_EQ(std::pair(clicks, changes), std::pair(c.events, c.events));
+  }
+  std::vector<std::string> many;
+  for (int i = 0; i < 30; ++i) many.push_back("item " + std::to_string(i));
+  combo->setItems(many);
+  host.show();
+  combo->showPopup();
+  QApplication::processEvents();
+  ASSERT_TRUE(combo->droppedDown());
+  // The open list has the mouse: the wheel reaches it, not the control.
+  QScrollBar* bar = combo->view()->verticalScrollBar();
+  wheel(-1, combo->view()->viewport());
+  EXPECT_EQ(bar->value(), 3) << "the system's three lines";
+  wheel(2, combo->view()->viewport());
+  EXPECT_EQ(bar->value(), 0) << "not above the top";
+  EXPECT_EQ(combo->itemIndex(), -1) << "an open list only scrolls";
+  combo->hidePopup();
+  host.hide();
+}
+
+TEST_F(ComboBoxTest, ValuesBesideItems) {
+  combo->setComboStyle(csDropDownList);
+  combo->setItems({"A", "B", "C"});
+  combo->setValues({"a", "", "c"});
+  changes = 0;
+  const struct {
+    const char* value;
+    int index;
+    int changes;
+  } cases[] = {{"a", 0, 1}, {"a", 0, 1}, {"B", 1, 2}, {"c", 2, 3}, {"zz", -1, 4}, {"B", 1, 5}};
+  for (const auto& c : cases) {
+    combo->SetValue(c.value);
+    EXPECT_EQ(combo->itemIndex(), c.index) << c.value;
+    EXPECT_EQ(changes, c.changes) << c.value;
+  }
+  EXPECT_EQ(combo->GetValue(), "B") << "an empty value entry answers the item's text";
+  combo->setValues({"a", "", "c", "d"});
+  EXPECT_EQ(combo->itemIndex(), 1) << "changing Values keeps a valid selection";
+  changes = clicks = 0;
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(combo->itemIndex(), 2);
+  EXPECT_EQ(std::pair(clicks, changes), std::pair(1, 1)) << "a selection by the user fires OnChange once";
+  EXPECT_EQ(combo->GetValue(), "c");
+  combo->SetValue("c");
+  EXPECT_EQ(changes, 1) << "the user's selection is the last value set";
+}
+
+TEST_F(ComboBoxTest, ReadOnlyHidesTheButtonAndIgnoresInput) {
+  combo->setComboStyle(csDropDownList);
+  combo->setItems({"A", "B"});
+  combo->setItemIndex(0);
+  combo->setColor(0xE0FFFF);
+  combo->setReadOnly(true);
+  const QImage image = platform::testing::render(*combo);
+  for (int y = 2; y < 19; ++y)
+    for (int x = 145 - 19; x < 145 - 2; ++x) ASSERT_EQ(pixelAt(image, x, y), 0xE0FFFFu) << x << "," << y;
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(135, 10));
+  wheel(-1);
+  EXPECT_EQ(combo->itemIndex(), 0);
+  EXPECT_FALSE(combo->droppedDown());
+  type("b");
+  EXPECT_EQ(combo->itemIndex(), 1) << "typing still searches";
+}
+
+TEST_F(ComboBoxTest, HotFrameAndBoundLabel) {
+  combo->setFrameHotTrack(true);
+  combo->setFrameHotColor(0x0000FF);
+  combo->setFrameColor(0x808080);
+  EXPECT_EQ(pixelAt(platform::testing::render(*combo), 0, 10), 0x808080u);
+  platform::testing::sendEnter(*combo);
+  EXPECT_EQ(pixelAt(platform::testing::render(*combo), 0, 10), 0x0000FFu);
+  platform::testing::sendLeave(*combo);
+  EXPECT_EQ(pixelAt(platform::testing::render(*combo), 0, 10), 0x808080u);
+
+  TBoundLabel* label = combo->boundLabel();
+  label->resize(40, 13);
+  combo->SetLabelPosition(lpLeft);
+  EXPECT_EQ(label->pos(), QPoint(52, 54));
+}
+
+}  // namespace
