@@ -10,6 +10,7 @@
 #include "platform/net/resolve.h"
 #include "platform/net/tcp_listener.h"
 #include "platform/net/tcp_server.h"
+#include "platform/net/tests/stalled_resolver.h"
 
 namespace platform {
 namespace {
@@ -142,25 +143,8 @@ TEST_F(ConnectedPair, CloseFromAnotherThreadEndsAPendingRead) {
   EXPECT_EQ(failureOf([&] { client.writeAll(std::string("x"), 1000); }).kind(), Kind::NotConnected);
 }
 
-// A resolver that stalls until the test ends, as one whose server stopped answering.
-class StalledResolver {
- public:
-  StalledResolver()
-      : released_(std::make_shared<std::promise<void>>()),
-        scope_([gate = released_->get_future().share()](const std::string& host) -> in_addr {
-          if (host == "market.test") return *parseIPv4("127.0.0.1");
-          gate.wait();
-          throw NetError(Kind::Resolve, "released");
-        }) {}
-  ~StalledResolver() { released_->set_value(); }
-
- private:
-  std::shared_ptr<std::promise<void>> released_;
-  ScopedNameLookup scope_;
-};
-
 TEST(TcpClient, StalledNameLookupEndsAtTheTimeOutOrWhenCancelledOrClosed) {
-  StalledResolver resolver;
+  testing::StalledResolver resolver;
   const struct {
     const char* what;
     int timeoutMs;
