@@ -8,6 +8,7 @@
 #include "cashgate/core/result_format.h"
 #include "cashgate/core/scramble.h"
 #include "platform/core/gbk.h"
+#include "platform/net/deadline.h"
 #include "platform/core/text_to_number.h"
 #include "platform/core/trim.h"
 
@@ -82,23 +83,29 @@ bool TBankTransfer::CheckConnect() {
 
 BankMsgHead TBankTransfer::BuildHeader(std::string_view code, std::size_t bodyLength, int fieldCount,
                                        int recordCount) const {
-  return buildHeader(code, bodyLength, fieldCount, recordCount, platform::toGbk(SubCode), platform::toGbk(BankID));
+  // The head's fields are cut at a character, never inside one.
+  return buildHeader(code, bodyLength, fieldCount, recordCount, platform::toGbk(platform::gbkCut(SubCode, 2)),
+                     platform::toGbk(platform::gbkCut(BankID, 3)));
 }
 
 bool TBankTransfer::SendText(BankMsgHead& head, std::string_view body) {
   dropIndex();
   const std::string requestCode(headField(head, head::Code, 5));
+  // One deadline for the whole exchange: key packets or parts that trickle in
+  // must not hold the caller's window past the time-out.
+  const platform::Deadline deadline(exchangeTimeout(Paras));
   try {
-    sendMessage(head, body);
+    sendMessage(head, body, deadline);
     std::optional<int> firstCount;
     bool ok = false;
     for (bool first = true;; first = false) {
-      const Packet packet = checkReply(readDataPayload(), requestCode);
+      const Packet packet = checkReply(readDataPayload(deadline), requestCode);
       head = packet.head;
       if (returnCodeOf(packet.head) != kSuccess) {
         reportServerError(packet);
         // Packets still to come must not be read as the next request's reply.
         if (packet.head[head::More] != 'N') GetClient().Disconnect();
+        emptyResults();
         ok = false;
         break;
       }
@@ -125,21 +132,23 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
   dropIndex();
   data.reset();
   const std::string requestCode(headField(head, head::Code, 5));
+  const platform::Deadline deadline(exchangeTimeout(Paras));
   std::string joined;
   Packet last;
   try {
-    sendMessage(head, body);
+    sendMessage(head, body, deadline);
     std::optional<int> firstCount;
     for (bool first = true;; first = false) {
-      last = checkReply(readDataPayload(), requestCode);
+      last = checkReply(readDataPayload(deadline), requestCode);
+      // A refusal is read by the text rules below, whatever its body length says.
+      if (returnCodeOf(last.head) != kSuccess) break;
       const auto bodyLength = platform::TryStrToInt(platform::Trim(headField(last.head, head::BodyLength, 5)));
       if (!bodyLength || *bodyLength < 0 || static_cast<std::size_t>(*bodyLength) > last.body.size()) {
         throw FrameError("reply body length '" + std::string(headField(last.head, head::BodyLength, 5)) +
                          "' does not match the " + std::to_string(last.body.size()) + " bytes received");
       }
       last.body.resize(static_cast<std::size_t>(*bodyLength));
-      const bool success = returnCodeOf(last.head) == kSuccess;
-      if (success && requestCode != "80003" && !platform::Trim(last.body).empty()) {
+      if (requestCode != "80003" && !platform::Trim(last.body).empty()) {
         checkFieldCount(last, firstCount);
         LoadResult(last.body, fieldCountOf(last.head), first);
       }
@@ -155,8 +164,10 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
   }
   head = last.head;
   bool ok = false;
-  if (platform::Trim(returnCodeOf(last.head)) != kSuccess) {
+  if (returnCodeOf(last.head) != kSuccess) {
     reportServerError(last);
+    if (last.head[head::More] != 'N') GetClient().Disconnect();
+    emptyResults();
   } else {
     ReturnCode = returnCodeOf(last.head);
     data = std::move(joined);
@@ -171,6 +182,13 @@ void TBankTransfer::LoadResult(std::string_view body, int fieldCount, bool newFi
   std::vector<std::string> items = splitBody(body);
   for (std::string& item : items) item = platform::fromGbk(item);
   const std::size_t fc = static_cast<std::size_t>(fieldCount);
+  // A value that cannot be stored as the rules say is stored as well as it
+  // can be, and the rows go on; the first fault is logged once per body.
+  std::string firstFault;
+  int faults = 0;
+  auto fault = [&](const std::string& text) {
+    if (faults++ == 0) firstFault = text;
+  };
   Results.disableControls();
   try {
     if (newFields && items.size() >= fc) {
@@ -184,25 +202,39 @@ void TBankTransfer::LoadResult(std::string_view body, int fieldCount, bool newFi
       if (index == 0) Results.append();
       if (FormatMode >= 8) continue;
       std::string value = items[b];
+      const platform::FieldDef& field = Results.fieldDefs().at(index);
       if (FormatMode >= 1) {
-        const std::string name = platform::asciiUpper(platform::Trim(Results.fieldDefs().at(index).name));
-        if (Paras.MoneyFields.indexOf(name) >= 0) {
-          value = FormatMoneyText(value);
-        } else if (Paras.DateFields.indexOf(name) >= 0) {
-          value = FormatDateText(value);
-        } else if (Paras.TimeFields.indexOf(name) >= 0) {
-          value = FormatTimeText(value);
+        try {
+          value = formattedValue(field.name, value);
+        } catch (const std::exception& error) {
+          fault(error.what());  // stored as received
         }
+      }
+      if (platform::gbkWidth(value) > kResultFieldSize) {
+        fault("value of " + std::to_string(platform::gbkWidth(value)) + " bytes cut to the " +
+              std::to_string(kResultFieldSize) + " of field '" + field.name + "'");
+        value = platform::gbkCut(value, kResultFieldSize);
       }
       Results.setText(static_cast<int>(index), value);
     }
     if (Results.active()) Results.post();
   } catch (const std::exception& error) {
     Results.cancel();
-    Message = GetValueText("hn0004");
-    Log(Message + " : " + error.what(), 1);
+    fault(error.what());
   }
   Results.enableControls();
+  if (faults > 0) {
+    Message = GetValueText("hn0004");
+    Log(Message + " : " + firstFault + (faults > 1 ? " (" + std::to_string(faults) + ")" : ""), 1);
+  }
+}
+
+std::string TBankTransfer::formattedValue(const std::string& fieldName, const std::string& value) const {
+  const std::string name = platform::asciiUpper(platform::Trim(fieldName));
+  if (Paras.MoneyFields.indexOf(name) >= 0) return FormatMoneyText(value);
+  if (Paras.DateFields.indexOf(name) >= 0) return FormatDateText(value);
+  if (Paras.TimeFields.indexOf(name) >= 0) return FormatTimeText(value);
+  return value;
 }
 
 std::string TBankTransfer::GetReturnText(std::string_view code) const { return Ini.readString("ReturnCode", code); }
@@ -248,21 +280,20 @@ void TBankTransfer::DoDisconnected() {
   }
 }
 
-void TBankTransfer::sendMessage(const BankMsgHead& head, std::string_view body) {
+void TBankTransfer::sendMessage(const BankMsgHead& head, std::string_view body, const platform::Deadline& deadline) {
   std::string payload(head.data(), head.size());
   payload.append(body);
-  GetClient().Socket().writeAll(frameMessage(payload), exchangeTimeout(Paras));
+  GetClient().Socket().writeAll(frameMessage(payload), deadline.remainingMs());
 }
 
-std::string TBankTransfer::readDataPayload() {
+std::string TBankTransfer::readDataPayload(const platform::Deadline& deadline) {
   BankUnit& unit = bankUnit();
   platform::TcpClient& socket = GetClient().Socket();
-  const int timeout = exchangeTimeout(Paras);
   for (;;) {
     char prefix[kPrefixSize];
-    socket.readExact(prefix, sizeof prefix, timeout);
+    socket.readExact(prefix, sizeof prefix, deadline.remainingMs());
     std::string payload(prefixLength(std::string_view(prefix, sizeof prefix)), '\0');
-    socket.readExact(payload.data(), payload.size(), timeout);
+    socket.readExact(payload.data(), payload.size(), deadline.remainingMs());
     const auto kind = static_cast<PacketKind>(prefix[5]);
     if (kind == PacketKind::Scrambled || kind == PacketKind::ScrambledKey) {
       if (unit.SessionKey.empty()) throw FrameError("scrambled reply while the session key is empty");
@@ -282,7 +313,8 @@ TBankTransfer::Packet TBankTransfer::checkReply(const std::string& payload, std:
   std::copy_n(payload.data(), kHeadSize, packet.head.begin());
   packet.body = payload.substr(kHeadSize);
   const std::string_view code = headField(packet.head, head::Code, 5);
-  if (code != requestCode) {
+  // A refusal is read whatever its transaction code says: its text reaches the user.
+  if (code != requestCode && returnCodeOf(packet.head) == kSuccess) {
     throw FrameError("reply to transaction '" + std::string(code) + "' instead of '" + std::string(requestCode) + "'");
   }
   return packet;
@@ -312,6 +344,13 @@ void TBankTransfer::failExchange(const std::exception& error) {
   Message = OperationName + GetValueText("hn0009");
   Log(Message + error.what(), 2);
   GetClient().Disconnect();
+  emptyResults();
+}
+
+void TBankTransfer::emptyResults() {
+  if (!Results.active()) return;
+  Results.close();
+  Results.createDataSet();
 }
 
 void TBankTransfer::dropIndex() {

@@ -13,6 +13,10 @@
 #include "platform/data/data_set.h"
 #include "runtime/proxy/proxy_tcp_client.h"
 
+namespace platform {
+class Deadline;
+}
+
 namespace cashgate {
 
 class TBankTransfer {
@@ -64,10 +68,12 @@ class TBankTransfer {
     std::string body;
   };
   // Sends the framed message; refuses one too long for the prefix.
-  void sendMessage(const BankMsgHead& head, std::string_view body);
+  void sendMessage(const BankMsgHead& head, std::string_view body, const platform::Deadline& deadline);
   // Reads packets until a data packet; key packets set the session key on the way.
-  std::string readDataPayload();
-  // A reply must answer this request and carry a whole head.
+  std::string readDataPayload(const platform::Deadline& deadline);
+  // A value of the field as the format lists say; throws for a bad amount.
+  std::string formattedValue(const std::string& fieldName, const std::string& value) const;
+  // A reply must carry a whole head, and answer this request unless it refuses it.
   Packet checkReply(const std::string& payload, std::string_view requestCode) const;
   void checkFieldCount(const Packet& packet, std::optional<int>& firstCount) const;
   // Message, ReturnCode and ReturnMsg of a server error; logs it.
@@ -75,6 +81,8 @@ class TBankTransfer {
   // After a failed exchange: log, and drop the connection so no late reply
   // can be read by the next request.
   void failExchange(const std::exception& error);
+  // A failed exchange leaves no rows, not even those of its first packets.
+  void emptyResults();
   void dropIndex();
 
   platform::IniFile Ini;

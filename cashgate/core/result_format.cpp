@@ -11,17 +11,23 @@ namespace cashgate {
 namespace {
 
 // Dates and times are cut as the wire counts characters: in GBK bytes, so a
-// Chinese placeholder is measured and cut as the server sent it.
+// Chinese placeholder is measured and cut as the server sent it. A character
+// that straddles a cut goes with the piece it starts in: none is broken into
+// bytes that read as another.
 std::string reformat(std::string_view text, std::size_t minimum, const char* separator,
                      std::initializer_list<std::size_t> widths) {
   const std::string wire = platform::toGbk(text);
   if (wire.size() < minimum) return std::string(text);
   std::string out;
-  std::size_t at = 0;
+  std::size_t at = 0, end = 0;
   for (const std::size_t width : widths) {
-    if (at > 0) out += separator;
-    out += wire.substr(at, width);
-    at += width;
+    if (end > 0) out += separator;
+    end += width;
+    while (at < end && at < wire.size()) {
+      const std::size_t length = platform::gbkSequenceLength(std::string_view(wire).substr(at));
+      out.append(wire, at, length);
+      at += length;
+    }
   }
   return platform::fromGbk(out);
 }

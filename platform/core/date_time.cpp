@@ -54,7 +54,14 @@ TDateTime EncodeDateTime(const LocalTime& time) {
   throw ConvertError("Invalid argument to date encode");
 }
 
+bool IsDateTimeInCalendar(TDateTime value) {
+  // The whole part counts the day (back from day 0 for negative values):
+  // 0001-01-01 is day -693593, the day after 9999-12-31 is day 2958466.
+  return value > -693594.0 && value < 2958466.0;  // false for NaN
+}
+
 LocalTime DecodeDateTime(TDateTime value) {
+  if (!IsDateTimeInCalendar(value)) throw ConvertError("Invalid argument to date decode");
   long long day;
   long long ms;
   if (value >= 0) {

@@ -19,6 +19,9 @@ constexpr double kMsPerDay = 86400000.0;
 std::optional<TDateTime> TryEncodeDateTime(const LocalTime& time);
 // As TryEncodeDateTime; raises ConvertError on a field out of range.
 TDateTime EncodeDateTime(const LocalTime& time);
+// True for a value within the years 1 to 9999; not a number and infinity are not.
+bool IsDateTimeInCalendar(TDateTime value);
+// Raises ConvertError for a value outside the calendar.
 LocalTime DecodeDateTime(TDateTime value);
 
 // The local time of the clock in force (clock.h), and today at 00:00.

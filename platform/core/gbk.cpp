@@ -142,6 +142,8 @@ std::size_t utf8SequenceLength(unsigned char lead) {
   return 1;
 }
 
+std::size_t gbkSequenceLength(std::string_view gbk) { return gbk.empty() ? 0 : skipGbk(gbk.data(), gbk.size()); }
+
 std::size_t gbkWidth(std::string_view utf8) {
   std::size_t width = 0;
   for (std::size_t i = 0; i < utf8.size();) {

@@ -29,6 +29,9 @@ std::size_t gbkWidth(std::string_view utf8);
 std::string gbkCut(std::string_view utf8, std::size_t maxBytes);
 // Byte length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
 std::size_t utf8SequenceLength(unsigned char lead);
+// Byte length of the GBK character that starts the GBK bytes: 2 for a lead and
+// trail byte, else 1 (0 for no bytes).
+std::size_t gbkSequenceLength(std::string_view gbk);
 
 // ASCII-only case mapping and comparison; other bytes pass unchanged, as the
 // system's names and keys are compared.

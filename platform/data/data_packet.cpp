@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/core/date_time.h"
+
 namespace platform {
 namespace {
 
@@ -68,12 +70,6 @@ class Reader {
 };
 
 bool validType(uint8_t type) { return type >= 1 && type <= 4; }
-
-// Days from 1899-12-30 to 0001-01-01 and to the day after 9999-12-31.
-constexpr double kFirstDay = -693593, kPastLastDay = 2958466;
-
-// A date outside the calendar (or not a number at all) has no text.
-bool validDate(double days) { return days >= kFirstDay && days < kPastLastDay; }
 
 }  // namespace
 
@@ -147,7 +143,7 @@ DataPacket decodeDataPacket(std::string_view bytes) {
         case FieldType::Float: row.emplace_back(std::bit_cast<double>(r.u64("a number"))); break;
         case FieldType::Date: {
           const double days = std::bit_cast<double>(r.u64("a date"));
-          if (!validDate(days)) r.fail("date outside the years 1 to 9999");
+          if (!IsDateTimeInCalendar(days)) r.fail("date outside the years 1 to 9999");
           row.emplace_back(days);
           break;
         }

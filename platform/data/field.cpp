@@ -1,5 +1,7 @@
 #include "platform/data/field.h"
 
+#include "platform/core/date_time.h"
+
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -12,6 +14,7 @@ namespace {
 constexpr std::chrono::sys_days kDayZero = std::chrono::sys_days(std::chrono::year(1899) / 12 / 30);
 
 std::string dateText(double value) {
+  if (!IsDateTimeInCalendar(value)) throw DataSetError("date value outside the years 1 to 9999");
   const double whole = std::floor(value);
   const std::chrono::year_month_day date(kDayZero + std::chrono::days(static_cast<int64_t>(whole)));
   const int y = static_cast<int>(date.year());

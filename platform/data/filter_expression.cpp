@@ -1,5 +1,6 @@
 #include "platform/data/filter_expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <vector>
@@ -11,6 +12,7 @@ namespace platform {
 struct FilterExpression::Node {
   enum class Kind { And, Or, Not, Compare } kind;
   std::unique_ptr<Node> left, right;
+  int height = 1;  // levels from here down: parsing, matching and freeing recurse that deep
   // Compare nodes: each side is a field name or a literal.
   struct Operand {
     bool isField = false;
@@ -23,6 +25,9 @@ struct FilterExpression::Node {
 namespace {
 
 using Node = FilterExpression::Node;
+
+// Far beyond any filter a window builds; a hostile text must not exhaust the stack.
+constexpr int kMaxNesting = 100;
 
 class Parser {
  public:
@@ -62,7 +67,10 @@ class Parser {
   }
 
   std::unique_ptr<Node> join(Node::Kind kind, std::unique_ptr<Node> left, std::unique_ptr<Node> right) {
+    const int height = 1 + std::max(left->height, right ? right->height : 0);
+    if (height > kMaxNesting) fail("nesting deeper than " + std::to_string(kMaxNesting) + " levels");
     auto node = std::make_unique<Node>();
+    node->height = height;
     node->kind = kind;
     node->left = std::move(left);
     node->right = std::move(right);
@@ -81,10 +89,27 @@ class Parser {
     return node;
   }
 
+  // Counts the levels the parser itself is inside, before any node exists.
+  class Level {
+   public:
+    explicit Level(Parser& parser) : parser_(parser) {
+      if (++parser_.depth_ > kMaxNesting)
+        parser_.fail("nesting deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    ~Level() { --parser_.depth_; }
+
+   private:
+    Parser& parser_;
+  };
+
   std::unique_ptr<Node> parseNot() {
-    if (keyword("not")) return join(Node::Kind::Not, parseNot(), nullptr);
+    if (keyword("not")) {
+      const Level level(*this);
+      return join(Node::Kind::Not, parseNot(), nullptr);
+    }
     skipBlanks();
     if (pos_ < text_.size() && text_[pos_] == '(') {
+      const Level level(*this);
       ++pos_;
       auto node = parseOr();
       skipBlanks();
@@ -154,6 +179,7 @@ class Parser {
 
   std::string_view text_;
   size_t pos_ = 0;
+  int depth_ = 0;
 };
 
 struct Resolved {

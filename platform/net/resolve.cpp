@@ -4,9 +4,21 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include <mutex>
+#include <utility>
+
 #include "platform/net/net_error.h"
 
 namespace platform {
+namespace {
+
+std::mutex lookupMutex;
+NameLookup& installedLookup() {
+  static NameLookup lookup = resolveIPv4;
+  return lookup;
+}
+
+}  // namespace
 
 std::optional<in_addr> parseIPv4(const std::string& text) {
   in_addr address{};
@@ -28,6 +40,21 @@ in_addr resolveIPv4(const std::string& host) {
   in_addr address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
   freeaddrinfo(found);
   return address;
+}
+
+NameLookup nameLookup() {
+  std::lock_guard lock(lookupMutex);
+  return installedLookup();
+}
+
+ScopedNameLookup::ScopedNameLookup(NameLookup lookup) {
+  std::lock_guard lock(lookupMutex);
+  previous_ = std::exchange(installedLookup(), std::move(lookup));
+}
+
+ScopedNameLookup::~ScopedNameLookup() {
+  std::lock_guard lock(lookupMutex);
+  installedLookup() = std::move(previous_);
 }
 
 }  // namespace platform

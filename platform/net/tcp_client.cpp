@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <thread>
 
 #include "platform/net/deadline.h"
 #include "platform/net/resolve.h"
@@ -51,6 +53,10 @@ void TcpClient::fail(NetError::Kind kind, const std::string& what) const {
 
 void TcpClient::releaseSocket() {
   std::lock_guard lock(mutex_);
+  releaseSocketLocked();
+}
+
+void TcpClient::releaseSocketLocked() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   connected_ = false;
@@ -62,13 +68,8 @@ void TcpClient::connect(const std::string& host, uint16_t port, int timeoutMs) {
   port_ = port;
   const Deadline deadline(timeoutMs);
   if (cancelled_) fail(NetError::Kind::Cancelled, "connect to " + endpoint() + " cancelled");
-  in_addr address = resolveIPv4(host);
-
-  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) fail(NetError::Kind::Socket, "cannot create a socket for " + endpoint() + ": " + errnoText(errno));
   {
     std::lock_guard lock(mutex_);
-    fd_ = fd;
     abortConnect_ = false;
     connecting_ = true;
   }
@@ -76,6 +77,18 @@ void TcpClient::connect(const std::string& host, uint16_t port, int timeoutMs) {
     std::atomic<bool>& flag;
     ~ConnectingFlag() { flag = false; }
   } connectingFlag{connecting_};
+  in_addr address = resolve(host, deadline);
+
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) fail(NetError::Kind::Socket, "cannot create a socket for " + endpoint() + ": " + errnoText(errno));
+  {
+    std::lock_guard lock(mutex_);
+    fd_ = fd;
+    if (abortConnect_) {
+      releaseSocketLocked();
+      fail(NetError::Kind::ConnectFailed, "connect to " + endpoint() + " closed while connecting");
+    }
+  }
 
   sockaddr_in target{};
   target.sin_family = AF_INET;
@@ -208,6 +221,59 @@ void TcpClient::writeAll(const void* data, size_t size, int timeoutMs) {
     }
     if (waitFor(POLLOUT, deadline, "write to") == WaitResult::TimedOut) {
       fail(NetError::Kind::Timeout, "write to " + endpoint() + " timed out after " + std::to_string(timeoutMs) + " ms");
+    }
+  }
+}
+
+in_addr TcpClient::resolve(const std::string& host, const Deadline& deadline) {
+  if (auto literal = parseIPv4(host)) return *literal;
+  if (host.empty()) fail(NetError::Kind::Resolve, "cannot resolve an empty host name");
+  // Shared with the helper thread, which may outlive this wait.
+  struct Lookup {
+    int doneFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    std::mutex m;
+    std::optional<in_addr> address;
+    std::string error;
+    ~Lookup() { ::close(doneFd); }
+  };
+  auto lookup = std::make_shared<Lookup>();
+  if (lookup->doneFd < 0) fail(NetError::Kind::Socket, "cannot create a wake-up event: " + errnoText(errno));
+  std::thread([lookup, host, find = nameLookup()] {
+    try {
+      const in_addr found = find(host);
+      std::lock_guard lock(lookup->m);
+      lookup->address = found;
+    } catch (const std::exception& error) {
+      std::lock_guard lock(lookup->m);
+      lookup->error = error.what();
+    }
+    uint64_t one = 1;
+    (void)::write(lookup->doneFd, &one, sizeof one);
+  }).detach();
+
+  const std::string what = "resolving '" + host + "'";
+  struct StillConnecting {  // close() ends this wait too
+    std::atomic<bool>& flag;
+    const bool before = flag.exchange(true);
+    ~StillConnecting() { flag = before; }
+  } stillConnecting{connecting_};
+  for (;;) {
+    pollfd fds[2] = {{lookup->doneFd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    const int rc = ::poll(fds, 2, deadline.remainingMs());
+    if (rc < 0) {
+      if (errno == EINTR) continue;
+      fail(NetError::Kind::Socket, what + ": " + errnoText(errno));
+    }
+    if (cancelled_) fail(NetError::Kind::Cancelled, what + " cancelled");
+    if (abortConnect_) fail(NetError::Kind::ConnectFailed, what + ": closed while connecting");
+    if (fds[1].revents != 0) drain(wakeFd_);  // a wake-up meant for an earlier operation
+    if (fds[0].revents != 0) {
+      std::lock_guard lock(lookup->m);
+      if (lookup->address) return *lookup->address;
+      fail(NetError::Kind::Resolve, lookup->error);
+    }
+    if (rc == 0 || deadline.passed()) {
+      fail(NetError::Kind::ConnectTimeout, what + " took longer than the connect time-out");
     }
   }
 }

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 
+#include <netinet/in.h>
+
 #include "platform/net/net_error.h"
 
 namespace platform {
@@ -49,6 +51,12 @@ class TcpClient {
   // True when the peer has closed its side and no unread byte is left.
   bool peerClosed();
 
+  // The address of host (a literal or a name) within the deadline. A name is
+  // looked up on a helper thread, so a stalled resolver ends the wait at the
+  // deadline (ConnectTimeout), on cancel() (Cancelled) or on close() while
+  // connecting (ConnectFailed). Throws NetError Resolve when there is none.
+  in_addr resolve(const std::string& host, const Deadline& deadline);
+
   const std::string& host() const { return host_; }
   uint16_t port() const { return port_; }
   std::string endpoint() const;
@@ -62,6 +70,7 @@ class TcpClient {
   // throws Cancelled when woken by cancel().
   WaitResult waitFor(short events, const Deadline& deadline, const char* what);
   void releaseSocket();
+  void releaseSocketLocked();  // under mutex_
   [[noreturn]] void fail(NetError::Kind kind, const std::string& what) const;
 
   int fd_ = -1;

@@ -7,6 +7,8 @@ ExceptionRegistry& ExceptionRegistry::instance() {
   return registry;
 }
 
+// Only what a middleware may raise: a reply naming a transport failure or a
+// fault of our own side must not pass for one.
 ExceptionRegistry::ExceptionRegistry() {
   add<EROException>();
   add<EROServerException>();
@@ -14,20 +16,12 @@ ExceptionRegistry::ExceptionRegistry() {
   add<EROSessionExpired>();
   add<SessionNotFoundException>();
   add<EROUnregisteredServerException>();
-  add<EROInvalidMessage>();
-  add<EROMessageInUse>();
-  add<EIdException>();
-  add<EIdSocketError>();
-  add<EIdConnectException>();
-  add<EIdConnClosedGracefully>();
-  add<EIdReadTimeout>();
-  add<EIdHTTPProtocolException>();
 }
 
 std::unique_ptr<RemoteError> ExceptionRegistry::create(std::string_view className,
                                                        const std::string& message) const {
   const auto factory = classes_.find(className);
-  if (!factory) return std::make_unique<EROServerException>(message);
+  if (!factory) return std::make_unique<EROUnregisteredServerException>(message);
   return (*factory)(message);
 }
 

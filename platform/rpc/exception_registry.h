@@ -14,7 +14,7 @@ class ExceptionRegistry {
  public:
   using Factory = std::function<std::unique_ptr<RemoteError>(const std::string& message)>;
 
-  // Holds every class of remote_error.h from the start.
+  // Holds the server-side classes of remote_error.h from the start.
   static ExceptionRegistry& instance();
 
   template <class T>
@@ -25,7 +25,7 @@ class ExceptionRegistry {
   void remove() {
     classes_.remove(T::kClassName);
   }
-  // The registered class of that name; an unknown name gives EROServerException.
+  // The registered class of that name; an unknown name gives EROUnregisteredServerException.
   std::unique_ptr<RemoteError> create(std::string_view className, const std::string& message) const;
 
  private:

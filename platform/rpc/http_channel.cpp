@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "platform/rpc/bin_frame.h"
 
@@ -32,6 +35,42 @@ constexpr const char* kUserAgent = "RemObjects SDK";
       throw EIdSocketError("Socket error (" + httplib::to_string(error) + "): " + where);
   }
 }
+
+// Ends the request when its time is up, however slowly the middleware
+// trickles its bytes: the socket's own time-out counts only the gap between
+// two reads.
+class RequestDeadline {
+ public:
+  RequestDeadline(httplib::Client& client, std::chrono::milliseconds limit)
+      : watcher_([this, &client, limit] {
+          std::unique_lock lock(m_);
+          if (done_.wait_for(lock, limit, [this] { return finished_; })) return;
+          expired_ = true;
+          client.stop();
+        }) {}
+  ~RequestDeadline() {
+    {
+      std::lock_guard lock(m_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    watcher_.join();
+  }
+  RequestDeadline(const RequestDeadline&) = delete;
+  RequestDeadline& operator=(const RequestDeadline&) = delete;
+
+  bool expired() {
+    std::lock_guard lock(m_);
+    return expired_;
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  bool expired_ = false;
+  std::thread watcher_;  // last: it uses the members above
+};
 
 // Sets a flag for the life of a scope, however the scope ends.
 class FlagScope {
@@ -75,7 +114,15 @@ Bytes HttpChannel::post(const Bytes& request) {
   };
 
   const auto started = std::chrono::steady_clock::now();
-  const httplib::Result result = client.send(req);
+  httplib::Result result = [&] {
+    RequestDeadline deadline(client, timeout);
+    httplib::Result sent = client.send(req);
+    if (!sent && deadline.expired()) {
+      throw EIdReadTimeout("Reply not complete within " + std::to_string(readTimeoutMs_) +
+                           " ms: " + address.host + ":" + std::to_string(address.port));
+    }
+    return sent;
+  }();
   if (!result) raiseTransportError(result.error(), address, std::chrono::steady_clock::now() - started, readTimeoutMs_);
 
   for (std::size_t i = 0; i < result->get_header_value_count("Set-Cookie"); ++i) {

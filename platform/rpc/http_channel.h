@@ -26,6 +26,7 @@ class HttpChannel {
 
   const std::string& targetUrl() const { return targetUrl_; }
   void setTargetUrl(std::string url) { targetUrl_ = std::move(url); }
+  // The time one request may take, from connect to the last byte of its reply.
   int readTimeoutMs() const { return readTimeoutMs_; }
   void setReadTimeoutMs(int ms) { readTimeoutMs_ = ms; }
   void setMaxReplySize(std::size_t bytes) { maxReplySize_ = bytes; }

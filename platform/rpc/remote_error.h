@@ -34,11 +34,11 @@ class RemoteErrorOf : public Base {
 
 // Raised by the middleware.
 PLATFORM_RPC_ERROR_CLASS(EROException, RemoteError);
-PLATFORM_RPC_ERROR_CLASS(EROServerException, EROException);  // any class name we do not know
+PLATFORM_RPC_ERROR_CLASS(EROServerException, EROException);
 PLATFORM_RPC_ERROR_CLASS(EROSessionNotFound, EROException);
 PLATFORM_RPC_ERROR_CLASS(EROSessionExpired, EROSessionNotFound);
 PLATFORM_RPC_ERROR_CLASS(SessionNotFoundException, EROSessionNotFound);
-PLATFORM_RPC_ERROR_CLASS(EROUnregisteredServerException, EROException);
+PLATFORM_RPC_ERROR_CLASS(EROUnregisteredServerException, EROException);  // any class name we do not know
 
 // Raised on our side: a reply we cannot decode, or a message used by two calls at once.
 PLATFORM_RPC_ERROR_CLASS(EROInvalidMessage, EROException);

@@ -69,8 +69,9 @@ class TSocketPacket {
   void Reset();
   // Takes the first reference of a free packet; false when it is held.
   bool TryAcquire();
-  // The network service pins the packets it keeps (a join buffer, a dispatch
-  // queue) for as long as it keeps them: the pool never takes over a pinned
+  // The network service pins the packets it keeps or fills over a wait (a join
+  // buffer, a dispatch queue, a packet being read, a request and its reply
+  // during SendAndWait) for as long as it keeps them: the pool never takes over a pinned
   // packet, however long it waits there.
   void Pin();
   void Unpin();
@@ -94,6 +95,22 @@ class TSocketPacket {
   std::atomic<int32_t> pins_{0};
   std::atomic<int32_t> useCount_{1};
   std::atomic<uint32_t> lastTouch_{0};
+};
+
+// Pins a packet (when there is one) for the life of a scope.
+class ScopedPin {
+ public:
+  explicit ScopedPin(TSocketPacket* packet) : packet_(packet) {
+    if (packet_) packet_->Pin();
+  }
+  ~ScopedPin() {
+    if (packet_) packet_->Unpin();
+  }
+  ScopedPin(const ScopedPin&) = delete;
+  ScopedPin& operator=(const ScopedPin&) = delete;
+
+ private:
+  TSocketPacket* packet_;
 };
 
 }  // namespace rt

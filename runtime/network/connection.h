@@ -26,8 +26,9 @@ class Connection {
   virtual bool connected() const = 0;
   // Reads exactly `size` bytes; throws ConnectionLost on close or error.
   virtual void readExact(void* data, std::size_t size) = 0;
-  // Writes all `size` bytes; throws ConnectionLost on error.
-  virtual void writeAll(const void* data, std::size_t size) = 0;
+  // Writes all `size` bytes within timeoutMs (negative: no limit); throws
+  // ConnectionLost on error or when the time runs out.
+  virtual void writeAll(const void* data, std::size_t size, int timeoutMs) = 0;
   // Closes both directions; a blocked reader wakes with ConnectionLost.
   virtual void shutdown() = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A number in lower-case hexadecimal, as the log texts show protocols.
+// A number in upper-case hexadecimal, as the log texts show protocols.
 #include <cstdio>
 #include <string>
 
@@ -7,7 +7,7 @@ namespace rt {
 
 inline std::string hexText(unsigned value) {
   char text[16];
-  std::snprintf(text, sizeof text, "%x", value);
+  std::snprintf(text, sizeof text, "%X", value);
   return text;
 }
 

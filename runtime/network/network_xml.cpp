@@ -37,8 +37,9 @@ std::string paramsOf(const pugi::xml_node& group) {
   if (!params) return {};
   std::string value = params.text().get();
   if (!flag(params, "Encrypt", "False")) return value;
-  // Text that is not Base64 gives no parameters rather than garbage.
-  return platform::base64Decode(value).value_or(std::string());
+  // Text that is not Base64 gives no parameters rather than garbage. The
+  // decoded bytes are GBK like every text the file's writer made.
+  return platform::fromGbk(platform::base64Decode(value).value_or(std::string()));
 }
 
 THostItem hostOf(const pugi::xml_node& node, const TServerItem& group, int32_t groupPort) {

@@ -22,9 +22,9 @@ class ProxyConnection final : public Connection {
     }
   }
 
-  void writeAll(const void* data, std::size_t size) override {
+  void writeAll(const void* data, std::size_t size, int timeoutMs) override {
     try {
-      client_->Socket().writeAll(data, size, -1);
+      client_->Socket().writeAll(data, size, timeoutMs);
     } catch (const platform::NetError& error) {
       throw ConnectionLost(error.what());
     }

@@ -22,8 +22,8 @@ void drop(TSocketPacket* packet) {
 
 }  // namespace
 
-ReceiveBuffers::ReceiveBuffers(Hooks hooks, std::string groupName)
-    : hooks_(std::move(hooks)), groupName_(std::move(groupName)) {}
+ReceiveBuffers::ReceiveBuffers(Hooks hooks, std::string groupName, int32_t maxJoinedBody)
+    : hooks_(std::move(hooks)), groupName_(std::move(groupName)), maxJoinedBody_(maxJoinedBody) {}
 
 ReceiveBuffers::~ReceiveBuffers() {
   for (Buffer& buffer : buffers_)
@@ -40,7 +40,9 @@ void ReceiveBuffers::cutToRecords(TSocketPacket* packet, int32_t recordSize) {
 
 void ReceiveBuffers::dropStale(uint32_t staleAfterMs) {
   for (Buffer& buffer : buffers_) {
-    if (!buffer.packet || !(buffer.stale || platform::ticksSince(buffer.lastTick) > staleAfterMs)) continue;
+    const bool stale = buffer.stale || platform::ticksSince(buffer.lastTick) > staleAfterMs;
+    if (stale) buffer.skipping = false;
+    if (!buffer.packet || !stale) continue;
     if (hooks_.logError)
       hooks_.logError("[" + groupName_ + "]:协议号为[" + hexText(buffer.protocol) + "]的包接收超时,系统强制回收");
     drop(buffer.packet);
@@ -55,6 +57,13 @@ void ReceiveBuffers::Add(TSocketPacket* packet, uint32_t staleAfterMs) {
   Buffer* buffer = nullptr;
   for (Buffer& candidate : buffers_)
     if (candidate.protocol == protocol) buffer = &candidate;
+
+  if (buffer && buffer->skipping) {
+    buffer->lastTick = platform::tickMs();
+    if (more != 'Y') buffer->skipping = false;
+    packet->Release();
+    return;
+  }
 
   if (!buffer || !buffer->packet) {
     if (more == 'N') {
@@ -77,7 +86,7 @@ void ReceiveBuffers::Add(TSocketPacket* packet, uint32_t staleAfterMs) {
         hooks_.dispatch(packet);
         return;
       }
-      buffers_.push_back({protocol, recordSize, nullptr, 0, false});
+      buffers_.push_back({protocol, recordSize, nullptr, 0, false, false});
       buffer = &buffers_.back();
     }
     cutToRecords(packet, buffer->recordSize);
@@ -90,17 +99,35 @@ void ReceiveBuffers::Add(TSocketPacket* packet, uint32_t staleAfterMs) {
 
   buffer->lastTick = platform::tickMs();
   cutToRecords(packet, buffer->recordSize);
-  TSocketPacket* joined = buffer->packet;
-  const int32_t joinedSize = joined->GetBodySize();
-  const int32_t extra = packet->GetBodySize();
-  joined->SetBodySize(joinedSize + extra);
-  std::memcpy(static_cast<uint8_t*>(joined->GetBody()) + joinedSize, packet->GetBody(), static_cast<size_t>(extra));
+  const bool joined = join(*buffer, packet);
   packet->Release();
-  if (more == 'N') {
-    buffer->packet = nullptr;
-    joined->Unpin();
-    hooks_.dispatch(joined);
+  if (!joined) {
+    buffer->skipping = more == 'Y';
+    return;
   }
+  if (more == 'N') {
+    TSocketPacket* whole = buffer->packet;
+    buffer->packet = nullptr;
+    whole->Unpin();
+    hooks_.dispatch(whole);
+  }
+}
+
+bool ReceiveBuffers::join(Buffer& buffer, TSocketPacket* part) {
+  TSocketPacket* joined = buffer.packet;
+  const int32_t joinedSize = joined->GetBodySize();
+  const int32_t extra = part->GetBodySize();
+  if (extra > maxJoinedBody_ - joinedSize) {
+    if (hooks_.logError)
+      hooks_.logError("[" + groupName_ + "]:协议号为[" + hexText(buffer.protocol) + "]的包超过" +
+                      std::to_string(maxJoinedBody_) + "字节,系统强制回收");
+    drop(joined);
+    buffer.packet = nullptr;
+    return false;
+  }
+  joined->SetBodySize(joinedSize + extra);
+  std::memcpy(static_cast<uint8_t*>(joined->GetBody()) + joinedSize, part->GetBody(), static_cast<size_t>(extra));
+  return true;
 }
 
 }  // namespace rt

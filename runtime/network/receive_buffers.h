@@ -13,13 +13,17 @@ class TSocketPacket;
 
 class ReceiveBuffers {
  public:
+  // A joined reply past this size is dropped: a peer that never ends one must
+  // not take all memory.
+  static constexpr int32_t kMaxJoinedBody = 32 * 1024 * 1024;
+
   struct Hooks {
     std::function<int32_t(uint16_t protocol)> recordSize;  // -1 unknown, 0 uncut, above 0 record bytes
     std::function<void(TSocketPacket*)> dispatch;          // takes over the packet's reference
     std::function<void(const std::string&)> logError;
   };
 
-  ReceiveBuffers(Hooks hooks, std::string groupName);
+  ReceiveBuffers(Hooks hooks, std::string groupName, int32_t maxJoinedBody = kMaxJoinedBody);
   // Gives back the partial replies.
   ~ReceiveBuffers();
   ReceiveBuffers(const ReceiveBuffers&) = delete;
@@ -38,13 +42,17 @@ class ReceiveBuffers {
     TSocketPacket* packet;  // the joined packet so far, or null
     uint32_t lastTick;
     bool stale;
+    bool skipping;  // the rest of a reply that grew too large is dropped up to its last part
   };
 
   void dropStale(uint32_t staleAfterMs);
+  // True when the part went into the joined packet; false when the reply grew too large.
+  bool join(Buffer& buffer, TSocketPacket* part);
   static void cutToRecords(TSocketPacket* packet, int32_t recordSize);
 
   Hooks hooks_;
   std::string groupName_;
+  int32_t maxJoinedBody_;
   std::vector<Buffer> buffers_;
 };
 

@@ -12,7 +12,10 @@ ReplyWait::~ReplyWait() { dropReply(); }
 
 void ReplyWait::dropReply() {
   std::lock_guard lock(m_);
-  if (reply_) reply_->Release();
+  if (reply_) {
+    reply_->Unpin();
+    reply_->Release();
+  }
   reply_ = nullptr;
 }
 
@@ -43,6 +46,7 @@ void ReplyWait::offer(TSocketPacket* packet, uint16_t protocol) {
     std::lock_guard lock(m_);
     if (!waiting_ || reply_ || protocol != protocol_) return;
     packet->AddRef();
+    packet->Pin();
     reply_ = packet;
     waiting_ = false;  // later packets of the protocol are not the reply
     signal();

@@ -23,8 +23,8 @@ class ReplyWait {
   // Stops waiting and gives back a reply that was not taken.
   void end();
 
-  // Takes the packet as the reply (with its own reference) when a waiter
-  // waits for its protocol and has none yet.
+  // Takes the packet as the reply (with its own reference and a pin) when a
+  // waiter waits for its protocol and has none yet.
   void offer(TSocketPacket* packet, uint16_t protocol);
   // A packet of the awaited protocol came off the wire: the time-out starts again.
   void touch(uint16_t protocol);
@@ -32,7 +32,7 @@ class ReplyWait {
   void disconnected();
 
   // Waits up to `ms` for a signal, in the order cancel, reply, disconnection.
-  // On Replied, `reply` holds a reference the caller must release. The first
+  // On Replied, `reply` holds a reference and a pin the caller must give back. The first
   // step after begin() looks for a signal for a short while before it sleeps:
   // a reply on a near server comes sooner than a sleeping thread wakes.
   Outcome waitStep(int ms, TSocketPacket*& reply);

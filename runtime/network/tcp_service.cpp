@@ -33,6 +33,9 @@ namespace {
 
 constexpr uint32_t kMessageServerActivity = 0x500;
 constexpr int kStepMs = 50;
+// A keep-alive is due only after KeepOnLine of silence: a peer that cannot
+// take its few bytes within a second has stopped reading.
+constexpr int kKeepAliveWriteMs = 1000;
 
 // The text of the exception being handled: a service module may throw
 // something that is no standard exception, which must not end a thread.
@@ -93,17 +96,48 @@ int32_t TTCPService::QueryInterface(const Guid& iid, void** out) {
 
 // ---- service modules and state ----------------------------------------------
 
+// A copy: a module may add or remove modules from its call.
+std::vector<IInterface*> TTCPService::serviceModules() {
+  std::lock_guard lock(modulesListMx_);
+  return serviceModules_;
+}
+
 template <class I, class F>
 void TTCPService::forEachServiceModule(F&& call) {
   std::lock_guard lock(modulesMx_);
-  const auto modules = serviceModules_;  // a module may add or remove modules from its call
-  for (IInterface* module : modules)
+  for (IInterface* module : serviceModules())
     if (I* found = Supports<I>(module)) call(found);
+}
+
+template <class I, class F>
+TTCPService::SendResult TTCPService::buildThenSend(F&& build, int writeTimeOutMs, SendWhen when) {
+  std::vector<TSocketPacket*> built;
+  std::exception_ptr failure;
+  try {
+    forEachServiceModule<I>([&](I* module) {
+      TSocketPacket* packet = pool_.GetPacket(0);
+      built.push_back(packet);
+      if (!build(module, packet)) {
+        built.pop_back();
+        packet->Release();
+      }
+    });
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  SendResult result = SendResult::Sent;
+  for (TSocketPacket* packet : built) {
+    // A busy line or a write that failed ends the round.
+    if (result == SendResult::Sent || result == SendResult::Refused) result = send(packet, writeTimeOutMs, when);
+    packet->Release();
+  }
+  if (failure) std::rethrow_exception(failure);
+  return result;
 }
 
 bool TTCPService::AddServiceModule(IInterface* module) {
   IInterface* object = CanonicalObject(module);
-  std::lock_guard lock(modulesMx_);
+  std::lock_guard lock(modulesListMx_);
   if (std::find(serviceModules_.begin(), serviceModules_.end(), object) == serviceModules_.end())
     serviceModules_.push_back(object);
   return true;
@@ -111,7 +145,7 @@ bool TTCPService::AddServiceModule(IInterface* module) {
 
 void TTCPService::RemoveServiceModule(IInterface* module) {
   IInterface* object = CanonicalObject(module);
-  std::lock_guard lock(modulesMx_);
+  std::lock_guard lock(modulesListMx_);
   std::erase(serviceModules_, object);
 }
 
@@ -199,7 +233,10 @@ bool TTCPService::Connect(bool wait) {
     // The event wakes one waiter only; another caller sees the connection itself.
     if (connected_.wait(kStepMs) || GetConnected()) break;
     if (terminated_ || loop.terminating()) return false;
-    if (lastFailedRace_ > racesBefore) break;  // every host failed: waiting longer finds none
+    // A race begun after the request ended: won (its connection may be lost
+    // again already), or lost with no reconnect to follow.
+    if (lastWonRace_ > racesBefore) break;
+    if (!autoReconnect_ && lastFailedRace_ > racesBefore) break;
   }
   return GetConnected();
 }
@@ -303,6 +340,7 @@ void TTCPService::DoConnect() {
       conn_ = std::move(result.connection);
     }
     tryCount_ = 0;  // only races that found no host count as failed attempts
+    lastWonRace_ = raceNumber;
     connected_.set();
     NotifyState(kStateConnected, "");
     SendLoginPackets();
@@ -332,16 +370,9 @@ bool TTCPService::countFailedReconnect() {
 }
 
 void TTCPService::SendLoginPackets() {
-  forEachServiceModule<ITCP_LoginPacket>([&](ITCP_LoginPacket* login) {
-    TSocketPacket* packet = pool_.GetPacket(0);
-    try {
-      if (login->BuildLoginPacket(packet)) SendPacket(packet);
-    } catch (...) {
-      packet->Release();
-      throw;
-    }
-    packet->Release();
-  });
+  buildThenSend<ITCP_LoginPacket>(
+      [](ITCP_LoginPacket* login, TSocketPacket* packet) { return login->BuildLoginPacket(packet); }, -1,
+      SendWhen::InTurn);
 }
 
 void TTCPService::connectionLost(const std::shared_ptr<Connection>& open) {
@@ -404,15 +435,16 @@ void TTCPService::keepAlive() {
     const uint32_t sinceRecv = platform::ticksSince(item_.LastRecvTime);
     const uint32_t sinceSend = platform::ticksSince(item_.LastSendTime);
     if (std::min(sinceRecv, sinceSend) < static_cast<uint32_t>(item_.KeepOnLine)) return;
-    TSocketPacket* packet = pool_.GetPacket(0);
-    try {
-      forEachServiceModule<ITCP_KeepOnLine>([&](ITCP_KeepOnLine* keep) {
-        keep->BuildKeepOnLinePacket(packet);
-        SendPacket(packet);
-      });
-    } catch (...) {
-    }
-    packet->Release();
+    // A send under way keeps the line busy: no keep-alive is due, and the main
+    // thread must not wait for a write that may never end.
+    const SendResult result = buildThenSend<ITCP_KeepOnLine>(
+        [](ITCP_KeepOnLine* keep, TSocketPacket* packet) {
+          keep->BuildKeepOnLinePacket(packet);
+          return true;
+        },
+        kKeepAliveWriteMs, SendWhen::Idle);
+    // Part of a packet may be on the wire: the framing is lost either way.
+    if (result == SendResult::WriteFailed) Disconnect();
   } catch (...) {
     // Keep-alive errors are left to the next tick.
   }
@@ -423,48 +455,64 @@ void TTCPService::keepAlive() {
 TSocketPacket* TTCPService::GetPacket(int32_t size) { return pool_.GetPacket(size); }
 
 bool TTCPService::SendPacket(TSocketPacket* packet) {
+  return send(packet, -1, SendWhen::InTurn) == SendResult::Sent;
+}
+
+TTCPService::SendResult TTCPService::send(TSocketPacket* packet, int writeTimeOutMs, SendWhen when) {
   auto open = connection();
   if (!open || !open->connected()) {
     Connect(false);  // the race runs in the background; this packet is not sent
     setLastError("与[<GREEN>" + item_.Name + "</C>]的连接已被断开!");
-    return false;
+    return SendResult::Refused;
   }
+  std::string failure;
+  SendResult result = SendResult::Refused;
   try {
-    std::string wire;
-    {
-      std::lock_guard lock(modulesMx_);
-      bool passed = true;
-      forEachServiceModule<ITCP_PacketFilter>([&](ITCP_PacketFilter* filter) {
-        if (passed && !filter->FilterSendPacket(packet)) passed = false;
-      });
-      if (!passed) {
-        setLastError("包过滤失败");
-        return false;
+    std::unique_lock sending(sendMx_, std::defer_lock);
+    if (when == SendWhen::InTurn) {
+      sending.lock();
+    } else if (!sending.try_lock()) {
+      return SendResult::Busy;
+    }
+    bool passed = true;
+    for (IInterface* module : serviceModules()) {
+      ITCP_PacketFilter* filter = Supports<ITCP_PacketFilter>(module);
+      if (filter && !filter->FilterSendPacket(packet)) {
+        passed = false;
+        break;
       }
-      wire = wirePacket(*packet);
     }
-    const int32_t bodySize = packet->GetBodySize();
+    if (!passed) {
+      setLastError("包过滤失败");
+      return SendResult::Refused;
+    }
+    const std::string wire = wirePacket(*packet);
     ++item_.SendCount;
-    item_.SendBytes += bodySize;
-    {
-      std::lock_guard lock(writeMx_);
-      open->writeAll(wire.data(), wire.size());
-    }
+    item_.SendBytes += packet->GetBodySize();
+    result = SendResult::WriteFailed;
+    open->writeAll(wire.data(), wire.size(), writeTimeOutMs);
     item_.LastSendTime = platform::tickMs();
-    post0x500(1);
-    return true;
+    result = SendResult::Sent;
   } catch (...) {
-    const std::string message = currentErrorText();
-    setLastError(message);
-    NotifyState(kStateFailure, message);
-    return false;
+    failure = currentErrorText();
   }
+  if (result != SendResult::Sent) {
+    // State sinks are told outside the send lock: they may send themselves.
+    setLastError(failure);
+    NotifyState(kStateFailure, failure);
+    return result;
+  }
+  post0x500(1);
+  return SendResult::Sent;
 }
 
 bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
   // One waiter at a time: a second would take over the awaited protocol and
   // either waiter could end with the other's reply.
   std::lock_guard oneWaiter(waitersMx_);
+  // A multi-packet reply may take longer than the pool's 30 s: the caller's
+  // packets must not be handed to anyone else meanwhile.
+  const ScopedPin requestPin(request), replyPin(reply);
   wait_->begin(request->GetProtocol());
   struct EndWait {
     ReplyWait& wait;
@@ -490,7 +538,10 @@ bool TTCPService::SendAndWait(TSocketPacket* request, TSocketPacket* reply) {
       case ReplyWait::Outcome::Replied: {
         struct GiveBack {
           TSocketPacket* packet;
-          ~GiveBack() { packet->Release(); }
+          ~GiveBack() {
+            packet->Unpin();
+            packet->Release();
+          }
         } giveBack{received};
         const std::string code = retCodeOf(*received);
         if (code == "00000") {
@@ -522,8 +573,12 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     item_.LastRecvTime = platform::tickMs();
     post0x500(2);
     packet = pool_.GetPacket(header.bodyLength());
-    header.copyInto(*packet, headerSize_);
-    open->readExact(packet->GetBody(), static_cast<std::size_t>(header.bodyLength()));
+    {
+      // A peer may stall mid-body past the pool's 30 s: the packet stays ours.
+      const ScopedPin reading(packet);
+      header.copyInto(*packet, headerSize_);
+      open->readExact(packet->GetBody(), static_cast<std::size_t>(header.bodyLength()));
+    }
     wait_->touch(packet->GetProtocol());
     bool passed = true;
     forEachServiceModule<ITCP_PacketFilter>([&](ITCP_PacketFilter* filter) {
@@ -547,6 +602,9 @@ void TTCPService::receiveOne(const std::shared_ptr<Connection>& open) {
     if (terminated_) return;  // the service is going: its modules may be gone
     if (!localClose_) setLastError(error.what());
     logError("[" + item_.Name + "].Execute.Except:" + error.what());
+    // The peer closed or the socket failed: the group closes its side as
+    // Disconnect does, with its log line and its text.
+    if (open->connected()) Disconnect();
     connectionLost(open);
   } catch (...) {
     if (packet) packet->Release();

@@ -86,6 +86,12 @@ class TTCPService final : public ITCPService {
   void DoConnect();
   bool countFailedReconnect();
   void SendLoginPackets();
+  enum class SendResult { Sent, Refused, Busy, WriteFailed };
+  // InTurn waits for the send lock; Idle gives up (Busy) when another send holds it.
+  enum class SendWhen { InTurn, Idle };
+  // Filters and writes one packet under the send lock; writeTimeOutMs bounds
+  // the write (negative: none).
+  SendResult send(TSocketPacket* packet, int writeTimeOutMs, SendWhen when);
   void receiveOne(const std::shared_ptr<Connection>& connection);
   void connectionLost(const std::shared_ptr<Connection>& connection);
   void DoDisconnected();
@@ -98,20 +104,31 @@ class TTCPService final : public ITCPService {
   void setLastError(const std::string& text);
   void post0x500(intptr_t activity);
   void logError(const std::string& text);
+  std::vector<IInterface*> serviceModules();
   template <class I, class F>
   void forEachServiceModule(F&& call);
+  // Each module of the kind builds into a packet of its own under the
+  // service-module lock, then the packets are sent in module order after the
+  // lock is let go, so a slow write never holds the modules. A module that
+  // throws stops the building; what was built before it is still sent.
+  template <class I, class F>
+  SendResult buildThenSend(F&& build, int writeTimeOutMs, SendWhen when);
 
   TNetworkService* const owner_;
   TPacketPool& pool_;
   TServerItem& item_;
   TcpServiceEnvironment env_;
 
-  std::recursive_mutex modulesMx_;  // held while service modules are called
+  std::recursive_mutex modulesMx_;  // held while service modules are called, send filters aside
+  std::mutex modulesListMx_;        // the list only, never held during a call
   std::vector<IInterface*> serviceModules_;
 
   std::mutex connMx_;
   std::shared_ptr<Connection> conn_;  // shared: readers, writers and Disconnect may overlap a new race
-  std::mutex writeMx_;                // one packet on the wire at a time
+  // Send filters and the write: packets reach the wire in the order the
+  // filters saw them. Not the service-module lock, so a write to a peer that
+  // stopped reading never holds the receive filters.
+  std::recursive_mutex sendMx_;
   std::atomic<bool> localClose_{false};
 
   platform::Event connectRequest_{platform::Event::Reset::Auto};
@@ -124,8 +141,9 @@ class TTCPService final : public ITCPService {
   std::unique_ptr<ReceiveBuffers> buffers_;  // service thread only
 
   // Races are numbered; a waiting Connect ends when one begun after its
-  // request ended without a host.
+  // request was won, or ended without a host and no reconnect follows.
   std::atomic<uint32_t> racesStarted_{0};
+  std::atomic<uint32_t> lastWonRace_{0};
   std::atomic<uint32_t> lastFailedRace_{0};
   std::atomic<bool> autoReconnect_{false};
   std::atomic<bool> firstConnect_{true};

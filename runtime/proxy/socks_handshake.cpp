@@ -71,7 +71,7 @@ void socks4Handshake(platform::TcpClient& proxy, const TunnelTarget& target, con
   if (nameGoesToProxy) {
     request.append({'\0', '\0', '\0', '\x01'});
   } else {
-    putAddress(request, literal ? *literal : platform::resolveIPv4(target.host));
+    putAddress(request, literal ? *literal : proxy.resolve(target.host, deadline));
   }
   request += userId;
   request += '\0';

@@ -73,7 +73,8 @@ TEST_F(SessionLogin, ACallThatRaisesClearsItsOutsAndLeavesTheMessageClean) {
   server.push(Script::exception("EDatabaseError", "table locked"));
   const auto rz = proxy<IRzService>();
   std::string reply = "stale";
-  EXPECT_THROW(rz->RZ_FinancingOrder("1", "20260102", "S01", "T1001", reply), platform::rpc::EROServerException);
+  EXPECT_THROW(rz->RZ_FinancingOrder("1", "20260102", "S01", "T1001", reply),
+               platform::rpc::EROUnregisteredServerException);
   EXPECT_EQ(reply, "");
 
   rz->RZ_FinancingOrder("1", "20260102", "S01", "T1001", reply);
@@ -106,7 +107,7 @@ TEST_F(SessionLogin, ALoginThatRaisesInsideAFailingCallLeavesTheMessageFreeAndCl
   EXPECT_THROW(data->QueryData("71001", &params, stream, reply), platform::rpc::EROSessionNotFound);
   EXPECT_FALSE(stream);
   EXPECT_EQ(reply, "");
-  EXPECT_EQ(events, (std::vector<std::string>{"EROServerException", "EROSessionNotFound"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"EROUnregisteredServerException", "EROSessionNotFound"}));
 
   // The next call goes out as from a fresh message and reads its reply.
   EXPECT_TRUE(data->QueryData("71001", &params, stream, reply));
@@ -130,7 +131,8 @@ TEST_F(SessionLogin, ACallMadeWhileAnotherUsesTheMessageIsRefused) {
   });
   server.push(Script::exception("EDatabaseError", "table locked"));
   std::string reply;
-  EXPECT_THROW(proxy<IRzService>()->RZ_FinancingOrder("1", "2", "3", "4", reply), platform::rpc::EROServerException);
+  EXPECT_THROW(proxy<IRzService>()->RZ_FinancingOrder("1", "2", "3", "4", reply),
+               platform::rpc::EROUnregisteredServerException);
   EXPECT_NE(nestedError.find("in use"), std::string::npos) << nestedError;
   EXPECT_EQ(server.received().size(), 1u);
 }

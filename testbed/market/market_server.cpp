@@ -52,6 +52,11 @@ bool MarketServer::push(const MarketPacket& packet) {
   return latest_ && send(*latest_, packet);
 }
 
+bool MarketServer::pushBytes(const std::string& bytes) {
+  std::lock_guard lock(m_);
+  return latest_ && sendBytes(*latest_, bytes);
+}
+
 void MarketServer::closeClient() {
   std::lock_guard lock(m_);
   if (latest_) latest_->close();
@@ -149,9 +154,13 @@ std::string MarketServer::frame(const MarketPacket& packet) const {
 }
 
 bool MarketServer::send(platform::TcpClient& connection, const MarketPacket& packet) {
+  return sendBytes(connection, frame(packet));
+}
+
+bool MarketServer::sendBytes(platform::TcpClient& connection, const std::string& bytes) {
   std::lock_guard lock(writeMx_);
   try {
-    connection.writeAll(frame(packet), kNoTimeOut);
+    connection.writeAll(bytes, kNoTimeOut);
     return true;
   } catch (const platform::NetError&) {
     return false;

@@ -64,6 +64,10 @@ class MarketServer {
 
   // Sends a packet to the latest connection; false when there is none.
   bool push(const MarketPacket& packet);
+  // Sends bytes as they stand, such as part of a frame: a peer that stalls mid-packet.
+  bool pushBytes(const std::string& bytes);
+  // The packet as this server puts it on the wire.
+  std::string frame(const MarketPacket& packet) const;
   // Closes the latest connection.
   void closeClient();
 
@@ -76,7 +80,7 @@ class MarketServer {
  private:
   void serve(platform::TcpClient& connection);
   bool send(platform::TcpClient& connection, const MarketPacket& packet);
-  std::string frame(const MarketPacket& packet) const;
+  bool sendBytes(platform::TcpClient& connection, const std::string& bytes);
 
   const int headerSize_;
 

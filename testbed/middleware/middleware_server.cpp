@@ -44,6 +44,11 @@ Script Script::errorStatus(int status, std::string text) {
 }
 Script Script::stall() { return scriptOf(Kind::Stall); }
 Script Script::closeMidReply() { return scriptOf(Kind::CloseMidReply); }
+Script Script::trickle(int intervalMs) {
+  Script script = scriptOf(Kind::Trickle);
+  script.intervalMs = intervalMs;
+  return script;
+}
 Script Script::raw(std::string replyBytes) {
   Script script = scriptOf(Kind::Raw);
   script.body = std::move(replyBytes);
@@ -83,6 +88,24 @@ MiddlewareServer::MiddlewareServer(int port) : server_(std::make_unique<httplib:
       reply = {script->status, script->body};
     } else if (script->kind == Script::Kind::Raw) {
       reply = {200, script->body};
+    } else if (script->kind == Script::Kind::Trickle) {
+      const std::string body = answer(call).body;
+      {
+        std::lock_guard lock(mutex_);
+        received_.push_back(call);
+      }
+      res.set_content_provider(body.size(), "text/html",
+                               [this, body, interval = script->intervalMs](std::size_t offset, std::size_t,
+                                                                           httplib::DataSink& sink) {
+                                 std::unique_lock lock(mutex_);
+                                 if (stopped_.wait_for(lock, std::chrono::milliseconds(interval),
+                                                       [this] { return stopping_; }))
+                                   return false;
+                                 lock.unlock();
+                                 sink.write(body.data() + offset, 1);
+                                 return true;
+                               });
+      return;
     } else if (script->kind == Script::Kind::Stall) {
       {
         std::lock_guard lock(mutex_);

@@ -29,17 +29,20 @@ struct ReceivedCall {
 
 // What the middleware does with the next request instead of answering normally.
 struct Script {
-  enum class Kind { Exception, ErrorStatus, Stall, CloseMidReply, Raw };
+  enum class Kind { Exception, ErrorStatus, Stall, CloseMidReply, Raw, Trickle };
   Kind kind = Kind::Exception;
   std::string className, message;  // Exception
   int status = 500;                // ErrorStatus
   std::string body;                // ErrorStatus (plain text), Raw (reply bytes)
+  int intervalMs = 0;              // Trickle
 
   static Script exception(std::string className, std::string message);
   static Script errorStatus(int status, std::string text);
   static Script stall();  // holds the reply until the server stops
   static Script closeMidReply();
   static Script raw(std::string replyBytes);
+  // The normal reply, one byte every intervalMs (ends early when the server stops).
+  static Script trickle(int intervalMs);
 };
 
 class MiddlewareServer {

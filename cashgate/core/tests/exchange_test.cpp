@@ -78,6 +78,8 @@ TEST_F(Exchange, ServerErrorsUseTheConfiguredTextOrTheServers) {
       {"column names only",
        testbed::framePacket(testbed::replyPayload({"90011", "21030", 2, true}, "RetCode\bRetMsg\b")), "21030", "",
        "21030 : "},
+      // A refusal is read whatever its head's transaction code says.
+      {"under another code", testbed::errorPacket("90002", "10015", refused), "10015", "密码错误", "10015 : 账户已冻结"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,6 +195,39 @@ TEST_F(Exchange, InvalidRepliesFailAndDropTheConnection) {
     EXPECT_EQ(request.Message, "失败:");
     EXPECT_EQ(owner.messages.back().level, 2);
     EXPECT_FALSE(bankUnit().MoneyClient.Connected());
+  }
+}
+
+TEST_F(Exchange, BinaryRefusalIsReadWhateverItsBodyLengthSays) {
+  const std::string refusal =
+      testbed::rowsBody({"RetCode", "RetMsg"}, {{"10015", platform::toGbk("密码错误")}});
+  reply("80003", {FundAction::send(testbed::framePacket(testbed::replyPayload({"80003", "10015", 2, true, 999}, refusal)))});
+  TGetSqlDataSet sql;
+  EXPECT_FALSE(sql.Execute());
+  EXPECT_FALSE(sql.Data.has_value());
+  EXPECT_EQ(sql.ReturnCode, "10015");
+  EXPECT_EQ(sql.Message, "10015 : 账户已冻结");
+}
+
+// Parts or key packets that trickle in one at a time never hold the caller
+// past its time-out, and the rows of the first parts do not stay behind.
+TEST_F(Exchange, TrickledReplyEndsAtTheExchangeTimeOutWithNoRows) {
+  testing::resetUnit(server.port(), 300);
+  Actions more, keys;
+  for (int i = 0; i < 30; ++i) {
+    more.push_back(FundAction::send(testbed::textPacket("90011", {"N"}, {{std::to_string(i)}}, false)));
+    more.push_back(FundAction::delay(100));
+    keys.push_back(FundAction::send(testbed::keyPacket("K" + std::to_string(i), "", false)));
+    keys.push_back(FundAction::delay(100));
+  }
+  for (const auto& [what, actions] : {std::pair{"more follows", more}, std::pair{"key packets", keys}}) {
+    SCOPED_TRACE(what);
+    TQueryMarketMoney request;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(queryMarket(actions, request));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+    EXPECT_EQ(request.Message, "失败:");
+    EXPECT_EQ(request.Results.recordCount(), 0);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/core/clock.h"
 #include "platform/loop/test_main_loop.h"
 #include "platform/net/tcp_listener.h"
+#include "platform/net/tests/stalled_resolver.h"
 
 namespace cashgate {
 namespace {
@@ -155,6 +157,19 @@ TEST_F(HostCheck, StopEndsAHangingConnectAndLeavesOtherConnectsAlone) {
   bankUnit().MoneyClient.Connect("127.0.0.1", live.port(), 2000);
   EXPECT_TRUE(bankUnit().MoneyClient.Connected());
   bankUnit().MoneyClient.Disconnect();
+}
+
+// A closing window stops the check: a resolver that never answers must not hold it.
+TEST_F(HostCheck, StopEndsAStalledNameLookup) {
+  platform::testing::StalledResolver resolver;
+  check.TimeOut = 30;
+  check.AddHost(1, "stalled.test", 7000);
+  check.Start(1, false);
+  ASSERT_TRUE(loop.pumpUntil([&] { return !window.forKey(1).empty(); }));
+  const auto started = std::chrono::steady_clock::now();
+  check.Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_FALSE(check.Running());
 }
 
 TEST_F(HostCheck, StartStopStartAndDestroyWhileRunning) {

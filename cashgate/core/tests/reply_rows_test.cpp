@@ -56,6 +56,8 @@ TEST(ResultFormat, DateAndTimeTextsCountWireCharacters) {
       {"未知", "未知", "未知"},  // four wire bytes: shorter than both
       {"暂无数据", "暂无-数-据", "暂:无:数"},
       {"2026年03月09日", "2026-年-03", "20:26:年"},
+      // A character across a cut goes with the piece it starts in.
+      {"1暂无数据", "1暂无-数-据", "1暂:无:数"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -83,16 +85,23 @@ TEST(ReplyRows, ColumnsHoldSixHundredWireBytes) {
   EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{memo}}));
 }
 
-TEST(ReplyRows, UnstorableValueKeepsEarlierRowsAndLogs) {
+// A bad amount is kept as received and an over-long value is cut to its
+// field at a character; the rows go on, and one log line tells of both.
+TEST(ReplyRows, UnstorableValuesAreKeptAsWellAsTheyCanBeAndTheRowsGoOn) {
   BankFolder bank(testing::bankIniText("", "[MoneyFieldsList]\r\n1=AMOUNT\r\n"));
   testing::RecordingOwner owner;
   TQueryTransferMore request;
   request.OwnerWnd = &owner;
-  request.LoadResult(body({"Amount", "100", "abc", "300"}), 1, true);
-  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"1.00"}}));
+  request.FormatMode = 1;
+  std::string memo = "a", cut = "a";
+  for (int i = 0; i < 350; ++i) memo += "备";  // 701 GBK bytes in a field of 600
+  for (int i = 0; i < 299; ++i) cut += "备";
+  request.LoadResult(body({"Amount", "Memo", "100", memo.c_str(), "abc", "x", "300", "y"}), 2, true);
+  EXPECT_EQ(rows(request.Results), (std::vector<std::vector<std::string>>{{"1.00", cut}, {"abc", "x"}, {"3.00", "y"}}));
   ASSERT_EQ(owner.messages.size(), 1u);
   EXPECT_EQ(owner.messages[0].level, 1);
   EXPECT_EQ(owner.messages[0].text.rfind("无法读取 : ", 0), 0u);
+  EXPECT_NE(owner.messages[0].text.find("(2)"), std::string::npos);
 }
 
 TEST(SysParam, LookupsOverTheParameterRows) {

@@ -89,6 +89,16 @@ TEST_F(RequestCatalogue, GoldenBytesOfEachRequestShape) {
        },
        "173 20", head("70002", "0 ", "73   ", "B01", '\x05'),
        "CustTradeID\bCustMoneyPwd\bMemo\bTradeDate\bTradeTime\bT001\b\b\b20260309\b140507\b"},
+      {"head fields cut at a character: never half of one",
+       [] {
+         auto r = std::make_unique<TQuerySysParam>();
+         r->SubCode = "1中";
+         r->BankID = "AB工";
+         r->SetValue("CustTradeID", "T001");
+         return r;
+       },
+       "173 20", head("70002", "1 ", "73   ", "AB ", '\x05'),
+       "CustTradeID\bCustMoneyPwd\bMemo\bTradeDate\bTradeTime\bT001\b\b\b20260309\b140507\b"},
       {"fee: the sub-code is replaced after the head is built",
        [] {
          auto r = std::make_unique<TQueryIOCommValue>();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/core/format_date_time.h"
 #include "platform/core/text_to_number.h"
 
@@ -46,6 +49,20 @@ TEST(DateTime, RejectsFieldsOutOfRange) {
   };
   for (const LocalTime& t : bad) EXPECT_FALSE(TryEncodeDateTime(t).has_value()) << t.year << "-" << t.month << "-" << t.day;
   EXPECT_THROW(EncodeDateTime(bad[0]), ConvertError);
+}
+
+// Values outside the calendar, or no number at all, are refused before any
+// field is worked out of them.
+TEST(DateTime, DecodingRefusesValuesOutsideTheCalendar) {
+  const double bad[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity(), 1e300, -1e300, 2958466.0, -693594.0};
+  for (double value : bad) {
+    EXPECT_FALSE(IsDateTimeInCalendar(value)) << value;
+    EXPECT_THROW(DecodeDateTime(value), ConvertError) << value;
+    EXPECT_THROW(FormatDateTime("yyyy-mm-dd", value), ConvertError) << value;
+  }
+  EXPECT_TRUE(sameTime(DecodeDateTime(2958465.5), LocalTime{9999, 12, 31, 12, 0, 0, 0}));
+  EXPECT_TRUE(sameTime(DecodeDateTime(-693593.25), LocalTime{1, 1, 1, 6, 0, 0, 0}));
 }
 
 TEST(DateTime, NowComesFromTheClockInForce) {

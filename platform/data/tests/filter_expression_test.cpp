@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace platform {
 namespace {
@@ -58,6 +59,29 @@ TEST(FilterExpression, RejectsMalformedTextAndUnknownFields) {
   Row row;
   EXPECT_THROW(FilterExpression("nosuch='x'").matches(row), DataSetError);
   EXPECT_THROW(FilterExpression("Amount='abc'").matches(row), DataSetError);
+}
+
+// Parentheses, "not" and chains of "and" nest the parser and the tree that
+// matching walks: past a limit the text is refused instead of the stack overflowing.
+TEST(FilterExpression, RefusesNestingPastItsLimit) {
+  auto repeat = [](const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+  };
+  const std::string compare = "bankid='B1'";
+  Row row;
+  EXPECT_TRUE(FilterExpression(repeat("(", 99) + compare + repeat(")", 99)).matches(row));
+  for (const std::string& text : {repeat("(", 100000) + compare + repeat(")", 100000), repeat("not ", 100000) + compare,
+                                  compare + repeat(" and " + compare, 100000)}) {
+    SCOPED_TRACE(text.substr(0, 20));
+    try {
+      FilterExpression expression(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const DataSetError& error) {
+      EXPECT_NE(std::string(error.what()).find("nesting deeper than 100 levels"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

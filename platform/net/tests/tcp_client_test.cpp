@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "platform/net/net_error.h"
+#include "platform/net/resolve.h"
 #include "platform/net/tcp_listener.h"
 #include "platform/net/tcp_server.h"
+#include "platform/net/tests/stalled_resolver.h"
 
 namespace platform {
 namespace {
@@ -139,6 +141,39 @@ TEST_F(ConnectedPair, CloseFromAnotherThreadEndsAPendingRead) {
   ASSERT_EQ(pending.wait_for(seconds(5)), std::future_status::ready);
   EXPECT_EQ(pending.get().kind(), Kind::Closed);
   EXPECT_EQ(failureOf([&] { client.writeAll(std::string("x"), 1000); }).kind(), Kind::NotConnected);
+}
+
+TEST(TcpClient, StalledNameLookupEndsAtTheTimeOutOrWhenCancelledOrClosed) {
+  testing::StalledResolver resolver;
+  const struct {
+    const char* what;
+    int timeoutMs;
+    void (*end)(TcpClient&);
+    Kind kind;
+  } cases[] = {
+      {"time-out", 200, nullptr, Kind::ConnectTimeout},
+      {"cancel", -1, [](TcpClient& client) { client.cancel(); }, Kind::Cancelled},
+      {"close", -1, [](TcpClient& client) { client.close(); }, Kind::ConnectFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TcpClient client;
+    std::thread ender;
+    if (c.end) {
+      ender = std::thread([&client, end = c.end] {
+        std::this_thread::sleep_for(milliseconds(100));
+        end(client);
+      });
+    }
+    const auto started = steady_clock::now();
+    EXPECT_EQ(failureOf([&] { client.connect("stalled.test", 9, c.timeoutMs); }).kind(), c.kind);
+    EXPECT_LT(steady_clock::now() - started, milliseconds(2000));
+    if (ender.joinable()) ender.join();
+  }
+  TcpListener listener(0, 1);
+  TcpClient client;
+  client.connect("market.test", listener.port(), 1000);  // a name the lookup knows
+  EXPECT_TRUE(client.connected());
 }
 
 TEST(TcpClient, WriteWithoutConnectionFails) {

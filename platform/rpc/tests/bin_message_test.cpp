@@ -118,11 +118,16 @@ TEST(BinMessage, AnExceptionReplyRaisesItsRegisteredClassKeepingDerivation) {
   } catch (const RemoteError& error) {
     EXPECT_STREQ(error.className(), "EROSessionNotFound");
   }
-  try {
-    load("ENobodyKnowsThis");
-    FAIL() << "no exception";
-  } catch (const EROServerException& error) {
-    EXPECT_STREQ(error.what(), "gone");
+  // An unknown name, or one of a transport failure or of our own side, is an
+  // unregistered server exception.
+  for (const char* name : {"ENobodyKnowsThis", "EIdReadTimeout", "EIdConnClosedGracefully", "EROInvalidMessage",
+                           "EROMessageInUse"}) {
+    try {
+      load(name);
+      ADD_FAILURE() << name << ": no exception";
+    } catch (const EROUnregisteredServerException& error) {
+      EXPECT_STREQ(error.what(), "gone") << name;
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -87,6 +89,17 @@ TEST_F(HttpChannelTest, TransportFailuresRaiseDistinctClasses) {
   EXPECT_THROW(dispatchUnLogin(), EIdConnectException);
   EXPECT_EQ(failures, (std::vector<std::string>{"EIdConnClosedGracefully", "EIdReadTimeout", "EIdConnectException"}));
   server.stop();  // releases the stalled reply
+}
+
+// A middleware that trickles its reply never holds a call past its time-out.
+TEST_F(HttpChannelTest, ATrickledReplyEndsAtTheCallsTimeOut) {
+  channel.setReadTimeoutMs(300);
+  server.push(Script::trickle(50));
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_THROW(dispatchUnLogin(), EIdReadTimeout);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+  EXPECT_EQ(failures, std::vector<std::string>{"EIdReadTimeout"});
+  server.stop();  // ends the trickle
 }
 
 TEST_F(HttpChannelTest, AnOversizedReplyIsRefusedWhileItArrives) {

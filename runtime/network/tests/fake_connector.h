@@ -23,7 +23,7 @@ class FakeConnection : public Connection {
     closed_.wait();
     throw ConnectionLost("closed");
   }
-  void writeAll(const void*, std::size_t) override {}
+  void writeAll(const void*, std::size_t, int) override {}
   void shutdown() override { closed_.set(); }
   bool closed() const { return closed_.isSet(); }
 
@@ -37,7 +37,7 @@ class FakeHandle : public Connection {
   explicit FakeHandle(std::shared_ptr<FakeConnection> fake) : fake_(std::move(fake)) {}
   bool connected() const override { return fake_->connected(); }
   void readExact(void* d, std::size_t n) override { fake_->readExact(d, n); }
-  void writeAll(const void* d, std::size_t n) override { fake_->writeAll(d, n); }
+  void writeAll(const void* d, std::size_t n, int timeoutMs) override { fake_->writeAll(d, n, timeoutMs); }
   void shutdown() override { fake_->shutdown(); }
 
    private:

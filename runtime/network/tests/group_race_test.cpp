@@ -29,14 +29,22 @@ TEST(LinkTargetTest, UrlHostAndPortWinOverIpAndPort) {
   }
 }
 
-// The host record's Port (read from the URL when it names one) is where its link connects.
+// A URL's port is read as the host record reads it: a sign, leading blanks and
+// "$" hexadecimal are numbers; anything else, or a number past 32 bits, is 8095.
 TEST(LinkTargetTest, LinkPortIsThePortTheHostRecordReadsFromTheUrl) {
-  for (const char* url : {"http://127.0.0.3:9000/quote", "http://127.0.0.3:+81/", "http://127.0.0.3: 81/",
-                          "http://127.0.0.3:$51/", "http://127.0.0.3:abc/", "http://127.0.0.3:99999999999/"}) {
+  const struct {
+    const char* url;
+    int port;
+  } cases[] = {
+      {"http://127.0.0.3:9000/quote", 9000}, {"http://127.0.0.3:+81/", 81},         {"http://127.0.0.3: 81/", 81},
+      {"http://127.0.0.3:$51/", 81},         {"http://127.0.0.3:abc/", 8095},      {"http://127.0.0.3:99999999999/", 8095},
+  };
+  for (const auto& c : cases) {
     std::string address;
     int port = 0;
-    linkTarget(url, "10.0.0.1", 7000, address, port);
-    EXPECT_EQ(port, GetPortFromURL(url).value_or(7000)) << url;
+    linkTarget(c.url, "10.0.0.1", 7000, address, port);
+    EXPECT_EQ(port, c.port) << c.url;
+    EXPECT_EQ(GetPortFromURL(c.url), c.port) << c.url;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -89,6 +91,70 @@ TEST(PinnedPackets, QueuedPacketsWaitForABusyMainThreadUntouched) {
     EXPECT_EQ(receiver.deliveries[1].body, "two");
     giveBack(taken);
   }
+}
+
+// Takes every free packet, so the next one the service takes makes the pool grow.
+std::vector<TSocketPacket*> exhaust(TPacketPool& pool) {
+  std::vector<TSocketPacket*> taken;
+  const std::size_t before = pool.Count();
+  while (pool.Count() == before) taken.push_back(pool.GetPacket(0));
+  for (int i = 1; i < TPacketPool::GrowBy; ++i) taken.push_back(pool.GetPacket(0));
+  return taken;
+}
+
+// Walks the whole pool after the clock moved past its limit, so every
+// packet left untouched would be taken over.
+std::vector<TSocketPacket*> takeOverAged(TPacketPool& pool, platform::ManualClock& clock) {
+  clock.advance(31000);
+  std::vector<TSocketPacket*> taken;
+  const std::size_t count = pool.Count();
+  for (std::size_t i = 0; i < count; ++i) taken.push_back(pool.GetPacket(0));
+  return taken;
+}
+
+TEST_F(ServiceTest, PacketReadFromAPeerStalledMidBodyStaysOurs) {
+  connected();
+  RecordingReceiver receiver;
+  service_->RegisterProtocol(&receiver, kQuery);
+  const auto held = exhaust(pool_);
+  const std::size_t grown = pool_.Count();
+  const std::string frame = server_.frame({kQuery, "00000", 'N', std::string(100, 'b')});
+  ASSERT_TRUE(server_.pushBytes(frame.substr(0, 32 + 40)));
+  // The service takes a packet for the body, then waits for the rest of it.
+  for (int i = 0; i < 1000 && pool_.Count() == grown; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_GT(pool_.Count(), grown);
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));  // lets the reader reach its read
+
+  const auto taken = takeOverAged(pool_, clock_);
+  ASSERT_TRUE(server_.pushBytes(frame.substr(32 + 40)));
+  ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 1; }));
+  EXPECT_EQ(receiver.deliveries[0].body, std::string(100, 'b'));
+  giveBack(taken);
+  giveBack(held);
+}
+
+TEST_F(ServiceTest, RequestAndReplyOfALongWaitStayTheCallers) {
+  item_.ReadTimeOut = 60000;
+  item_.RecvMultiPacketTimeOut = 60000;
+  connected();
+  module_.setRecordSize(kQuery, 0);
+  TSocketPacket* request = packet(kQuery, "ask");
+  TSocketPacket* reply = pool_.GetPacket(0);
+  auto answer = std::async(std::launch::async, [&] { return service_->SendAndWait(request, reply); });
+  ASSERT_TRUE(server_.waitReceived(2));
+  server_.push({kQuery, "00000", 'Y', "first,"});
+  // The first part joins the buffer; the wait goes on past the pool's limit.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const auto taken = takeOverAged(pool_, clock_);
+  giveBack(taken);
+  server_.push({kQuery, "00000", 'N', "last"});
+  ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(answer.get()) << service_->GetLastError();
+  EXPECT_EQ(reply->GetBodyText(), "first,last");
+  EXPECT_EQ(request->GetProtocol(), kQuery);
+  EXPECT_EQ(request->GetBodyText(), "ask");
+  request->Release();
+  reply->Release();
 }
 
 }  // namespace

@@ -142,8 +142,12 @@ class ServiceTest : public ::testing::Test {
     return env;
   }
 
-  TTCPService& start() {
-    service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, environment());
+  // The service with the test's module; links connect through `connector`
+  // when one is given, else directly.
+  TTCPService& start(Connector connector = {}) {
+    auto env = environment();
+    if (connector) env.connector = std::move(connector);
+    service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, env);
     service_->AddServiceModule(module_.object());
     return *service_;
   }

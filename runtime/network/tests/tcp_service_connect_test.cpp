@@ -103,11 +103,54 @@ TEST_F(ServiceTest, ServerCloseGivesDisconnectedAndAutomaticReconnectWithFreshLo
   server_.closeClient();
   ASSERT_TRUE(module_.waitState(kStateDisconnected));
   EXPECT_FALSE(item_.Connected.load());
+  // The group closes its side as Disconnect does, with its texts.
+  EXPECT_EQ(module_.states().back().second, "主动断开与[<RED>交易服务器</C>]的连接!");
+  const auto lines = logs();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[交易服务器]:主动断开与服务器的连接"), lines.end());
   ASSERT_TRUE(advanceUntilState(kStateConnected, 2));
   ASSERT_TRUE(server_.waitReceived(2));
   const auto received = server_.received();
   EXPECT_EQ(received.at(1).connection, 2);
   EXPECT_EQ(received.at(1).packet.protocol, TestServiceModule::kLoginProtocol);
+}
+
+TEST_F(ServiceTest, ConnectWaitOutlastsAFailedRaceWhenAReconnectFollows) {
+  auto links = std::make_shared<SequenceConnector>();
+  links->push({false, false, true});
+  addHost(1);
+  item_.ConnectTimeOut = 60000;
+  start(links->connector());
+  service_->SetAutoReconnect(true);
+  ASSERT_TRUE(advanceUntilState(kStateFailure, 1));
+  auto answer = std::async(std::launch::async, [&] { return service_->Connect(true); });
+  ASSERT_TRUE(advanceUntilState(kStateConnected, 1));
+  EXPECT_TRUE(answer.get()) << "the reconnect came within the connect time-out";
+}
+
+TEST_F(ServiceTest, ConnectWaitEndsWhenItsRaceWasWonAndTheConnectionLostAgain) {
+  auto links = std::make_shared<SequenceConnector>();
+  links->push({true});
+  addHost(1);
+  module_.setLoginBody("");
+  start(links->connector());
+  // The server accepts and closes at once, while the waiter is busy elsewhere.
+  loop_.post([&] {
+    if (module_.waitState(kStateConnected)) links->loseLast();
+    module_.waitState(kStateDisconnected);
+  });
+  // The clock stands still: only the race's end can release the caller.
+  std::atomic<bool> done{false}, waitedOut{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!done) {
+      waitedOut = true;
+      clock_.advance(item_.ConnectTimeOut + 100);
+    }
+  });
+  EXPECT_FALSE(service_->Connect(true));
+  done = true;
+  watchdog.join();
+  EXPECT_FALSE(waitedOut) << "Connect(true) waited out its time-out after its race was won";
 }
 
 TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
@@ -116,10 +159,7 @@ TEST_F(ServiceTest, FailedReconnectsAreCountedOnlyUntilAHostIsFound) {
   addHost(1);
   item_.TryLoginTime = 1;
   module_.setLoginBody("");  // no login packet: finding a host alone resets the count
-  auto env = environment();
-  env.connector = links->connector();
-  service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, env);
-  service_->AddServiceModule(module_.object());
+  start(links->connector());
 
   links->push({true, false, false, true});
   ASSERT_TRUE(service_->Connect(true));
@@ -173,10 +213,7 @@ TEST_F(ServiceTest, EveryThreadWaitingInConnectSeesTheConnection) {
   auto links = std::make_shared<FakeConnector>();
   links->set(0, LinkOutcome::WaitsForGate);
   addHost(1);
-  auto env = environment();
-  env.connector = links->connector();
-  service_ = std::make_unique<TTCPService>(nullptr, pool_, item_, env);
-  service_->AddServiceModule(module_.object());
+  start(links->connector());
   auto connect = [&] { return std::async(std::launch::async, [&] { return service_->Connect(true); }); };
   auto first = connect(), second = connect();
   ASSERT_TRUE(module_.waitState(kStateConnecting));

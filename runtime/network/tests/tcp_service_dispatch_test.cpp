@@ -34,19 +34,19 @@ TEST_F(ServiceTest, ContinuationPacketsAreJoinedAndCutToWholeRecords) {
 
 TEST_F(ServiceTest, BadMoreIsDroppedAndAStalePartialIsSweptBeforeTheNextPacket) {
   connected();
-  module_.setRecordSize(0x0301, 10);
+  module_.setRecordSize(0x0A01, 10);
   RecordingReceiver receiver;
-  service_->RegisterProtocols(&receiver, std::vector<uint16_t>{0x0301, 0x0302}.data(), 2);
-  server_.push({0x0301, "00000", 'X', "junk"});
-  server_.push({0x0301, "00000", 'Y', std::string(30, 'p')});
+  service_->RegisterProtocols(&receiver, std::vector<uint16_t>{0x0A01, 0x0302}.data(), 2);
+  server_.push({0x0A01, "00000", 'X', "junk"});
+  server_.push({0x0A01, "00000", 'Y', std::string(30, 'p')});
   server_.push({0x0302, "00000", 'N', "read"});
   ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 1; }));
   clock_.advance(5001);
-  server_.push({0x0301, "00000", 'N', std::string(15, 'n')});
+  server_.push({0x0A01, "00000", 'N', std::string(15, 'n')});
   ASSERT_TRUE(pumpUntil([&] { return receiver.deliveries.size() == 2; }));
   EXPECT_EQ(receiver.deliveries[1].body, std::string(15, 'n')) << "the lone last part, whole";
   const auto lines = logs();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "[交易服务器]:协议号为[301]的包接收超时,系统强制回收"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[交易服务器]:协议号为[A01]的包接收超时,系统强制回收"), lines.end());
 }
 
 TEST_F(ServiceTest, FamiliesGetTheirOwnDispatchThreadAndKeepOrderOnTheMainThread) {

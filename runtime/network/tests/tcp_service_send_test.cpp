@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <future>
+#include <thread>
 
 #include "platform/core/gbk.h"
 #include "runtime/contract/service_module_interfaces.h"
+#include "platform/core/event.h"
 #include "runtime/network/tests/service_fixture.h"
 
 namespace rt::testing {
@@ -185,6 +189,136 @@ TEST_F(ServiceTest, KeepAliveRunsOnTheMainLoopWhenAWorkerCreatedTheService) {
   clock_.advance(5000);
   ASSERT_TRUE(pumpUntil([&] { return server_.received().size() >= 2; }));
   EXPECT_EQ(server_.received().at(1).packet.protocol, testbed::TestServiceModule::kKeepAliveProtocol);
+}
+
+// Stamps every packet it passes with the next number, as a sequencing filter would.
+class StampingFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
+ public:
+  bool FilterSendPacket(TSocketPacket* packet) override {
+    const uint32_t number = next_++;
+    std::memcpy(packet->GetBody(), &number, sizeof number);
+    return true;
+  }
+  bool FilterRecvPacket(TSocketPacket*) override { return true; }
+
+ private:
+  std::atomic<uint32_t> next_{0};
+};
+
+TEST_F(ServiceTest, PacketsReachTheWireInTheOrderTheFiltersSawThem) {
+  connected();
+  StampingFilter stamps;
+  service_->AddServiceModule(&stamps);
+  constexpr int kThreads = 8, kEach = 100;
+  std::vector<std::thread> senders;
+  for (int t = 0; t < kThreads; ++t) {
+    senders.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        TSocketPacket* numbered = packet(kQuery, "####");
+        EXPECT_TRUE(service_->SendPacket(numbered));
+        numbered->Release();
+      }
+    });
+  }
+  for (std::thread& sender : senders) sender.join();
+  service_->RemoveServiceModule(&stamps);
+  ASSERT_TRUE(server_.waitReceived(1 + kThreads * kEach));
+  const auto received = server_.received();
+  int outOfOrder = 0;
+  for (std::size_t i = 1; i < received.size(); ++i) {
+    uint32_t number;
+    std::memcpy(&number, received[i].packet.body.data(), sizeof number);
+    if (number != i - 1) ++outOfOrder;
+  }
+  EXPECT_EQ(outOfOrder, 0);
+}
+
+// Holds the sends of one protocol in its filter until the test opens the gate.
+class GateFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
+ public:
+  static constexpr uint16_t kHeld = 0x0701;
+  bool FilterSendPacket(TSocketPacket* packet) override {
+    if (packet->GetProtocol() != kHeld) return true;
+    entered.set();
+    gate.wait();
+    return true;
+  }
+  bool FilterRecvPacket(TSocketPacket*) override { return true; }
+  platform::Event entered{platform::Event::Reset::Manual};
+  platform::Event gate{platform::Event::Reset::Manual};
+};
+
+TEST_F(ServiceTest, ASendHeldInItsFilterLeavesReceivingFree) {
+  connected();
+  GateFilter filter;
+  service_->AddServiceModule(&filter);
+  RecordingReceiver receiver;
+  service_->RegisterProtocol(&receiver, 0x0702);
+  TSocketPacket* held = packet(GateFilter::kHeld, "held");
+  auto sent = std::async(std::launch::async, [&] { return service_->SendPacket(held); });
+  ASSERT_TRUE(filter.entered.wait(10000));
+  server_.push({0x0702, "00000", 'N', "through"});
+  const bool delivered = pumpUntil([&] { return receiver.deliveries.size() == 1; });
+  filter.gate.set();
+  EXPECT_TRUE(sent.get());
+  EXPECT_TRUE(delivered) << "the receive filters waited for a send";
+  service_->RemoveServiceModule(&filter);
+  held->Release();
+}
+
+// A connection whose peer has stopped reading: writes never finish. A write
+// without a time limit waits (at most 5 s, to end a failing test) for the close.
+class StalledPeer : public Connection {
+ public:
+  StalledPeer(std::function<void()> duringWrite, std::atomic<bool>& unbounded)
+      : duringWrite_(std::move(duringWrite)), unbounded_(unbounded) {}
+  bool connected() const override { return !closed_.isSet(); }
+  void readExact(void*, std::size_t) override {
+    closed_.wait();
+    throw ConnectionLost("closed");
+  }
+  void writeAll(const void*, std::size_t, int timeoutMs) override {
+    duringWrite_();
+    if (timeoutMs < 0) {
+      unbounded_ = true;
+      closed_.wait(5000);
+    }
+    throw ConnectionLost("write timed out");
+  }
+  void shutdown() override { closed_.set(); }
+
+ private:
+  std::function<void()> duringWrite_;
+  std::atomic<bool>& unbounded_;
+  platform::Event closed_{platform::Event::Reset::Manual};
+};
+
+TEST_F(ServiceTest, KeepAliveToAPeerThatStoppedReadingDisconnectsInsteadOfFreezing) {
+  addHost(1);
+  module_.setLoginBody("");
+  std::atomic<bool> unboundedWrite{false};
+  std::atomic<bool> modulesFreeDuringWrite{false};
+  start([&](const RaceHost&) -> std::unique_ptr<Connection> {
+    return std::make_unique<StalledPeer>(
+        [&] {
+          // Another thread asks the modules while the keep-alive writes.
+          auto answered = std::make_shared<platform::Event>(platform::Event::Reset::Manual);
+          std::thread([this, answered] {
+            service_->GetRecordSize(kQuery);
+            answered->set();
+          }).detach();
+          modulesFreeDuringWrite = answered->wait(2000);
+        },
+        unboundedWrite);
+  });
+  ASSERT_TRUE(service_->Connect(true));
+  clock_.advance(item_.KeepOnLine);
+  ASSERT_TRUE(pumpUntil([&] { return module_.waitState(kStateDisconnected, 1, std::chrono::milliseconds(1)); }));
+  EXPECT_FALSE(unboundedWrite) << "the keep-alive's write had no time limit";
+  EXPECT_TRUE(modulesFreeDuringWrite) << "the keep-alive wrote under the service-module lock";
+  EXPECT_EQ(module_.states().back().second, "主动断开与[<RED>交易服务器</C>]的连接!");
+  const auto lines = logs();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[交易服务器]:主动断开与服务器的连接"), lines.end());
 }
 
 }  // namespace
