@@ -90,6 +90,10 @@ TEST_F(DataModule, ARefusedLoginShowsTheMiddlewaresTextOnceAndEndsTheCallSilentl
   EXPECT_EQ(host_.dialogs.requests().size(), 1u);
   EXPECT_EQ(host_.dialogs.messages(DialogKind::Warning), (std::vector<std::string>{"用户未开通融资业务"}));
   EXPECT_EQ(operations(), (std::vector<std::string>{"DataService.QueryData", "ClientLoginService.Login"}));
+
+  // The aborted call left the shared message free for the next one.
+  middleware_.refuseLogins("");
+  EXPECT_TRUE(query("71012"));
 }
 
 TEST_F(DataModule, ADerivedSessionErrorIsNotRetriedAndIsLoggedByteForByte) {
