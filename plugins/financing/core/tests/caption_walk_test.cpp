@@ -8,7 +8,10 @@
 
 #include "controls/bit_btn.h"
 #include "controls/bound_label.h"
+#include "controls/combo_box.h"
+#include "controls/date_edit.h"
 #include "controls/kx_edit.h"
+#include "controls/label_grid.h"
 #include "platform/core/gbk.h"
 #include "platform/core/tests/temp_folder.h"
 #include "platform/gui/control.h"
@@ -75,6 +78,11 @@ TEST(CaptionWalk, ReplacesTheCaptionsOfTheKnownKindsAndFillsLabelsFromWordData) 
   auto* edit = new TKxEdit(&form);
   edit->setObjectName("edtBillNo");
   edit->boundLabel()->setCaption("编号");
+  auto* combo = new TKxComboBox(panel);
+  combo->boundLabel()->setCaption("品种");
+  auto* date = new TKxDateEdit(&form);
+  date->boundLabel()->setCaption("开始日期");
+  auto* cell = make<TKxLabelGrid>(&form, "lgMoney", "金额");
   auto* plain = make<QLabel>(&form, "lblPlain", "不变");
   auto* frame = new TFrame(&form);
   frame->setObjectName("frmInner");
@@ -88,6 +96,9 @@ TEST(CaptionWalk, ReplacesTheCaptionsOfTheKnownKindsAndFillsLabelsFromWordData) 
   EXPECT_EQ(choice->text().toStdString(), "选项");
   EXPECT_EQ(button->caption(), "[确定]");
   EXPECT_EQ(edit->boundLabel()->caption(), "[编号]");
+  EXPECT_EQ(combo->boundLabel()->caption(), "[品种]");
+  EXPECT_EQ(date->boundLabel()->caption(), "[开始日期]");
+  EXPECT_EQ(cell->caption(), "[金额]");
   EXPECT_EQ(text(plain), "不变");
   EXPECT_EQ(text(inner), "框架内") << "a frame translates its own components";
 }
