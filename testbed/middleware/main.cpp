@@ -1,5 +1,6 @@
 // The test middleware as a program for the demo: serves 127.0.0.1 (port 8095
-// unless given) with sessions required, until interrupted.
+// unless given) with sessions required and the financing windows' datasets,
+// until interrupted.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
   testbed::MiddlewareServer server(port);
   server.setRequireSession(true);
+  server.serveFinancingData(true);
   std::printf("middleware listening on %s\n", server.url().c_str());
   std::fflush(stdout);
   int received = 0;

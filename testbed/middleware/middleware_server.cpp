@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "testbed/middleware/query_datasets.h"
+
 namespace testbed {
 namespace {
 
@@ -167,6 +169,16 @@ void MiddlewareServer::expireSessions() {
   for (auto& [id, session] : sessions_) session = Session::Expired;
 }
 
+void MiddlewareServer::refuseLogins(std::string text) {
+  std::lock_guard lock(mutex_);
+  loginRefusal_ = std::move(text);
+}
+
+void MiddlewareServer::serveFinancingData(bool serve) {
+  std::lock_guard lock(mutex_);
+  serveFinancingData_ = serve;
+}
+
 void MiddlewareServer::setBinaryReplySize(std::size_t bytes) {
   std::lock_guard lock(mutex_);
   binaryReplySize_ = bytes;
@@ -191,6 +203,11 @@ MiddlewareServer::Answer MiddlewareServer::answer(ReceivedCall& call) {
                                               "Unknown operation " + request.service + "." + request.operation)};
   std::lock_guard lock(mutex_);
   const bool isLogin = request.service == "ClientLoginService" && request.operation == "Login";
+  if (isLogin && !loginRefusal_.empty()) {
+    WireValue message = sentinelFor({"aRtnMsg", WireKind::String}, Side::Reply);
+    message.text = loginRefusal_;
+    return {200, encodeReply(request.clientId, request.service, request.operation, false, {message})};
+  }
   if (isLogin) {
     sessions_[request.clientId] = Session::Open;
   } else if (requireSession_) {
@@ -218,6 +235,11 @@ MiddlewareServer::Answer MiddlewareServer::normalReply(const DecodedRequest& req
       for (auto& byte : value.text) byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
     }
     outs.push_back(std::move(value));
+  }
+  if (serveFinancingData_ && request.service == "DataService" && request.operation == "QueryData" &&
+      !request.params.empty()) {
+    const std::string stream = queryResultStream(request.params.front().second.text);
+    if (!stream.empty()) outs.front().text = stream;
   }
   return {200, encodeReply(request.clientId, request.service, request.operation, true, outs)};
 }

@@ -58,6 +58,10 @@ class MiddlewareServer {
   void setRequireSession(bool require);
   // Every open session answers its next call with EROSessionExpired.
   void expireSessions();
+  // Logins answer false with this text and open no session; empty accepts them again.
+  void refuseLogins(std::string text);
+  // QueryData of a financing function code answers its dataset "dsOne" instead of the sentinel bytes.
+  void serveFinancingData(bool serve);
   // Size of the Binary values in replies (a large one comes back compressed).
   void setBinaryReplySize(std::size_t bytes);
   // Scripts are used one per request, in order.
@@ -83,6 +87,8 @@ class MiddlewareServer {
   std::condition_variable stopped_;
   bool stopping_ = false;
   bool requireSession_ = false;
+  bool serveFinancingData_ = false;
+  std::string loginRefusal_;
   std::size_t binaryReplySize_ = 0;
   std::map<ClientId, Session> sessions_;
   std::deque<Script> scripts_;

@@ -1,0 +1,24 @@
+#pragma once
+// Translation of a form's or frame's captions: every caption of the kinds the
+// plug-in's windows use goes through the word replacement, and labels and
+// radio buttons may take their text from WordData.ini.
+#include <functional>
+#include <string>
+#include <vector>
+
+class QObject;
+
+namespace loanwell {
+
+class TWordData;
+
+using TReplaceWord = std::function<std::string(const std::string&)>;
+
+// The components the owner owns, in creation order: its descendants, without
+// those inside a frame or a window of their own (those translate their own).
+std::vector<QObject*> OwnedComponents(QObject* owner);
+
+// words may be null (no WordData.ini).
+void TranslateCaptions(QObject* owner, const TReplaceWord& replace, const TWordData* words);
+
+}  // namespace loanwell

@@ -1,0 +1,116 @@
+#include "plugins/financing/core/log_writer.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/date_time.h"
+#include "platform/core/debug_output.h"
+#include "platform/core/format_date_time.h"
+#include "platform/core/gbk.h"
+#include "platform/core/trim.h"
+
+namespace loanwell {
+namespace {
+
+const char* levelName(TLogLevel level) {
+  switch (level) {
+    case TLogLevel::lgNone: return "lgNone";
+    case TLogLevel::lgError: return "lgError";
+    case TLogLevel::lgInfo: return "lgInfo";
+    case TLogLevel::lgDebug: return "lgDebug";
+  }
+  return "lgNone";
+}
+
+void appendLine(const TLogInfo& info) {
+  if (platform::Trim(info.FileName).empty()) return;
+  // Appends, creating the file; a missing folder or a refused write drops the line.
+  std::ofstream file(info.FileName, std::ios::binary | std::ios::app);
+  if (!file) return;
+  std::size_t lost = 0;  // a lost character must not log itself into this very log
+  const std::string bytes = platform::toGbk(LogLine(info), lost);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.flush();
+}
+
+}  // namespace
+
+std::string LogLine(const TLogInfo& info) {
+  return std::string(levelName(info.Level)) + '\x01' + info.Time + '\x01' + info.Message + "\r\n";
+}
+
+TSysLogManager::TSysLogManager() : thread_([this] { Execute(); }) {
+  std::ostringstream id;
+  id << thread_.get_id();
+  platform::debugOutput("SYS TSysLogManager ThreadID" + id.str());
+}
+
+TSysLogManager::~TSysLogManager() {
+  {
+    std::lock_guard lock(lock_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  // The thread ends before the lists and the lock go, and it writes what is still queued.
+  thread_.join();
+}
+
+bool TSysLogManager::AddLog(const std::string& text, const std::string& fileName) {
+  AddLogInfo({TLogLevel::lgError, fileName, platform::FormatDateTime("yyyy-mm-dd hh:nn:ss", platform::Now()), text});
+  return true;
+}
+
+void TSysLogManager::AddLogInfo(TLogInfo info) {
+  {
+    std::lock_guard lock(lock_);
+    incoming_.push_back(std::move(info));
+    signalled_ = true;
+  }
+  wake_.notify_one();
+}
+
+void TSysLogManager::Flush() {
+  std::unique_lock lock(lock_);
+  written_.wait(lock, [this] { return incoming_.empty() && !writing_; });
+}
+
+void TSysLogManager::Execute() {
+  for (;;) {
+    {
+      std::unique_lock lock(lock_);
+      wake_.wait(lock, [this] { return signalled_ || stopping_; });
+      signalled_ = false;
+      if (incoming_.empty() && stopping_) return;
+    }
+    FlushLogs();
+  }
+}
+
+void TSysLogManager::FlushLogs() {
+  {
+    std::lock_guard lock(lock_);
+    outgoing_.swap(incoming_);
+    writing_ = true;
+  }
+  for (const TLogInfo& info : outgoing_) {
+    try {
+      appendLine(info);
+    } catch (...) {
+      // One bad record never stops the others.
+    }
+  }
+  outgoing_.clear();
+  {
+    std::lock_guard lock(lock_);
+    writing_ = false;
+  }
+  written_.notify_all();
+}
+
+TSysLogManager& GetSysLogManager() {
+  // Never freed: plug-in threads may log until the process ends.
+  static TSysLogManager* manager = new TSysLogManager;
+  return *manager;
+}
+
+}  // namespace loanwell

@@ -1,0 +1,66 @@
+// Client as a user starts it, with the stand-in system module and Loanwell.so
+// in its Plugins folder, against the testbed market and middleware.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "testbed/corebay/tests/client_process.h"
+#include "testbed/market/market_login.h"
+#include "testbed/market/market_server.h"
+#include "testbed/middleware/middleware_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using testbed::testing::ClientProcess;
+using testbed::testing::eventually;
+
+constexpr auto kBound = std::chrono::seconds(20);
+
+class ClientWithPlugin : public ::testing::Test {
+ protected:
+  ClientWithPlugin() {
+    market_.serveLogin(std::make_shared<testbed::MarketLogin>(
+        std::vector<testbed::MarketTrader>{{"trader1", "pw1", "F001", "测试会员一", "张三"}}));
+    folder_.copy(LOANWELL_PATH, "Plugins/Loanwell.so");
+    folder_.copy(SHIPPED_DICTIONARY, "Plugins/Loanwell/Loanwell.dat");
+    folder_.write("Network.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Network>\n"
+                  "  <Server Kind=\"Trade\" Name=\"交易服务器\" KeepOnLine=\"5000\" ConnectTimeOut=\"3000\">\n"
+                  "    <Host IP=\"127.0.0.1\" Port=\"" + std::to_string(market_.port()) + "\"/>\n  </Server>\n"
+                  "  <Server Kind=\"Operation\" Name=\"业务中间件\">\n"
+                  "    <Host IP=\"127.0.0.1\" Port=\"" + std::to_string(middleware_.port()) + "\"/>\n  </Server>\n"
+                  "</Network>\n");
+  }
+
+  testbed::testing::ProgramFolder folder_{CLIENT_PATH, COREBAY_PATH};
+  testbed::MarketServer market_;
+  testbed::MiddlewareServer middleware_;
+};
+
+TEST_F(ClientWithPlugin, ThePlugInLoadsAndAfterTheLoginMakesTheTradersFolders) {
+  ClientProcess client(folder_.path(), {"0", "trader1", "pw1"}, BIN_DIR);
+  EXPECT_TRUE(eventually([&] { return fs::is_directory(folder_ / "Users/trader1/Loanwell/Data"); }, kBound))
+      << client.output();
+  EXPECT_TRUE(fs::is_directory(folder_ / "Plugins/Loanwell/Logs"));
+  EXPECT_TRUE(client.running()) << client.output();
+  EXPECT_THAT(folder_.dayLog(), ::testing::Not(HasSubstr("Loanwell.so")));
+}
+
+TEST_F(ClientWithPlugin, ADamagedDictionaryStopsOnlyThePlugInAndTheLogSaysWhy) {
+  folder_.write("Plugins/Loanwell/Loanwell.dat", "<Loanwell><Dict>");
+  ClientProcess client(folder_.path(), {"0", "trader1", "pw1"}, BIN_DIR);
+  EXPECT_TRUE(eventually([&] { return folder_.dayLog().find("已损坏") != std::string::npos; }, kBound))
+      << folder_.dayLog();
+  EXPECT_THAT(folder_.dayLog(), HasSubstr("Loanwell.so</C>]<RED>失败</C>!原因:<BR><RED>配置文件["));
+  EXPECT_TRUE(market_.waitReceived(1, kBound)) << "the client still logs in";
+  EXPECT_TRUE(client.running()) << client.output();
+  EXPECT_FALSE(fs::exists(folder_ / "Users/trader1/Loanwell"));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// Client run as a user starts it, from a program folder of the test's own,
+// on the offscreen platform; its output goes to "client-output.txt" there.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/gbk.h"
+#include "platform/core/tests/temp_folder.h"
+
+namespace testbed::testing {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A Client process of the test's own; killed by its id if still running at the end.
+class ClientProcess {
+ public:
+  // libraryPath: where the shared libraries are (the program folder holds Client only).
+  ClientProcess(const fs::path& folder, const std::vector<std::string>& arguments, const std::string& libraryPath)
+      : folder_(folder) {
+    const std::string program = (folder / "Client").string();
+    const std::string output = (folder / "client-output.txt").string();
+    std::vector<std::string> texts{program};
+    texts.insert(texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::setenv("LD_LIBRARY_PATH", libraryPath.c_str(), 1);
+      ::execv(program.c_str(), argv.data());
+      ::_exit(127);
+    }
+  }
+  ~ClientProcess() {
+    if (running()) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // The exit code once it ended within the bound; nothing while it runs.
+  std::optional<int> waitExit(std::chrono::milliseconds bound) {
+    const auto deadline = Clock::now() + bound;
+    do {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (Clock::now() < deadline);
+    return std::nullopt;
+  }
+  bool running() const { return pid_ > 0; }
+  std::string output() const { return platform::testing::readBytes(folder_ / "client-output.txt"); }
+
+ private:
+  fs::path folder_;
+  pid_t pid_ = -1;
+};
+
+// Waits, bounded, until done holds: Client writes from threads of its own.
+inline bool eventually(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+  const auto deadline = Clock::now() + bound;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// A program folder of the test's own holding Client, the system module and
+// the files every start needs; the test adds its plug-ins and Network.xml.
+class ProgramFolder {
+ public:
+  ProgramFolder(const char* clientPath, const char* corebayPath) {
+    copy(clientPath, "Client");
+    copy(corebayPath, "Corebay.so");
+    write("Config.ini", platform::toGbk("[System]\r\nAppTitle=交易客户端测试\r\n"));
+    write("Modules/Modules.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Modules/>\n");
+  }
+
+  void copy(const char* from, const std::string& to) {
+    fs::create_directories((folder_ / to).parent_path());
+    fs::copy_file(from, folder_ / to, fs::copy_options::overwrite_existing);
+  }
+  void write(const std::string& name, const std::string& bytes) {
+    fs::create_directories((folder_ / name).parent_path());
+    platform::testing::writeBytes(folder_ / name, bytes);
+  }
+  // Every day log of the host, as text.
+  std::string dayLog() const {
+    std::string all;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(folder_ / "Logs", missing))
+      all += platform::fromGbk(platform::testing::readBytes(entry.path()));
+    return all;
+  }
+  fs::path operator/(std::string_view name) const { return folder_ / name; }
+  const fs::path& path() const { return folder_.path(); }
+
+ private:
+  platform::testing::TempFolder folder_;
+};
+
+}  // namespace testbed::testing
