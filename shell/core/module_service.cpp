@@ -81,10 +81,9 @@ void TModuleService::SetServices(TSkinService* skin, TMessageService* messages, 
 void TModuleService::LoadConfig() {
   hostFlag_ = false;
   platform::IniFile ini(start_.appPath + kConfigFileName);
+  // AppTitle is not made Qt's application display name: Qt would append it
+  // to every window title, and the windows' titles are the system's own.
   showSwitchAppMode_ = ReadSystemConfig(ini, start_.parentWnd != 0, *config_);
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    app->setApplicationDisplayName(QString::fromStdString(config_->AppTitle));
-  }
   rt::TRunParams params = ReadRunParams(start_.parameters);
   platform::debugOutput("☆ " + RunParamsTrace(params));
   ApplyRunMode(params, *config_);

@@ -117,7 +117,10 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   void SetHostFlag(bool value) override { hostFlag_ = value; }
   void GetHostText(std::string& text) override;
   void SetHostText(const std::string& text) override;
-  void SetSystemConfig(rt::TSystemConfig* config) override { config_ = config; }
+  // Nothing (nullptr) is ignored: the host and every module go on reading the current one.
+  void SetSystemConfig(rt::TSystemConfig* config) override {
+    if (config) config_ = config;
+  }
   rt::TSystemConfig* GetSystemConfig() override { return config_; }
   void GetRunParams(rt::TRunParams& params) override;
   void SetRunParams(const rt::TRunParams& params) override;
