@@ -102,6 +102,19 @@ void TSysLog::Flush() {
   doneChanged_.wait(lock, [&] { return done_ >= target; });
 }
 
+void TSysLog::SetWriteFailureReport(WriteFailureReport report) {
+  std::lock_guard writing(writeMutex_);
+  report_ = std::move(report);
+}
+
+void TSysLog::reportWriteFailure(const std::string& fileName, const std::string& reason) {
+  if (failing_) return;
+  failing_ = true;
+  const std::string text = platform::Format("日志无法写入[%s]:%s", fileName, reason);
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (report_) report_(text);
+}
+
 void TSysLog::Execute() {
   while (!Terminated()) {
     wake_.wait();
@@ -137,7 +150,9 @@ void TSysLog::WriteLogs() {
     const std::string reason = error ? error.message() : std::strerror(errno);
     platform::debugOutput("SYS TSysLog dropped " + std::to_string(batch_.size()) + " entries: " + fileName + ": " +
                           reason);
+    reportWriteFailure(fileName, reason);
   } else {
+    failing_ = false;
     for (const Entry& entry : batch_) {
       try {
         const std::string bytes = formatted(entry.text, platform::clock().localNow());

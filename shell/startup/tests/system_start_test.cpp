@@ -5,12 +5,15 @@
 
 #include <QApplication>
 
+#include "platform/core/clock.h"
 #include "platform/gui/testing/widget_harness.h"
 #include "platform/loop/test_main_loop.h"
 #include "platform/window/recording_dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/message_service.h"
 #include "runtime/contract/system_config.h"
+#include "shell/core/host_messages.h"
+#include "shell/core/main_window_handle.h"
 #include "shell/core/main_window_service.h"
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
@@ -96,6 +99,52 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"NoLoginModule", "fixture_system", true, "系统模块未找到,请重新安装客户端!"},
                       StartCase{"LoginRaisesNoStandardError", "fixture_login_raises", true, "未知异常"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Stands in for the main window: keeps the status texts it is sent.
+class StatusTextWindow : public platform::MessageReceiver {
+ public:
+  platform::LResult handleMessage(uint32_t msg, platform::WParam wParam, platform::LParam lParam) override {
+    if (msg == WM_HOST_STATUSTEXT) texts.push_back(*reinterpret_cast<const std::string*>(wParam));
+    return 0;
+  }
+  std::vector<std::string> texts;
+};
+
+// A program folder nobody can write to: its log's first failure is told on
+// stderr at once and in the status text when the main window is there.
+TEST(StartSystemLog, AnUnwritableLogIsToldOnStderrAndInTheStatusText) {
+  platform::testing::ensureGuiApplication();
+  testing::ProgramFolder folder;
+  folder.write("Logs", "a file where the folder should be");
+  platform::ManualClock clock;
+  platform::ScopedClock useClock(clock);
+  platform::TestMainLoop loop;
+  platform::ScopedMainLoop useLoop(loop);
+  platform::RecordingDialogSeam dialogs;
+  platform::ScopedDialogSeam seam(dialogs);
+  TShellServices services;
+  ::testing::internal::CaptureStderr();
+
+  EXPECT_FALSE(StartSystem(services, {folder.appPath() + "Client", folder.appPath(), {}}, 0, nullptr));
+  services.log->Flush();
+  services.log->AddLog(rt::lgError, "again");
+  services.log->Flush();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  loop.processPending();
+
+  StatusTextWindow window;
+  SetMainWindowHandle(window.handle());
+  clock.advance(1000);
+  loop.processPending();
+  clock.advance(1000);
+  loop.processPending();
+  SetMainWindowHandle(0);
+
+  ASSERT_EQ(window.texts.size(), 1u);
+  EXPECT_THAT(window.texts[0], HasSubstr(folder.appPath() + "Logs/"));
+  EXPECT_EQ(told, window.texts[0] + "\n");
+  EXPECT_EQ(loop.activeTimers(), 0u);
+}
 
 class ReLoginTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
