@@ -3,6 +3,7 @@
 #include "platform/core/debug_output.h"
 #include "platform/core/gbk.h"
 #include "platform/core/ini_file.h"
+#include "platform/core/paths.h"
 #include "platform/window/dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/module_interfaces.h"
@@ -50,11 +51,6 @@ std::string moduleName(rt::IModule* module) {
 THostStart withFolderSeparator(THostStart start) {
   if (!start.appPath.empty() && start.appPath.back() != '/') start.appPath += '/';
   return start;
-}
-
-// One folder name: no separator and no step to itself or up. Empty is allowed (no trader yet).
-bool isPlainFolderName(const std::string& name) {
-  return name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 rt::LResult sendToMainWindow(uint32_t msg, platform::WParam wParam, rt::LParam lParam) {
@@ -347,7 +343,7 @@ void TModuleService::GetDataPath(std::string& path) { path = SubFolder("Data"); 
 void TModuleService::GetUserPath(std::string& path) {
   std::string user = "Market";
   if (!config_->SingleMarketFlag) GetParam("Trade.TraderID", user);
-  if (!isPlainFolderName(user)) {
+  if (!platform::isPlainName(user)) {  // empty: no trader yet
     // The id comes from the login; it must never lead out of "Users".
     LogError("交易员代码不能作为目录名: " + user);
     user.clear();

@@ -55,6 +55,10 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   // The file name of the module being loaded, quoted when it registers a blank name.
   void SetCurrentModuleFileName(std::string fileName) { currentModuleFileName_ = std::move(fileName); }
 
+  // Logged at error level and shown as a warning: the host's refusals and
+  // those of the start-up.
+  void Refuse(const std::string& text);
+
   void LoadConfig();
   // False when Config.ini could not be written (the failure is logged).
   bool SaveWindowBounds();
@@ -135,8 +139,6 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
     rt::TFormClass FormClass;
   };
 
-  // Logged at error level and shown as a warning: the host's refusals.
-  void Refuse(const std::string& text);
   // The folder under the program folder, created with its parents when missing.
   std::string SubFolder(const std::string& relative);
 

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace pugi {
+class xml_node;
+}
+
 namespace shell {
 
 class TModuleService;
@@ -33,6 +37,9 @@ class TModuleLoader {
  private:
   bool bind(void* library, const std::string& fileName, bool isSystem);
   void loadListedModules(const std::string& modulesPath);
+  // Logs each attribute whose name is not one the list knows: a misspelt one
+  // would otherwise be skipped in silence. position counts Module elements from 1.
+  void reportUnknownAttributes(const pugi::xml_node& module, int position);
   void checkSingleOrderMode();
 
   TModuleService& host_;
