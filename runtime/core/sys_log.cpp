@@ -91,7 +91,9 @@ bool TSysLog::Debug(const std::string& text) {
   return true;
 }
 
-void TSysLog::Flush() {
+void TSysLog::Flush() { Flush(std::chrono::milliseconds::max()); }
+
+bool TSysLog::Flush(std::chrono::milliseconds bound) {
   uint64_t target;
   {
     std::lock_guard lock(lock_);
@@ -99,7 +101,12 @@ void TSysLog::Flush() {
   }
   wake_.set();
   std::unique_lock lock(doneMutex_);
-  doneChanged_.wait(lock, [&] { return done_ >= target; });
+  auto written = [&] { return done_ >= target; };
+  if (bound == std::chrono::milliseconds::max()) {
+    doneChanged_.wait(lock, written);
+    return true;
+  }
+  return doneChanged_.wait_for(lock, bound, written);
 }
 
 void TSysLog::SetWriteFailureReport(WriteFailureReport report) {

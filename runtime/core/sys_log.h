@@ -9,6 +9,7 @@
 // drops that batch (with a debugger message) and the writer waits for more;
 // the first batch dropped after a good write is also told on stderr and to
 // the write-failure report.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,9 @@ class TSysLog : public TThread {
   // Returns once everything queued before the call is written (or dropped).
   // Deliberate exits call it so their last words are not lost.
   void Flush();
+  // The same, waiting at most the bound: an end of the process must not hang
+  // on a writer that cannot finish. False when the bound ran out.
+  bool Flush(std::chrono::milliseconds bound);
 
   const std::string& LogPath() const { return logPath_; }
 

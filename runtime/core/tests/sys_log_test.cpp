@@ -13,6 +13,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/debug_output.h"
+#include "platform/core/event.h"
 #include "platform/core/gbk.h"
 
 namespace fs = std::filesystem;
@@ -166,6 +167,19 @@ TEST_F(SysLogTest, EntryAddedWhileABatchIsWrittenFollowsInTheNextBatch) {
   log.Flush();
   log.Flush();
   EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 before\r\n09:05:07.089 during\r\n");
+}
+
+// The process's last flush must not hang on a writer that cannot finish.
+TEST_F(SysLogTest, ABoundedFlushGivesUpOnAWriterThatIsStuck) {
+  rt::TSysLog log(logFolder());
+  platform::Event release{platform::Event::Reset::Manual};
+  HookedClock hooked(clock_, [&] { release.wait(); });  // stuck in the middle of a batch
+  platform::ScopedClock installed(hooked);
+  log.Error("stuck");
+  EXPECT_FALSE(log.Flush(std::chrono::milliseconds(20)));
+  release.set();
+  EXPECT_TRUE(log.Flush(std::chrono::seconds(10)));
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 stuck\r\n");
 }
 
 TEST_F(SysLogTest, EntriesStillQueuedAreWrittenWhenTheLogGoes) {
