@@ -51,7 +51,8 @@ std::string failureLine(const std::string& lead, const std::string& reason) {
 
 }  // namespace
 
-TModuleLoader::TModuleLoader(TModuleService& host, std::string appPath) : host_(host), appPath_(std::move(appPath)) {}
+TModuleLoader::TModuleLoader(TModuleService& host, std::string appPath, TModuleCheck check)
+    : host_(host), appPath_(std::move(appPath)), check_(std::move(check)) {}
 
 bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind, bool isSystem) {
   const std::string fileName = fs::path(path).filename().string();
@@ -60,7 +61,14 @@ bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind,
     reason_ = platform::Format(kNotAModule, fileName);
     return false;
   }
-  void* library = ::dlopen(platform::Trim(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string file = platform::Trim(path);
+  // A static constructor that throws or crashes would end this process: it
+  // may do so in the check's instead.
+  if (std::string refused = CheckModuleLoads(check_, file); !refused.empty()) {
+    reason_ = std::move(refused);
+    return false;
+  }
+  void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     // The loader's own words: a reason left from an earlier step would mislead.
     const char* error = ::dlerror();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/startup/module_check.h"
+
 namespace pugi {
 class xml_node;
 }
@@ -16,8 +18,9 @@ class TModuleService;
 
 class TModuleLoader {
  public:
-  // appPath: the program folder, ending in a separator.
-  TModuleLoader(TModuleService& host, std::string appPath);
+  // appPath: the program folder, ending in a separator. Every module is
+  // first loaded by the check in a process of its own.
+  TModuleLoader(TModuleService& host, std::string appPath, TModuleCheck check = DefaultModuleCheck());
 
   // False when the file cannot be bound; Reason() then tells why.
   bool LoadModule(const std::string& path, const std::string& kind, bool isSystem);
@@ -44,6 +47,7 @@ class TModuleLoader {
 
   TModuleService& host_;
   const std::string appPath_;
+  const TModuleCheck check_;
   std::string reason_;
   std::vector<void*> libraries_;
 };

@@ -2,6 +2,8 @@
 // and whether the library stays; then the module list and the plug-in walk.
 #include <dlfcn.h>
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -91,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"SystemModuleNeedsItsOwnInit", "fixture_good", true, false, "<RED>module.so</C>不是有效的模块!",
                  false},
         LoadCase{"InitRaises", "fixture_init_raises", false, false, "fixture initialisation failed", true},
+        // Loading runs these in the check's process, never in this one.
+        LoadCase{"StaticConstructorThrows", "fixture_load_throws", false, false,
+                 "module.so加载时发生异常:fixture static constructor failed", false},
+        LoadCase{"StaticConstructorCrashes", "fixture_load_crashes", false, false,
+                 "module.so加载时异常终止:Segmentation fault", false},
         // The loader's own words, not a reason left from an earlier step.
         LoadCase{"NotASharedObject", nullptr, false, false, HasSubstr("damaged.so"), false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -101,6 +108,20 @@ TEST_F(LoaderTest, UnloadableFileIsReportedWithTheLoadersReason) {
   ASSERT_FALSE(loader_.LoadModule(folder_.appPath() + "Plugins/damaged.so", "DLL", false));
   EXPECT_THAT(loader_.Reason(), HasSubstr("damaged.so"));
   EXPECT_THAT(loader_.Reason(), ::testing::Not(HasSubstr("first.so")));
+}
+
+TEST_F(LoaderTest, ALoadThatNeverEndsOrCannotBeCheckedIsRefused) {
+  const std::string hangs = folder_.place("fixture_load_hangs", "Plugins/hangs.so");
+  TModuleLoader bounded(host_, folder_.appPath(), {DefaultModuleCheck().program, std::chrono::milliseconds(300)});
+  EXPECT_FALSE(bounded.LoadModule(hangs, "DLL", false));
+  EXPECT_EQ(bounded.Reason(), "hangs.so加载超过300毫秒仍未完成");
+
+  const std::string good = folder_.place("fixture_good", "Plugins/good.so");
+  TModuleLoader unchecked(host_, folder_.appPath(), {folder_.appPath() + "ModuleCheck", std::chrono::seconds(30)});
+  EXPECT_FALSE(unchecked.LoadModule(good, "DLL", false));
+  EXPECT_EQ(unchecked.Reason(), "模块检查程序[" + folder_.appPath() + "ModuleCheck]无法运行:No such file or directory");
+  EXPECT_FALSE(stillLoaded(hangs));
+  EXPECT_FALSE(stillLoaded(good));
 }
 
 TEST_F(LoaderTest, OnlyTheSharedObjectKindLoads) {
