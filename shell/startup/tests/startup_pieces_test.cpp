@@ -176,6 +176,26 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"Crash", [] { std::raise(SIGSEGV); }, ::testing::KilledBySignal(SIGSEGV), "程序异常终止:SIGSEGV"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The new instance gets none of the old parameters: they held the password.
+TEST(ProcessExit, ReLoginStartsTheProgramWithoutTheOldParameters) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // forked where it stands: same folder, and no log to write
+  ProgramFolder folder;
+  const std::string program = folder.appPath() + "Client";
+  const std::string told = folder.appPath() + "arguments.txt";
+  folder.write("Client", "#!/bin/sh\necho \"$#:$*\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + told + "\"\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  auto reLogin = [&] {
+    auto* host = new TModuleService(THostStart{folder.appPath(), {"0", "trader1", "pw1"}, 0, nullptr});
+    RestartProgram(*host, program);
+  };
+  EXPECT_EXIT(reLogin(), ::testing::ExitedWithCode(0), "");
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(told) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(platform::testing::readBytes(told), "0:\n");
+}
+
 // A re-login whose new instance cannot start leaves the reason in the log.
 TEST(ProcessExit, ReLoginThatCannotStartTheProgramLogsWhy) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 
 #include "platform/core/clock.h"
 #include "platform/gui/testing/widget_harness.h"
@@ -58,6 +59,21 @@ class CursorWatchingSeam final : public platform::DialogSeam {
   platform::RecordingDialogSeam& inner_;
 };
 
+// Notes every window shown while it lives, whoever shows it.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows() { QCoreApplication::instance()->installEventFilter(this); }
+  ~ShownWindows() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+      ++count;
+    return false;
+  }
+};
+
 class StartSystemFailure : public ::testing::TestWithParam<StartCase>, platform::testing::WithGuiApplication {
  protected:
   testing::ProgramFolder folder_;
@@ -74,6 +90,7 @@ TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
   if (c.systemModule) folder_.place(c.systemModule, "Corebay.so");
   if (c.moduleList) folder_.write("Modules/Modules.xml", "<Modules/>");
   TShellServices services;
+  ShownWindows shown;
 
   EXPECT_FALSE(StartSystem(services, {folder_.appPath() + "Client", folder_.appPath(), {}}, 0, nullptr));
 
@@ -81,7 +98,7 @@ TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
               ElementsAre(std::string("初始化系统失败!原因:<BR><RED>") + c.reason + "</C>"));
   EXPECT_FALSE(cursorWatch_.busyCursorAtMessage);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(shown.count, 0);  // the warning goes through the dialog seam, and nothing else opens
   EXPECT_EQ(services.actions, nullptr);
   EXPECT_THAT(folder_.dayLog(*services.log), HasSubstr(c.reason));
   std::string value;
@@ -178,7 +195,8 @@ TEST_F(ReLoginTest, TagIsItsIndexMinusOneAndVisibilityFollowsTheConfiguration) {
   EXPECT_FALSE(action.Action().Visible);
 }
 
-TEST_F(ReLoginTest, OnlyAConfirmedReLoginWarnsTheWindowsAndRestartsWithoutParameters) {
+// What the new instance is given: ProcessExit.ReLoginStartsTheProgramWithoutTheOldParameters.
+TEST_F(ReLoginTest, OnlyAConfirmedReLoginWarnsTheWindowsAndRestartsTheProgram) {
   TActionReLogin action(host_, messages_, *mainWindow_.GetActionList(), "/opt/client/Client",
                         [this](const std::string& path) { restarts_.push_back(path); });
   dialogs_.answer({2, 1});  // Cancel, then OK
