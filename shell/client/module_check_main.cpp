@@ -2,17 +2,32 @@
 // tells how it went, so that Client can refuse a module whose loading would
 // end it. Exit code 0: it loaded; 2: the loader refused it (its words on
 // stdout); 3: an exception escaped its static constructors (its text on
-// stdout); a signal: it crashed while loading.
+// stdout); 4: it crashed while loading (the signal's name on stdout).
 //
 // Linked against the libraries Client links, so a module finds here what it
 // finds in Client.
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <initializer_list>
 
 namespace {
+
+constexpr int kLoaderRefused = 2;
+constexpr int kConstructorThrew = 3;
+constexpr int kCrashed = 4;
+
+// The process stops inside the system loader: a plain exit would run exit
+// hooks (a sanitizer's among them) that expect a finished load.
+[[noreturn]] void endNow(int code) {
+  ::syscall(SYS_exit_group, code);
+  __builtin_unreachable();
+}
 
 // An exception cannot pass the system loader: it ends the process here.
 [[noreturn]] void reportEscapedException() {
@@ -24,7 +39,13 @@ namespace {
     std::fputs("unknown exception", stdout);
   }
   std::fflush(stdout);
-  ::_exit(3);
+  endNow(kConstructorThrew);
+}
+
+void reportCrash(int signal) {
+  const char* name = ::sigdescr_np(signal);
+  (void)!::write(STDOUT_FILENO, name, std::strlen(name));
+  endNow(kCrashed);
 }
 
 }  // namespace
@@ -35,12 +56,12 @@ int main(int argc, char** argv) {
     return 64;
   }
   std::set_terminate(reportEscapedException);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(signal, reportCrash);
   if (!::dlopen(argv[1], RTLD_NOW | RTLD_LOCAL)) {
     std::fputs(::dlerror(), stdout);
     std::fflush(stdout);
-    ::_exit(2);
+    ::_exit(kLoaderRefused);
   }
   // The module's static destructors are not checked: Client never unloads it.
-  std::fflush(stdout);
   ::_exit(0);
 }

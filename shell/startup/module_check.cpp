@@ -26,6 +26,7 @@ namespace {
 // What the checker's exit code says; its output holds the text.
 constexpr int kLoaderRefused = 2;
 constexpr int kConstructorThrew = 3;
+constexpr int kCrashed = 4;
 
 constexpr size_t kMostOutput = 4096;
 
@@ -146,6 +147,7 @@ std::string CheckModuleLoads(const TModuleCheck& check, const std::string& path)
     case 0: return "";
     case kLoaderRefused: return process.output();
     case kConstructorThrew: return platform::Format("%s加载时发生异常:%s", fileName, process.output());
+    case kCrashed: return platform::Format("%s加载时异常终止:%s", fileName, process.output());
     default: return platform::Format("%s加载时退出,退出码%d", fileName, WEXITSTATUS(status));
   }
 }
