@@ -74,7 +74,10 @@ void onSignal(int signal) {
   const int savedErrno = errno;
   const bool fatal = isFatal(signal);
   const unsigned char number = static_cast<unsigned char>(signal);
-  const bool handedOver = ::gettid() != writerThread.load() && ::write(requests[1], &number, 1) == 1;
+  // A crash of the writer thread itself cannot wait for it; any other signal
+  // it receives it reads once this handler returns.
+  const bool canWait = !fatal || ::gettid() != writerThread.load();
+  const bool handedOver = canWait && ::write(requests[1], &number, 1) == 1;
   if (fatal) {
     if (handedOver) {
       pollfd done{written[0], POLLIN, 0};
