@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -35,13 +36,17 @@ bool validKey(std::string_view key) {
 
 IniFile::IniFile(std::filesystem::path fileName) : fileName_(std::move(fileName)) { load(); }
 
-IniFile::Line IniFile::parseLine(std::string raw, std::string eol) {
+std::string IniFile::decoded(const std::string& bytes) const { return utf8_ ? bytes : fromGbk(bytes); }
+
+std::string IniFile::encoded(const std::string& text) const { return utf8_ ? text : toGbk(text); }
+
+IniFile::Line IniFile::parseLine(std::string raw, std::string eol) const {
   Line line;
   line.raw = std::move(raw);
   line.eol = std::move(eol);
   // '\r', '\n', '[' at the start, ';' and '=' are never the second byte of a
   // GBK character, but ']' can be, so names are taken from the decoded text.
-  std::string text = fromGbk(line.raw);
+  std::string text = decoded(line.raw);
   std::string_view body = trim(text);
   if (body.empty() || body.front() == ';') return line;
   if (body.front() == '[') {
@@ -61,6 +66,7 @@ IniFile::Line IniFile::parseLine(std::string raw, std::string eol) {
 }
 
 void IniFile::load() {
+  utf8_ = false;
   std::error_code ec;
   if (!std::filesystem::exists(fileName_, ec)) return;
   std::optional<std::string> bytes = readFileBytes(fileName_);
@@ -70,7 +76,8 @@ void IniFile::load() {
     return;
   }
   const std::string& content = *bytes;
-  std::size_t start = 0;
+  utf8_ = content.starts_with(kUtf8Mark);
+  std::size_t start = utf8_ ? kUtf8Mark.size() : 0;
   while (start < content.size()) {
     std::size_t stop = content.find_first_of("\r\n", start);
     if (stop == std::string::npos) {
@@ -86,7 +93,7 @@ void IniFile::load() {
 
 bool IniFile::save() const {
   if (unreadable_) return false;
-  std::string content;
+  std::string content(utf8_ ? kUtf8Mark : std::string_view());
   for (const Line& line : lines_) content += line.raw + line.eol;
   return writeFileBytes(fileName_, content);
 }
@@ -158,11 +165,11 @@ bool IniFile::writeString(std::string_view section, std::string_view key, std::s
     std::size_t at = findKey(header, key);
     if (at != npos) {
       // Keep the key as it is spelled in the file.
-      lines_[at] = parseLine(toGbk(lines_[at].name + "=" + std::string(value)), lines_[at].eol);
+      lines_[at] = parseLine(encoded(lines_[at].name + "=" + std::string(value)), lines_[at].eol);
       return true;
     }
     const std::string eol = newLineBreak();
-    Line keyLine = parseLine(toGbk(std::string(trim(key)) + "=" + std::string(value)), eol);
+    Line keyLine = parseLine(encoded(std::string(trim(key)) + "=" + std::string(value)), eol);
     std::size_t insertAt = lines_.size();
     if (header != npos) {
       // After the section's last non-blank line, so blank lines stay between sections.
@@ -172,7 +179,7 @@ bool IniFile::writeString(std::string_view section, std::string_view key, std::s
     // Only a line that new lines now follow gets a line break of its own.
     if (insertAt == lines_.size() && !lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = eol;
     if (header == npos) {
-      lines_.push_back(parseLine(toGbk("[" + std::string(trim(section)) + "]"), eol));
+      lines_.push_back(parseLine(encoded("[" + std::string(trim(section)) + "]"), eol));
       lines_.push_back(std::move(keyLine));
     } else {
       lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));

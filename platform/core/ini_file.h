@@ -1,7 +1,8 @@
 #pragma once
 // A settings file in the classic "[Section]" / "key=value" form.
 //
-// - The file is GBK on disk; every name and value here is UTF-8.
+// - The file is GBK on disk; every name and value here is UTF-8. A file that
+//   starts with a UTF-8 byte-order mark is UTF-8 on disk and stays so.
 // - Sections and keys are compared without regard to ASCII case. Blanks around
 //   names and values are ignored; a value is the text after the first "=", so
 //   it may hold "=" itself. Lines starting with ";" are comments. When a
@@ -73,7 +74,10 @@ class IniFile {
     std::string value;  // key value (UTF-8, trimmed)
   };
 
-  static Line parseLine(std::string raw, std::string eol);
+  Line parseLine(std::string raw, std::string eol) const;
+  // Text as the file holds it on disk, and back.
+  std::string decoded(const std::string& bytes) const;
+  std::string encoded(const std::string& text) const;
   void load();
   // Reloads the file, applies the edit (false: nothing to change) and saves;
   // on a failed save the lines stay as on disk.
@@ -89,6 +93,7 @@ class IniFile {
   std::filesystem::path fileName_;
   std::vector<Line> lines_;
   bool unreadable_ = false;
+  bool utf8_ = false;  // the file began with a byte-order mark, which save() writes again
 };
 
 }  // namespace platform

@@ -49,6 +49,10 @@ bool forceDirectories(std::string_view folder) {
   return std::filesystem::is_directory(std::filesystem::path(folder), ec);
 }
 
+bool isPlainName(std::string_view name) {
+  return name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 std::string localFileName(std::string_view name) {
   std::string text(name);
   for (char& c : text)

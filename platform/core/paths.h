@@ -20,6 +20,11 @@ std::string withTrailingSeparator(std::string_view folder);
 // Creates the folder and every missing parent. True when it exists afterwards.
 bool forceDirectories(std::string_view folder);
 
+// One file or folder name that stays in the folder it is joined to: no
+// separator ("/", nor the system's "\"), no NUL, and not "." or "..". Empty
+// passes: it joins to the folder itself.
+bool isPlainName(std::string_view name);
+
 // A file name as the system's texts write it, for this platform: "\" becomes
 // "/", "X.dll" becomes "X.so" and "X.exe" becomes "X" (extensions with any case).
 std::string localFileName(std::string_view name);

@@ -91,7 +91,9 @@ bool TSysLog::Debug(const std::string& text) {
   return true;
 }
 
-void TSysLog::Flush() {
+void TSysLog::Flush() { Flush(std::chrono::milliseconds::max()); }
+
+bool TSysLog::Flush(std::chrono::milliseconds bound) {
   uint64_t target;
   {
     std::lock_guard lock(lock_);
@@ -99,7 +101,25 @@ void TSysLog::Flush() {
   }
   wake_.set();
   std::unique_lock lock(doneMutex_);
-  doneChanged_.wait(lock, [&] { return done_ >= target; });
+  auto written = [&] { return done_ >= target; };
+  if (bound == std::chrono::milliseconds::max()) {
+    doneChanged_.wait(lock, written);
+    return true;
+  }
+  return doneChanged_.wait_for(lock, bound, written);
+}
+
+void TSysLog::SetWriteFailureReport(WriteFailureReport report) {
+  std::lock_guard writing(writeMutex_);
+  report_ = std::move(report);
+}
+
+void TSysLog::reportWriteFailure(const std::string& fileName, const std::string& reason) {
+  if (failing_) return;
+  failing_ = true;
+  const std::string text = platform::Format("日志无法写入[%s]:%s", fileName, reason);
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (report_) report_(text);
 }
 
 void TSysLog::Execute() {
@@ -137,7 +157,9 @@ void TSysLog::WriteLogs() {
     const std::string reason = error ? error.message() : std::strerror(errno);
     platform::debugOutput("SYS TSysLog dropped " + std::to_string(batch_.size()) + " entries: " + fileName + ": " +
                           reason);
+    reportWriteFailure(fileName, reason);
   } else {
+    failing_ = false;
     for (const Entry& entry : batch_) {
       try {
         const std::string bytes = formatted(entry.text, platform::clock().localNow());

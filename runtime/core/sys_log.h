@@ -6,9 +6,13 @@
 // Each entry: the local time of writing "HH:NN:SS.zzz ", the text's first
 // line, then each further line after 18 blanks; every line ends CR LF. The
 // file is GBK. A folder that cannot be made or a file that cannot be opened
-// drops that batch (with a debugger message) and the writer waits for more.
+// drops that batch (with a debugger message) and the writer waits for more;
+// the first batch dropped after a good write is also told on stderr and to
+// the write-failure report.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -56,8 +60,16 @@ class TSysLog : public TThread {
   // Returns once everything queued before the call is written (or dropped).
   // Deliberate exits call it so their last words are not lost.
   void Flush();
+  // The same, waiting at most the bound: an end of the process must not hang
+  // on a writer that cannot finish. False when the bound ran out.
+  bool Flush(std::chrono::milliseconds bound);
 
   const std::string& LogPath() const { return logPath_; }
+
+  // Told, on the writer's thread, the text of a failure to write; set it
+  // before the log is used.
+  using WriteFailureReport = std::function<void(const std::string& text)>;
+  void SetWriteFailureReport(WriteFailureReport report);
 
  protected:
   void Execute() override;
@@ -71,6 +83,7 @@ class TSysLog : public TThread {
 
   void WriteLogs();
   void markDone(uint64_t upTo);
+  void reportWriteFailure(const std::string& fileName, const std::string& reason);
 
   const std::string logPath_;
   const TLogLevel maxLevel_ = lgError;
@@ -82,6 +95,8 @@ class TSysLog : public TThread {
 
   std::mutex writeMutex_;  // one batch at a time, on the writer or the destructor
   std::vector<Entry> batch_;
+  WriteFailureReport report_;
+  bool failing_ = false;  // the last batch was dropped: told already
 
   std::mutex doneMutex_;
   std::condition_variable doneChanged_;

@@ -3,6 +3,7 @@
 #include "platform/core/debug_output.h"
 #include "platform/core/gbk.h"
 #include "platform/core/ini_file.h"
+#include "platform/core/paths.h"
 #include "platform/window/dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/module_interfaces.h"
@@ -52,11 +53,6 @@ THostStart withFolderSeparator(THostStart start) {
   return start;
 }
 
-// One folder name: no separator and no step to itself or up. Empty is allowed (no trader yet).
-bool isPlainFolderName(const std::string& name) {
-  return name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 rt::LResult sendToMainWindow(uint32_t msg, platform::WParam wParam, rt::LParam lParam) {
   return platform::sendMessage(MainWindowHandle(), msg, wParam, lParam);
 }
@@ -81,10 +77,9 @@ void TModuleService::SetServices(TSkinService* skin, TMessageService* messages, 
 void TModuleService::LoadConfig() {
   hostFlag_ = false;
   platform::IniFile ini(start_.appPath + kConfigFileName);
+  // AppTitle is not made Qt's application display name: Qt would append it
+  // to every window title, and the windows' titles are the system's own.
   showSwitchAppMode_ = ReadSystemConfig(ini, start_.parentWnd != 0, *config_);
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    app->setApplicationDisplayName(QString::fromStdString(config_->AppTitle));
-  }
   rt::TRunParams params = ReadRunParams(start_.parameters);
   platform::debugOutput("☆ " + RunParamsTrace(params));
   ApplyRunMode(params, *config_);
@@ -348,7 +343,7 @@ void TModuleService::GetDataPath(std::string& path) { path = SubFolder("Data"); 
 void TModuleService::GetUserPath(std::string& path) {
   std::string user = "Market";
   if (!config_->SingleMarketFlag) GetParam("Trade.TraderID", user);
-  if (!isPlainFolderName(user)) {
+  if (!platform::isPlainName(user)) {  // empty: no trader yet
     // The id comes from the login; it must never lead out of "Users".
     LogError("交易员代码不能作为目录名: " + user);
     user.clear();

@@ -55,6 +55,10 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   // The file name of the module being loaded, quoted when it registers a blank name.
   void SetCurrentModuleFileName(std::string fileName) { currentModuleFileName_ = std::move(fileName); }
 
+  // Logged at error level and shown as a warning: the host's refusals and
+  // those of the start-up.
+  void Refuse(const std::string& text);
+
   void LoadConfig();
   // False when Config.ini could not be written (the failure is logged).
   bool SaveWindowBounds();
@@ -117,7 +121,10 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   void SetHostFlag(bool value) override { hostFlag_ = value; }
   void GetHostText(std::string& text) override;
   void SetHostText(const std::string& text) override;
-  void SetSystemConfig(rt::TSystemConfig* config) override { config_ = config; }
+  // Nothing (nullptr) is ignored: the host and every module go on reading the current one.
+  void SetSystemConfig(rt::TSystemConfig* config) override {
+    if (config) config_ = config;
+  }
   rt::TSystemConfig* GetSystemConfig() override { return config_; }
   void GetRunParams(rt::TRunParams& params) override;
   void SetRunParams(const rt::TRunParams& params) override;
@@ -132,8 +139,6 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
     rt::TFormClass FormClass;
   };
 
-  // Logged at error level and shown as a warning: the host's refusals.
-  void Refuse(const std::string& text);
   // The folder under the program folder, created with its parents when missing.
   std::string SubFolder(const std::string& relative);
 

@@ -5,6 +5,7 @@
 #include "platform/core/paths.h"
 #include "platform/loop/qt_main_loop.h"
 #include "shell/startup/data_module.h"
+#include "shell/startup/exit_handlers.h"
 #include "shell/startup/process_exit.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/system_start.h"
@@ -13,12 +14,14 @@
 namespace shell {
 
 void RunClient(int argc, char** argv) {
-  TClientApplication app(argc, argv);
+  InstallExitHandlers();
+  // The command line is Client's own six parameters: Qt never sees them, or
+  // it would take a password such as "-reverse" for one of its options.
+  TProgramStart program{platform::programPath(), platform::programFolder(), {argv + 1, argv + argc}};
+  int qtArgc = 1;
+  TClientApplication app(qtArgc, argv);
   platform::QtMainLoop loop;
   platform::setMainLoop(&loop);
-
-  TProgramStart program{platform::programPath(), platform::programFolder(), {}};
-  for (int i = 1; i < argc; ++i) program.parameters.emplace_back(argv[i]);
 
   // A second instance finds the mark held and starts all the same.
   TInstanceMutex instance(InstanceMutexFolder(), program.programPath);

@@ -76,7 +76,7 @@ PassResult loginPass(TModuleService& host) {
         if (fatal) host.HideWait(true);
         pass.lastError = loginError(*login);
         if (fatal) {
-          host.ShowWarning(pass.lastError);
+          host.Refuse(pass.lastError);
           if (host.GetSystemConfig()->SingleMarketFlag) EndProcessNow(1);
           break;
         }
@@ -107,8 +107,7 @@ bool LoginModules(TModuleService& host, bool embedded) {
     if (silentFailures >= kMaxSilentLoginFailures) {
       const std::string text =
           platform::Format("登录失败%d次且未显示登录窗口,系统退出!<BR><RED>%s</C>", silentFailures, pass.lastError);
-      host.LogError(text);
-      host.ShowWarning(text);
+      host.Refuse(text);
       return false;
     }
   }

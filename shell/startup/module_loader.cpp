@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -27,6 +30,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kNotAModule = "<RED>%s</C>不是有效的模块!";
 
+// The attributes of a Module element, spelt as the list's writers spell them.
+constexpr std::array<const char*, 4> kModuleAttributes = {"Name", "ModuleRole", "Kind", "ShortName"};
+
 bool exists(const std::string& path) {
   std::error_code failed;
   return fs::exists(path, failed);
@@ -37,9 +43,16 @@ std::string attribute(const pugi::xml_node& node, const char* name, const char* 
   return found ? found.value() : fallback;
 }
 
+// A failure line: its lead, then the reason in red. A reason that opens in
+// red itself keeps its own markup rather than nesting a second "<RED>".
+std::string failureLine(const std::string& lead, const std::string& reason) {
+  return lead + (platform::sameTextAscii(reason.substr(0, 5), "<RED>") ? "" : "<RED>") + reason;
+}
+
 }  // namespace
 
-TModuleLoader::TModuleLoader(TModuleService& host, std::string appPath) : host_(host), appPath_(std::move(appPath)) {}
+TModuleLoader::TModuleLoader(TModuleService& host, std::string appPath, TModuleCheck check)
+    : host_(host), appPath_(std::move(appPath)), check_(std::move(check)) {}
 
 bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind, bool isSystem) {
   const std::string fileName = fs::path(path).filename().string();
@@ -48,7 +61,14 @@ bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind,
     reason_ = platform::Format(kNotAModule, fileName);
     return false;
   }
-  void* library = ::dlopen(platform::Trim(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string file = platform::Trim(path);
+  // A static constructor that throws or crashes would end this process: it
+  // may do so in the check's instead.
+  if (std::string refused = CheckModuleLoads(check_, file); !refused.empty()) {
+    reason_ = std::move(refused);
+    return false;
+  }
+  void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     // The loader's own words: a reason left from an earlier step would mislead.
     const char* error = ::dlerror();
@@ -65,11 +85,12 @@ bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind,
   return false;
 }
 
+// A failure is not logged here: whoever reports it logs it once, with the
+// module's name.
 bool TModuleLoader::bind(void* library, const std::string& fileName, bool isSystem) {
   auto version = reinterpret_cast<rt::InterfaceVersionProc>(::dlsym(library, "InterfaceVersion"));
   if (!version) {
     reason_ = platform::Format(kNotAModule, fileName);
-    host_.LogError(reason_);
     ::dlclose(library);
     return false;
   }
@@ -79,13 +100,11 @@ bool TModuleLoader::bind(void* library, const std::string& fileName, bool isSyst
     // Stays loaded: the module may already have started something.
     reason_ = platform::Format("模块接口版本号与框架接口版本号不符!<BR>框架:%s 模块:%s", rt::kInterfaceVersion,
                                moduleVersion);
-    host_.LogError(reason_);
     return false;
   }
   auto init = reinterpret_cast<rt::InitModuleProc>(::dlsym(library, isSystem ? "InitCorebay" : "InitModule"));
   if (!init) {
     reason_ = platform::Format(kNotAModule, fileName);
-    host_.LogError(reason_);
     ::dlclose(library);
     return false;
   }
@@ -99,8 +118,7 @@ bool TModuleLoader::LoadModules(const std::string& modulesPath) {
   reason_ = "缺少系统模块,系统无法正常启动!";
   const std::string system = appPath_ + platform::localFileName("Corebay.dll");
   if (!exists(system)) throw rt::Error(reason_);
-  if (!LoadSystemModule(system, "Dll"))
-    throw rt::Error(platform::Format("加载系统模块<RED>失败</C>!原因:<BR><RED>%s", reason_));
+  if (!LoadSystemModule(system, "Dll")) throw rt::Error(failureLine("加载系统模块<RED>失败</C>!原因:<BR>", reason_));
 
   loadListedModules(modulesPath);
   const bool result = LoadPlugins();
@@ -123,19 +141,37 @@ void TModuleLoader::loadListedModules(const std::string& modulesPath) {
   if (!platform::sameTextAscii(root.name(), "Modules")) throw rt::Error(reason_);
 
   rt::TSystemConfig* config = host_.GetSystemConfig();
+  int position = 0;
   for (const pugi::xml_node& node : root.children()) {
     if (node.type() != pugi::node_element || !platform::sameTextAscii(node.name(), "Module")) continue;
+    reportUnknownAttributes(node, ++position);
     const std::string name = attribute(node, "Name", "");
     if (name.empty()) continue;
     if (config->SingleModeFlag && platform::sameTextAscii(attribute(node, "ModuleRole", "0"), "0")) continue;
+    const std::string lead = platform::Format("加载模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR>", name);
+    if (!platform::isPlainName(name)) {
+      // The name is a folder and a file under the modules folder; it must not lead elsewhere.
+      reason_ = "模块名不能含有路径分隔符,也不能是\".\"或\"..\"";
+      host_.Refuse(failureLine(lead, reason_));
+      continue;
+    }
     const std::string kind = attribute(node, "Kind", "Dll");
     const std::string folder = modulesPath + name;
     const std::string file = folder + "/" + platform::localFileName(name + "." + kind);
     if (!exists(folder) || !exists(file)) continue;
     const std::string shortName = attribute(node, "ShortName", "");
     if (!platform::Trim(shortName).empty()) config->ShortNameList->add(shortName + "=" + folder + "/");
-    if (!LoadModule(file, kind, false))
-      host_.ShowWarning(platform::Format("加载模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR><RED>%s", name, reason_));
+    if (!LoadModule(file, kind, false)) host_.Refuse(failureLine(lead, reason_));
+  }
+}
+
+void TModuleLoader::reportUnknownAttributes(const pugi::xml_node& module, int position) {
+  for (const pugi::xml_attribute& found : module.attributes()) {
+    const bool known = std::any_of(kModuleAttributes.begin(), kModuleAttributes.end(),
+                                   [&](const char* name) { return std::string_view(found.name()) == name; });
+    if (!known)
+      host_.LogError(platform::Format("Modules.xml第%d个Module元素的属性<RED>%s</C>无法识别,已忽略", position,
+                                      std::string(found.name())));
   }
 }
 
@@ -145,7 +181,7 @@ bool TModuleLoader::LoadPlugins() {
   for (const std::string& path : CollectPluginFiles(folder)) {
     if (!exists(path)) continue;
     if (!LoadModule(path, "DLL", false))
-      host_.LogError(platform::Format("加载插件模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR><RED>%s", path, reason_));
+      host_.LogError(failureLine(platform::Format("加载插件模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR>", path), reason_));
   }
   return true;
 }
@@ -156,8 +192,8 @@ void TModuleLoader::checkSingleOrderMode() {
   config->SingleModeFlag = false;
   host_.SaveSystemFlags();
   reason_ = "系统参数设置错误,单独下单模式下必须启用即期交易!";
-  host_.ShowWarning(platform::Format("加载模块失败!原因:<BR><RED>%s", reason_));
-  EndProcessNow(0);
+  host_.Refuse(failureLine("加载模块失败!原因:<BR>", reason_));
+  EndProcessNow(1);  // a refused start is no success
 }
 
 }  // namespace shell

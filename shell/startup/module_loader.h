@@ -6,14 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "shell/startup/module_check.h"
+
+namespace pugi {
+class xml_node;
+}
+
 namespace shell {
 
 class TModuleService;
 
 class TModuleLoader {
  public:
-  // appPath: the program folder, ending in a separator.
-  TModuleLoader(TModuleService& host, std::string appPath);
+  // appPath: the program folder, ending in a separator. Every module is
+  // first loaded by the check in a process of its own.
+  TModuleLoader(TModuleService& host, std::string appPath, TModuleCheck check = DefaultModuleCheck());
 
   // False when the file cannot be bound; Reason() then tells why.
   bool LoadModule(const std::string& path, const std::string& kind, bool isSystem);
@@ -33,10 +40,14 @@ class TModuleLoader {
  private:
   bool bind(void* library, const std::string& fileName, bool isSystem);
   void loadListedModules(const std::string& modulesPath);
+  // Logs each attribute whose name is not one the list knows: a misspelt one
+  // would otherwise be skipped in silence. position counts Module elements from 1.
+  void reportUnknownAttributes(const pugi::xml_node& module, int position);
   void checkSingleOrderMode();
 
   TModuleService& host_;
   const std::string appPath_;
+  const TModuleCheck check_;
   std::string reason_;
   std::vector<void*> libraries_;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,9 @@ namespace shell {
 namespace {
 
 std::atomic<rt::TSysLog*> exitLog{nullptr};
+
+// Far beyond what a batch takes to write.
+constexpr std::chrono::seconds kMostFlushWait{5};
 
 void flushAtExit() { FlushExitLog(); }
 
@@ -29,7 +33,12 @@ void SetExitLog(rt::TSysLog* log) {
 }
 
 void FlushExitLog() {
-  if (rt::TSysLog* log = exitLog.load()) log->Flush();
+  if (rt::TSysLog* log = exitLog.load()) log->Flush(kMostFlushWait);
+}
+
+void FlushExitLog(const std::string& lastLine) {
+  if (rt::TSysLog* log = exitLog.load()) log->AddLog(rt::lgError, lastLine);
+  FlushExitLog();
 }
 
 void EndProcessNow(int code) {

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/core/gbk.h"
+#include "platform/loop/main_loop.h"
 #include "platform/window/dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/system_config.h"
@@ -15,6 +16,7 @@
 #include "shell/core/module_service.h"
 #include "shell/core/skin_service.h"
 #include "shell/startup/data_module.h"
+#include "shell/startup/log_failure_status.h"
 #include "shell/startup/login_loop.h"
 #include "shell/startup/module_loader.h"
 #include "shell/startup/process_exit.h"
@@ -62,6 +64,14 @@ void createServices(TShellServices& services, const TProgramStart& program, rt::
                     rt::IInterface* setInService) {
   const std::string& appPath = program.appPath;
   services.log = std::make_unique<rt::TSysLog>(appPath + "Logs/");
+  platform::MainLoop& loop = platform::mainLoop();
+  services.log->SetWriteFailureReport([&services, &loop](const std::string& text) {
+    // From the log's thread: the host is the main thread's, and a wait on the
+    // main thread could meet a main thread waiting for the log.
+    loop.post([&services, &loop, text] {
+      if (services.host) ShowLogFailureInStatusText(*services.host, loop, text);
+    });
+  });
   SetExitLog(services.log.get());
   TDM::SetLog(services.log.get());
   rt::TSysLog& log = *services.log;
@@ -99,6 +109,7 @@ void setDataKeys(TModuleService& host, rt::WindowHandle parentWnd, rt::IInterfac
 
 TShellServices::TShellServices() = default;
 TShellServices::~TShellServices() {
+  if (log) log->SetWriteFailureReport({});  // its report would reach services that are going
   // The network threads call into the host and the log: they stop first.
   actions.reset();
   loader.reset();

@@ -104,6 +104,20 @@ TEST(IniFile, WritingEarlierDoesNotAddALineBreakAtTheEnd) {
   EXPECT_EQ(readBytes(folder / "w.ini"), "[A]\r\nx=1\r\nz=3\r\n[B]\r\ny=2");
 }
 
+// Editors that save "UTF-8" put a byte-order mark first: the file is UTF-8
+// then, read and written as such, and its first section is still found.
+TEST(IniFile, FileWithAUtf8ByteOrderMarkIsUtf8) {
+  TempFolder folder;
+  const std::string bom = "\xEF\xBB\xBF";
+  writeBytes(folder / "Config.ini", bom + "[System]\r\nAppTitle=交易\r\n");
+  IniFile ini(folder / "Config.ini");
+  EXPECT_EQ(ini.readString("System", "AppTitle"), "交易");
+  ASSERT_TRUE(ini.writeInteger("System", "DefaultWidth", 800));
+  ASSERT_TRUE(ini.writeString("System", "MarketName", "市场"));
+  EXPECT_EQ(readBytes(folder / "Config.ini"),
+            bom + "[System]\r\nAppTitle=交易\r\nDefaultWidth=800\r\nMarketName=市场\r\n");
+}
+
 TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
   IniFile ini(file_);
   ASSERT_TRUE(ini.eraseSection("SYSTEM"));

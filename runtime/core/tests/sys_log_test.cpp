@@ -9,9 +9,11 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/clock.h"
 #include "platform/core/debug_output.h"
+#include "platform/core/event.h"
 #include "platform/core/gbk.h"
 
 namespace fs = std::filesystem;
@@ -103,21 +105,39 @@ TEST_F(SysLogTest, FirstEntryAfterMidnightStartsANewFile) {
   EXPECT_EQ(fileBytes("2026-03-05.log"), "00:00:00.001 early\r\n");
 }
 
-TEST_F(SysLogTest, UnwritableFolderDropsTheBatchAndTheWriterGoesOn) {
+// A log nobody can write is told once, on stderr and to the program, not lost
+// in silence; once it writes again, the next failure is told again.
+TEST_F(SysLogTest, UnwritableFolderDropsTheBatchIsReportedOnceAndTheWriterGoesOn) {
   // A file where the folder should be: the folder cannot be made.
   fs::create_directories(root_ / "App");
   std::ofstream(root_ / "App" / "Logs") << "in the way";
   rt::TSysLog log(logFolder());
+  std::vector<std::string> reports;
+  log.SetWriteFailureReport([&](const std::string& text) { reports.push_back(text); });
   platform::DebugOutputCapture capture;
+  ::testing::internal::CaptureStderr();
   log.Error("lost");
   log.Flush();
-  ASSERT_EQ(capture.messages().size(), 2u);
+  log.Error("lost again");
+  log.Flush();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(capture.messages().size(), 4u);
   EXPECT_NE(capture.messages()[1].find("SYS TSysLog dropped 1 entries"), std::string::npos);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find(logFolder() + "2026-03-04.log"), std::string::npos) << reports[0];
+  EXPECT_EQ(told, reports[0] + "\n");
 
   fs::remove(root_ / "App" / "Logs");
   log.Error("kept");
   log.Flush();
   EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 kept\r\n");
+
+  // A folder where the day file should be: it cannot be opened.
+  fs::remove(logFolder() + "2026-03-04.log");
+  fs::create_directory(logFolder() + "2026-03-04.log");
+  log.Error("lost later");
+  log.Flush();
+  EXPECT_EQ(reports.size(), 2u);
 }
 
 // Runs a hook the first time the writer asks the time, that is while it writes a batch.
@@ -147,6 +167,19 @@ TEST_F(SysLogTest, EntryAddedWhileABatchIsWrittenFollowsInTheNextBatch) {
   log.Flush();
   log.Flush();
   EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 before\r\n09:05:07.089 during\r\n");
+}
+
+// The process's last flush must not hang on a writer that cannot finish.
+TEST_F(SysLogTest, ABoundedFlushGivesUpOnAWriterThatIsStuck) {
+  rt::TSysLog log(logFolder());
+  platform::Event release{platform::Event::Reset::Manual};
+  HookedClock hooked(clock_, [&] { release.wait(); });  // stuck in the middle of a batch
+  platform::ScopedClock installed(hooked);
+  log.Error("stuck");
+  EXPECT_FALSE(log.Flush(std::chrono::milliseconds(20)));
+  release.set();
+  EXPECT_TRUE(log.Flush(std::chrono::seconds(10)));
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 stuck\r\n");
 }
 
 TEST_F(SysLogTest, EntriesStillQueuedAreWrittenWhenTheLogGoes) {

@@ -318,6 +318,17 @@ TEST_F(ModuleServiceTest, DialogsAndWaitsGoThroughTheSeam) {
   EXPECT_TRUE(requests[5].all);
 }
 
+// A module that hands over no configuration must not leave the host, and
+// every module reading it, without one.
+TEST_F(ModuleServiceTest, ANullConfigurationIsIgnored) {
+  rt::TSystemConfig* own = host.GetSystemConfig();
+  host.SetSystemConfig(nullptr);
+  EXPECT_EQ(host.GetSystemConfig(), own);
+  rt::TSystemConfig other;
+  host.SetSystemConfig(&other);
+  EXPECT_EQ(host.GetSystemConfig(), &other);
+}
+
 TEST(ModuleServiceStart, ReadsConfigAndParametersAndNeverTracesThePassword) {
   TempFolder folder;
   platform::testing::writeBytes(folder / "Config.ini", platform::toGbk("[System]\nAppTitle=测试\nSingleModeFlag=1\n"));

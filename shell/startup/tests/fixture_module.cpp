@@ -1,10 +1,14 @@
 // A module shared object for the loader's tests, built in several variants
 // from this one source: without a version export, with another version,
 // without an initialisation, with one that raises, a good one, a good
-// system module (InitCorebay), and a system module whose login raises. The good ones register the module "Fixture"
+// system module (InitCorebay), a system module whose login raises, and ones
+// whose loading itself throws, crashes or never ends. The good ones register the module "Fixture"
 // (the system one "FixtureSystem"); when the host has a message
 // service it also waits for 0xE001 and then writes, to "login_seen.txt" in the
 // program folder, the trader id and the firm id of the login record.
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,6 +31,21 @@
 namespace {
 
 rt::IModuleService* host = nullptr;
+
+#if defined(FIXTURE_LOAD_THROWS) || defined(FIXTURE_LOAD_CRASHES) || defined(FIXTURE_LOAD_HANGS)
+// Runs while the library loads, before any entry point is looked up.
+struct LoadTimeFailure {
+  LoadTimeFailure() {
+#if defined(FIXTURE_LOAD_THROWS)
+    throw rt::Error("fixture static constructor failed");
+#elif defined(FIXTURE_LOAD_CRASHES)
+    std::raise(SIGSEGV);
+#else
+    for (;;) ::pause();
+#endif
+  }
+} loadTimeFailure;
+#endif
 
 class FixtureModule : public rt::Implements<rt::TInterfaceModule, rt::IModule> {
  public:

@@ -66,6 +66,7 @@ class FakeLogin : public rt::Implements<rt::TInterfaceModule, rt::IModule, rt::I
 class LoginLoopTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   LoginLoopTest() {
+    host_.SetLog(&log_);
     host_.SetServices(nullptr, &messages_, nullptr);
     messages_.RegisterMessage(recorder_.handle(), rt::MSG_LOGIN_DONE);
   }
@@ -77,6 +78,7 @@ class LoginLoopTest : public ::testing::Test, platform::testing::WithGuiApplicat
   platform::ScopedDialogSeam seam_{dialogs_};
   TMessageService messages_;
   TModuleService host_{THostStart{folder_.appPath(), {}, 0, nullptr}};
+  rt::TSysLog log_{folder_.appPath() + "Logs/"};
   testing::MessageRecorder recorder_;
 };
 
@@ -88,8 +90,18 @@ TEST_F(LoginLoopTest, RefusalsAreShownAndAskedAgainThenSuccessIsAnnouncedOnce) {
 
   EXPECT_EQ(login.calls, 3);
   EXPECT_THAT(dialogs_.messages(platform::DialogKind::Warning), ElementsAre("[10001]密码错误"));
+  EXPECT_THAT(folder_.dayLog(log_), HasSubstr("[10001]密码错误"));  // the refusal, for whoever looks later
   loop_.processPending();
   EXPECT_THAT(recorder_.messages, ElementsAre(rt::MSG_LOGIN_DONE));
+}
+
+// In single-quote mode a refused login ends the program, as a failure.
+TEST_F(LoginLoopTest, FatalRefusalInSingleQuoteModeEndsTheProgramWithAnError) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  host_.GetSystemConfig()->SingleMarketFlag = true;
+  FakeLogin login({{false, true, "[10002]账户已冻结", true}, {true, false, ""}});
+  host_.RegisterModule(login.object());
+  EXPECT_EXIT(LoginModules(host_, false), ::testing::ExitedWithCode(1), "");
 }
 
 // The last module decides the pass; each failure is told with that module's own text.

@@ -2,6 +2,8 @@
 // and whether the library stays; then the module list and the plug-in walk.
 #include <dlfcn.h>
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -19,6 +21,12 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing::ProgramFolder;
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
 
 bool stillLoaded(const std::string& path) {
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
@@ -47,7 +55,7 @@ struct LoadCase {
   const char* fixture;  // nullptr: a file that is not a shared object at all
   bool isSystem;
   bool loads;
-  const char* reason;  // the start of the reason
+  ::testing::Matcher<const std::string&> reason;
   bool staysLoaded;
 };
 
@@ -66,16 +74,18 @@ TEST_P(LoadModuleTable, BindsOrGivesItsOwnReason) {
   const bool loaded = loader_.LoadModule(file, "DLL", c.isSystem);
 
   EXPECT_EQ(loaded, c.loads);
-  EXPECT_THAT(loader_.Reason(), StartsWith(c.reason));
+  EXPECT_THAT(loader_.Reason(), c.reason);
   EXPECT_EQ(stillLoaded(file), c.staysLoaded);
   EXPECT_EQ(loader_.LoadedLibraries().size(), c.loads ? 1u : 0u);
   EXPECT_EQ(host_.FindModule("Fixture") != nullptr, c.loads);
+  // The caller reports a failure, with the module's name: the loader itself logs nothing.
+  EXPECT_EQ(dayLog(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, LoadModuleTable,
     ::testing::Values(
-        LoadCase{"Good", "fixture_good", false, true, "", true},
+        LoadCase{"Good", "fixture_good", false, true, ::testing::IsEmpty(), true},
         LoadCase{"NoVersionExport", "fixture_no_version", false, false, "<RED>module.so</C>不是有效的模块!", false},
         LoadCase{"WrongVersion", "fixture_wrong_version", false, false,
                  "模块接口版本号与框架接口版本号不符!<BR>框架:1.0.20 模块:1.0.19", true},
@@ -83,8 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"SystemModuleNeedsItsOwnInit", "fixture_good", true, false, "<RED>module.so</C>不是有效的模块!",
                  false},
         LoadCase{"InitRaises", "fixture_init_raises", false, false, "fixture initialisation failed", true},
+        // Loading runs these in the check's process, never in this one.
+        LoadCase{"StaticConstructorThrows", "fixture_load_throws", false, false,
+                 "module.so加载时发生异常:fixture static constructor failed", false},
+        LoadCase{"StaticConstructorCrashes", "fixture_load_crashes", false, false,
+                 "module.so加载时异常终止:Segmentation fault", false},
         // The loader's own words, not a reason left from an earlier step.
-        LoadCase{"NotASharedObject", nullptr, false, false, "", false}),
+        LoadCase{"NotASharedObject", nullptr, false, false, HasSubstr("damaged.so"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderTest, UnloadableFileIsReportedWithTheLoadersReason) {
@@ -93,6 +108,20 @@ TEST_F(LoaderTest, UnloadableFileIsReportedWithTheLoadersReason) {
   ASSERT_FALSE(loader_.LoadModule(folder_.appPath() + "Plugins/damaged.so", "DLL", false));
   EXPECT_THAT(loader_.Reason(), HasSubstr("damaged.so"));
   EXPECT_THAT(loader_.Reason(), ::testing::Not(HasSubstr("first.so")));
+}
+
+TEST_F(LoaderTest, ALoadThatNeverEndsOrCannotBeCheckedIsRefused) {
+  const std::string hangs = folder_.place("fixture_load_hangs", "Plugins/hangs.so");
+  TModuleLoader bounded(host_, folder_.appPath(), {DefaultModuleCheck().program, std::chrono::milliseconds(300)});
+  EXPECT_FALSE(bounded.LoadModule(hangs, "DLL", false));
+  EXPECT_EQ(bounded.Reason(), "hangs.so加载超过300毫秒仍未完成");
+
+  const std::string good = folder_.place("fixture_good", "Plugins/good.so");
+  TModuleLoader unchecked(host_, folder_.appPath(), {folder_.appPath() + "ModuleCheck", std::chrono::seconds(30)});
+  EXPECT_FALSE(unchecked.LoadModule(good, "DLL", false));
+  EXPECT_EQ(unchecked.Reason(), "模块检查程序[" + folder_.appPath() + "ModuleCheck]无法运行:No such file or directory");
+  EXPECT_FALSE(stillLoaded(hangs));
+  EXPECT_FALSE(stillLoaded(good));
 }
 
 TEST_F(LoaderTest, OnlyTheSharedObjectKindLoads) {
@@ -169,7 +198,7 @@ TEST_F(ModuleListTest, ModuleWithoutItsFileIsSkippedSilently) {
   EXPECT_EQ(loader_.LoadedLibraries().size(), 1u);  // the system module
 }
 
-TEST_F(ModuleListTest, FailingListedModuleIsShownWithItsOwnReasonAndLoadingGoesOn) {
+TEST_F(ModuleListTest, FailingListedModuleIsShownAndLoggedWithItsOwnReasonAndLoadingGoesOn) {
   folder_.write("Modules/Broken/Broken.so", "not an ELF file");
   const std::string good = folder_.place("fixture_good", "Modules/Spot/Spot.so");
   writeList(R"(<Module Name="Broken"/><Module Name="Spot"/>)");
@@ -181,13 +210,52 @@ TEST_F(ModuleListTest, FailingListedModuleIsShownWithItsOwnReasonAndLoadingGoesO
   EXPECT_THAT(warnings[0], StartsWith("加载模块[<BLUE>Broken</C>]<RED>失败</C>!原因:<BR><RED>"));
   EXPECT_THAT(warnings[0], HasSubstr("Broken.so"));
   EXPECT_THAT(warnings[0], ::testing::Not(HasSubstr("加载模块列表失败")));
+  EXPECT_EQ(occurrences(dayLog(), warnings[0]), 1u);
   EXPECT_TRUE(stillLoaded(good));
 }
 
-TEST_F(ModuleListTest, FailingPlugInsAreOnlyLoggedEachWithItsReason) {
+// A name is a folder and a file name under Modules/: one that climbs out or
+// into a sub-folder would load a file from anywhere.
+TEST_F(ModuleListTest, NamesThatWouldLeaveTheModulesFolderAreRefused) {
+  // Each placed where its name would lead, so only the refusal keeps it out.
+  const std::string climbs = folder_.place("fixture_good", "...so");
+  const std::string beside = folder_.place("fixture_good", "Plugins.so");
+  const std::string nested = folder_.place("fixture_good", "Modules/a\\b/a\\b.so");
+  folder_.write("Plugins/readme.txt", "a folder");
+  writeList(R"(<Module Name=".."/><Module Name="../Plugins"/><Module Name="a\b"/>)");
+
+  EXPECT_TRUE(loader_.LoadModules(modulesPath()));
+
+  for (const std::string& path : {climbs, beside, nested}) EXPECT_FALSE(stillLoaded(path)) << path;
+  const auto warnings = dialogs_.messages(platform::DialogKind::Warning);
+  const std::string reason = "!原因:<BR><RED>模块名不能含有路径分隔符,也不能是\".\"或\"..\"";
+  EXPECT_THAT(warnings, ::testing::ElementsAre("加载模块[<BLUE>..</C>]<RED>失败</C>" + reason,
+                                               "加载模块[<BLUE>../Plugins</C>]<RED>失败</C>" + reason,
+                                               "加载模块[<BLUE>a\\b</C>]<RED>失败</C>" + reason));
+  EXPECT_EQ(occurrences(dayLog(), reason), 3u);
+}
+
+// Attribute names are read as they are spelt; a misspelt one would silently
+// skip the module or lose its short name.
+TEST_F(ModuleListTest, MisspeltAttributesAreReported) {
+  folder_.place("fixture_good", "Modules/Spot/Spot.so");
+  writeList(R"(<Module name="Spot"/><Module Name="Spot" ShortNmae="JQ" Kind="Dll"/>)");
+
+  EXPECT_TRUE(loader_.LoadModules(modulesPath()));
+
+  EXPECT_EQ(config().ShortNameList->value("JQ"), "");
+  const std::string log = dayLog();
+  EXPECT_THAT(log, HasSubstr("Modules.xml第1个Module元素的属性<RED>name</C>无法识别,已忽略"));
+  EXPECT_THAT(log, HasSubstr("Modules.xml第2个Module元素的属性<RED>ShortNmae</C>无法识别,已忽略"));
+  EXPECT_THAT(log, ::testing::Not(HasSubstr("<RED>Kind</C>")));
+}
+
+// Each failing plug-in gives one line, whose reason keeps its own colour
+// rather than nesting a second red inside the line's.
+TEST_F(ModuleListTest, FailingPlugInsAreOnlyLoggedOnceEachWithItsReason) {
   writeList("");
-  folder_.place("fixture_no_version", "Plugins/a/NoVersion.so");
-  folder_.place("fixture_wrong_version", "Plugins/b/OldVersion.so");
+  const std::string noVersion = folder_.place("fixture_no_version", "Plugins/a/NoVersion.so");
+  const std::string oldVersion = folder_.place("fixture_wrong_version", "Plugins/b/OldVersion.so");
   const std::string good = folder_.place("fixture_good", "Plugins/Good.so");
 
   EXPECT_TRUE(loader_.LoadModules(modulesPath()));
@@ -195,16 +263,24 @@ TEST_F(ModuleListTest, FailingPlugInsAreOnlyLoggedEachWithItsReason) {
   EXPECT_TRUE(dialogs_.requests().empty());
   EXPECT_TRUE(stillLoaded(good));
   const std::string log = dayLog();
-  EXPECT_THAT(log, HasSubstr("NoVersion.so</C>]<RED>失败</C>!原因:<BR><RED><RED>NoVersion.so</C>不是有效的模块!"));
-  EXPECT_THAT(log, HasSubstr("OldVersion.so</C>]<RED>失败</C>!原因:<BR><RED>模块接口版本号与框架接口版本号不符!"));
+  EXPECT_EQ(occurrences(log, "不是有效的模块!"), 1u);
+  EXPECT_EQ(occurrences(log, "模块接口版本号与框架接口版本号不符!"), 1u);
+  EXPECT_THAT(log, HasSubstr("加载插件模块[<BLUE>" + noVersion +
+                             "</C>]<RED>失败</C>!原因:<BR><RED>NoVersion.so</C>不是有效的模块!\r\n"));
+  EXPECT_THAT(log, HasSubstr("加载插件模块[<BLUE>" + oldVersion +
+                             "</C>]<RED>失败</C>!原因:<BR><RED>模块接口版本号与框架接口版本号不符!<BR>框架:1.0.20 "
+                             "模块:1.0.19\r\n"));
+  EXPECT_THAT(log, ::testing::Not(HasSubstr("<RED><RED>")));
 }
 
-TEST_F(ModuleListTest, SingleOrderModeWithoutSpotTradingEndsTheProgram) {
+// A refusal that ends the program ends it with an error code (its log line:
+// the end-to-end test, since a forked child has no log thread).
+TEST_F(ModuleListTest, SingleOrderModeWithoutSpotTradingEndsTheProgramWithAnError) {
   // Forked where it stands, so the child writes into this test's folder.
   GTEST_FLAG_SET(death_test_style, "fast");
   config().SingleModeFlag = true;
   writeList("");
-  EXPECT_EXIT(loader_.LoadModules(modulesPath()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(loader_.LoadModules(modulesPath()), ::testing::ExitedWithCode(1), "");
   // The child saved the flag before it ended: the next start runs in normal mode.
   EXPECT_THAT(platform::testing::readBytes(folder_.appPath() + "Config.ini"), HasSubstr("SingleModeFlag=0"));
 }

@@ -49,7 +49,8 @@ class ProgramFolder {
   std::string dayLog(rt::TSysLog& log) const {
     log.Flush();
     std::string all;
-    for (const auto& entry : fs::directory_iterator(folder_ / "Logs"))
+    std::error_code none;  // nothing logged yet
+    for (const auto& entry : fs::directory_iterator(folder_ / "Logs", none))
       all += platform::fromGbk(platform::testing::readBytes(entry.path()));
     return all;
   }

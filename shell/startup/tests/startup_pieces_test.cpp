@@ -3,8 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <functional>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -12,6 +18,7 @@
 #include "platform/window/recording_dialog_seam.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/detached_process.h"
+#include "shell/startup/exit_handlers.h"
 #include "shell/startup/process_exit.h"
 #include "shell/startup/relogin_action.h"
 #include "shell/startup/single_instance.h"
@@ -102,25 +109,91 @@ std::string writtenLog(const ProgramFolder& folder) {
   return text;
 }
 
-// The last words before a deliberate end reach the day log, whether the shell
-// ends the process or a module does.
-TEST(ProcessExit, DeliberateEndsWriteTheLogFirst) {
+struct EndCase {
+  const char* name;
+  void (*end)();
+  std::function<bool(int)> exitStatus;
+  const char* reason;  // the last line that says why it ended; empty: none
+};
+
+// The case name stands for the case in test names, which stay the same on every run.
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
+// Ends the process: the signal's handling does it from its own thread.
+[[noreturn]] void signalAndWait(int signal) {
+  ::kill(::getpid(), signal);
+  for (int i = 0; i < 1000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::_Exit(99);  // the signal was lost
+}
+
+[[noreturn]] void throwUncaught() {
+  // Nobody catches it on its thread: std::terminate, with the exception current.
+  std::thread([] { throw std::runtime_error("行情中断"); }).join();
+  std::_Exit(99);
+}
+
+class ProcessEnds : public ::testing::TestWithParam<EndCase> {};
+
+// The last words before any end reach the day log, whether the shell ends the
+// process, a module does, or nobody chose to.
+TEST_P(ProcessEnds, WriteTheLogFirst) {
+  const EndCase& c = GetParam();
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the log thread runs in it
   ProgramFolder folder;
   // The child runs this test again: it keeps the parent's folder.
   setenv("EXIT_LOG_FOLDER", folder.appPath().c_str(), 0);
-  auto lastWords = [](const std::string& text) {
+  auto lastWords = [] {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);  // the crashes here are meant
+    InstallExitHandlers();
     auto* log = new rt::TSysLog(std::string(std::getenv("EXIT_LOG_FOLDER")) + "Logs/");
     SetExitLog(log);
-    log->AddLog(rt::lgError, text);
+    log->AddLog(rt::lgError, "最后的话");
   };
-  EXPECT_EXIT((lastWords("外壳退出"), EndProcessNow(3)), ::testing::ExitedWithCode(3), "");
-  EXPECT_EXIT((lastWords("模块退出"), std::quick_exit(4)), ::testing::ExitedWithCode(4), "");
+  EXPECT_EXIT((lastWords(), c.end()), c.exitStatus, "");
   unsetenv("EXIT_LOG_FOLDER");
 
   const std::string text = writtenLog(folder);
-  EXPECT_THAT(text, HasSubstr("外壳退出"));
-  EXPECT_THAT(text, HasSubstr("模块退出"));
+  EXPECT_THAT(text, HasSubstr("最后的话"));
+  if (*c.reason) {
+    EXPECT_THAT(text, HasSubstr(c.reason));
+  }
+  // One line says why, never two.
+  EXPECT_EQ(text.find("程序"), text.rfind("程序"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProcessEnds,
+    ::testing::Values(
+        EndCase{"ByTheShell", [] { EndProcessNow(3); }, ::testing::ExitedWithCode(3), ""},
+        EndCase{"ByAModule", [] { std::quick_exit(4); }, ::testing::ExitedWithCode(4), ""},
+        EndCase{"UncaughtException", throwUncaught, ::testing::KilledBySignal(SIGABRT),
+                "程序因未处理的异常终止:行情中断"},
+        EndCase{"Sigterm", [] { signalAndWait(SIGTERM); }, ::testing::KilledBySignal(SIGTERM),
+                "程序收到SIGTERM信号,退出"},
+        EndCase{"Sigint", [] { signalAndWait(SIGINT); }, ::testing::KilledBySignal(SIGINT),
+                "程序收到SIGINT信号,退出"},
+        EndCase{"Crash", [] { std::raise(SIGSEGV); }, ::testing::KilledBySignal(SIGSEGV), "程序异常终止:SIGSEGV"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The new instance gets none of the old parameters: they held the password.
+TEST(ProcessExit, ReLoginStartsTheProgramWithoutTheOldParameters) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // forked where it stands: same folder, and no log to write
+  ProgramFolder folder;
+  const std::string program = folder.appPath() + "Client";
+  const std::string told = folder.appPath() + "arguments.txt";
+  folder.write("Client", "#!/bin/sh\necho \"$#:$*\" > \"$0.tmp\" && mv \"$0.tmp\" \"" + told + "\"\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  auto reLogin = [&] {
+    auto* host = new TModuleService(THostStart{folder.appPath(), {"0", "trader1", "pw1"}, 0, nullptr});
+    RestartProgram(*host, program);
+  };
+  EXPECT_EXIT(reLogin(), ::testing::ExitedWithCode(0), "");
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(told) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(platform::testing::readBytes(told), "0:\n");
 }
 
 // A re-login whose new instance cannot start leaves the reason in the log.

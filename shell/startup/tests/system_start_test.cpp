@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 
+#include "platform/core/clock.h"
 #include "platform/gui/testing/widget_harness.h"
 #include "platform/loop/test_main_loop.h"
 #include "platform/window/recording_dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/message_service.h"
 #include "runtime/contract/system_config.h"
+#include "shell/core/host_messages.h"
+#include "shell/core/main_window_handle.h"
 #include "shell/core/main_window_service.h"
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
@@ -55,6 +59,21 @@ class CursorWatchingSeam final : public platform::DialogSeam {
   platform::RecordingDialogSeam& inner_;
 };
 
+// Notes every window shown while it lives, whoever shows it.
+class ShownWindows : public QObject {
+ public:
+  ShownWindows() { QCoreApplication::instance()->installEventFilter(this); }
+  ~ShownWindows() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+      ++count;
+    return false;
+  }
+};
+
 class StartSystemFailure : public ::testing::TestWithParam<StartCase>, platform::testing::WithGuiApplication {
  protected:
   testing::ProgramFolder folder_;
@@ -71,6 +90,7 @@ TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
   if (c.systemModule) folder_.place(c.systemModule, "Corebay.so");
   if (c.moduleList) folder_.write("Modules/Modules.xml", "<Modules/>");
   TShellServices services;
+  ShownWindows shown;
 
   EXPECT_FALSE(StartSystem(services, {folder_.appPath() + "Client", folder_.appPath(), {}}, 0, nullptr));
 
@@ -78,7 +98,7 @@ TEST_P(StartSystemFailure, ShowsOneWarningWithTheReasonAndOpensNoWindow) {
               ElementsAre(std::string("初始化系统失败!原因:<BR><RED>") + c.reason + "</C>"));
   EXPECT_FALSE(cursorWatch_.busyCursorAtMessage);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(shown.count, 0);  // the warning goes through the dialog seam, and nothing else opens
   EXPECT_EQ(services.actions, nullptr);
   EXPECT_THAT(folder_.dayLog(*services.log), HasSubstr(c.reason));
   std::string value;
@@ -96,6 +116,52 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"NoLoginModule", "fixture_system", true, "系统模块未找到,请重新安装客户端!"},
                       StartCase{"LoginRaisesNoStandardError", "fixture_login_raises", true, "未知异常"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Stands in for the main window: keeps the status texts it is sent.
+class StatusTextWindow : public platform::MessageReceiver {
+ public:
+  platform::LResult handleMessage(uint32_t msg, platform::WParam wParam, platform::LParam lParam) override {
+    if (msg == WM_HOST_STATUSTEXT) texts.push_back(*reinterpret_cast<const std::string*>(wParam));
+    return 0;
+  }
+  std::vector<std::string> texts;
+};
+
+// A program folder nobody can write to: its log's first failure is told on
+// stderr at once and in the status text when the main window is there.
+TEST(StartSystemLog, AnUnwritableLogIsToldOnStderrAndInTheStatusText) {
+  platform::testing::ensureGuiApplication();
+  testing::ProgramFolder folder;
+  folder.write("Logs", "a file where the folder should be");
+  platform::ManualClock clock;
+  platform::ScopedClock useClock(clock);
+  platform::TestMainLoop loop;
+  platform::ScopedMainLoop useLoop(loop);
+  platform::RecordingDialogSeam dialogs;
+  platform::ScopedDialogSeam seam(dialogs);
+  TShellServices services;
+  ::testing::internal::CaptureStderr();
+
+  EXPECT_FALSE(StartSystem(services, {folder.appPath() + "Client", folder.appPath(), {}}, 0, nullptr));
+  services.log->Flush();
+  services.log->AddLog(rt::lgError, "again");
+  services.log->Flush();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  loop.processPending();
+
+  StatusTextWindow window;
+  SetMainWindowHandle(window.handle());
+  clock.advance(1000);
+  loop.processPending();
+  clock.advance(1000);
+  loop.processPending();
+  SetMainWindowHandle(0);
+
+  ASSERT_EQ(window.texts.size(), 1u);
+  EXPECT_THAT(window.texts[0], HasSubstr(folder.appPath() + "Logs/"));
+  EXPECT_EQ(told, window.texts[0] + "\n");
+  EXPECT_EQ(loop.activeTimers(), 0u);
+}
 
 class ReLoginTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
@@ -129,7 +195,8 @@ TEST_F(ReLoginTest, TagIsItsIndexMinusOneAndVisibilityFollowsTheConfiguration) {
   EXPECT_FALSE(action.Action().Visible);
 }
 
-TEST_F(ReLoginTest, OnlyAConfirmedReLoginWarnsTheWindowsAndRestartsWithoutParameters) {
+// What the new instance is given: ProcessExit.ReLoginStartsTheProgramWithoutTheOldParameters.
+TEST_F(ReLoginTest, OnlyAConfirmedReLoginWarnsTheWindowsAndRestartsTheProgram) {
   TActionReLogin action(host_, messages_, *mainWindow_.GetActionList(), "/opt/client/Client",
                         [this](const std::string& path) { restarts_.push_back(path); });
   dialogs_.answer({2, 1});  // Cancel, then OK

@@ -1,5 +1,5 @@
 // Client as a user starts it: a program folder with the stand-in system
-// module, a good plug-in and two bad ones, against the testbed market.
+// module, a good plug-in and three bad ones, against the testbed market.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,15 +25,24 @@ using ::testing::HasSubstr;
 using testbed::testing::ClientProcess;
 
 constexpr auto kStartBound = std::chrono::seconds(20);
+// A password Qt would take for one of its own options.
+constexpr const char* kPassword = "-reverse";
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
 
 class ClientEndToEnd : public ::testing::Test {
- protected:
+ public:  // the refusal table prepares the folder through folder_
   ClientEndToEnd() {
     server_.serveLogin(std::make_shared<testbed::MarketLogin>(
-        std::vector<testbed::MarketTrader>{{"trader1", "pw1", "F001", "测试会员一", "张三"}}));
+        std::vector<testbed::MarketTrader>{{"trader1", kPassword, "F001", "测试会员一", "张三"}}));
     folder_.copy(FIXTURE_GOOD, "Plugins/Fixture.so");
     folder_.copy(FIXTURE_NO_VERSION, "Plugins/bad/NoVersion.so");
     folder_.copy(FIXTURE_WRONG_VERSION, "Plugins/bad/OldVersion.so");
+    folder_.copy(FIXTURE_LOAD_THROWS, "Plugins/bad/Throws.so");
     folder_.write("Network.xml",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Network>\n"
                   "  <Server Kind=\"Trade\" Name=\"交易服务器\" ShowTray=\"True\" KeepOnLine=\"5000\" ConnectTimeOut=\"3000\">\n"
@@ -57,42 +66,61 @@ class ClientEndToEnd : public ::testing::Test {
 };
 
 TEST_F(ClientEndToEnd, LogsInKeepsAliveAndTellsThePlugInOnce) {
-  ClientProcess client(folder_.path(), {"0", "trader1", "pw1"}, BIN_DIR);
+  ClientProcess client(folder_.path(), {"0", "trader1", kPassword}, BIN_DIR);
 
   // The login, then (after the keep-alive interval) a heartbeat.
   ASSERT_TRUE(server_.waitReceived(2, kStartBound)) << client.output();
   EXPECT_THAT(protocolsReceived(), ::testing::ElementsAre(testbed::kLoginProtocol, testbed::kHeartbeatProtocol));
   const auto login = server_.received().front().packet.body;
-  EXPECT_EQ(login, std::string("trader1") + testbed::kFieldSeparator + "pw1");
+  EXPECT_EQ(login, std::string("trader1") + testbed::kFieldSeparator + kPassword);
 
   EXPECT_EQ(platform::testing::readBytes(folder_ / "login_seen.txt"), "trader=trader1 firm=F001\n");
   EXPECT_TRUE(client.running()) << client.output();
-  EXPECT_TRUE(dayLogHolds("NoVersion.so</C>不是有效的模块!")) << dayLog();
-  EXPECT_TRUE(dayLogHolds("模块接口版本号与框架接口版本号不符!<BR>框架:1.0.20 模块:1.0.19")) << dayLog();
+  // Each bad plug-in is logged once, the one that throws while it loads too.
+  EXPECT_TRUE(dayLogHolds("Throws.so加载时发生异常:fixture static constructor failed")) << dayLog();
+  const std::string log = dayLog();
+  EXPECT_EQ(occurrences(log, "NoVersion.so</C>不是有效的模块!"), 1u) << log;
+  EXPECT_EQ(occurrences(log, "模块接口版本号与框架接口版本号不符!<BR>框架:1.0.20 模块:1.0.19"), 1u) << log;
 }
 
-TEST_F(ClientEndToEnd, WrongPasswordShowsTheServersTextAndEndsWithAnError) {
-  ClientProcess client(folder_.path(), {"0", "trader1", "wrong"}, BIN_DIR);
+struct Refusal {
+  const char* name;
+  void (*prepare)(testbed::testing::ProgramFolder& folder);
+  const char* password;
+  const char* reason;  // in the log and in what the user is shown
+  bool connects;
+};
+
+// The case name stands for the case in test names, which stay the same on every run.
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+
+class StartUpRefusal : public ClientEndToEnd, public ::testing::WithParamInterface<Refusal> {};
+
+// Every refusal at start-up is logged and ends the program with an error,
+// without a window (which would keep the event loop, and the process, running).
+TEST_P(StartUpRefusal, IsLoggedAndEndsWithAnError) {
+  const Refusal& c = GetParam();
+  c.prepare(folder_);
+  ClientProcess client(folder_.path(), {"0", "trader1", c.password}, BIN_DIR);
 
   const std::optional<int> code = client.waitExit(kStartBound);
   ASSERT_TRUE(code.has_value()) << "still running";
   EXPECT_NE(*code, 0);
-  EXPECT_THAT(client.output(), HasSubstr("[10001]用户名或密码错误!"));
-  EXPECT_THAT(dayLog(), HasSubstr("[10001]用户名或密码错误!"));
+  EXPECT_THAT(client.output(), HasSubstr(c.reason));
+  EXPECT_THAT(dayLog(), HasSubstr(c.reason));
   EXPECT_FALSE(fs::exists(folder_ / "login_seen.txt"));
+  EXPECT_EQ(server_.connections() > 0, c.connects);
 }
 
-TEST_F(ClientEndToEnd, WithoutTheSystemModuleTheStartUpEndsWithoutAWindow) {
-  fs::remove(folder_ / "Corebay.so");
-  ClientProcess client(folder_.path(), {"0", "trader1", "pw1"}, BIN_DIR);
-
-  // A window would keep the event loop, and the process, running.
-  const std::optional<int> code = client.waitExit(kStartBound);
-  ASSERT_TRUE(code.has_value()) << "still running";
-  EXPECT_NE(*code, 0);
-  EXPECT_THAT(client.output(), HasSubstr("初始化系统失败!原因:<BR><RED>缺少系统模块,系统无法正常启动!"));
-  EXPECT_THAT(dayLog(), HasSubstr("初始化系统失败!原因:"));
-  EXPECT_EQ(server_.connections(), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, StartUpRefusal,
+    ::testing::Values(
+        Refusal{"WrongPassword", [](testbed::testing::ProgramFolder&) {}, "wrong", "[10001]用户名或密码错误!", true},
+        Refusal{"NoSystemModule", [](testbed::testing::ProgramFolder& f) { fs::remove(f / "Corebay.so"); },
+                kPassword, "初始化系统失败!原因:<BR><RED>缺少系统模块,系统无法正常启动!", false},
+        Refusal{"SingleOrderModeWithoutSpotTrading",
+                [](testbed::testing::ProgramFolder& f) { f.write("Config.ini", "[System]\r\nSingleModeFlag=1\r\n"); },
+                kPassword, "加载模块失败!原因:<BR><RED>系统参数设置错误,单独下单模式下必须启用即期交易!", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,12 +84,14 @@ inline bool eventually(const std::function<bool()>& done, std::chrono::milliseco
   return true;
 }
 
-// A program folder of the test's own holding Client, the system module and
-// the files every start needs; the test adds its plug-ins and Network.xml.
+// A program folder of the test's own holding Client (with the module checker
+// built beside it), the system module and the files every start needs; the
+// test adds its plug-ins and Network.xml.
 class ProgramFolder {
  public:
   ProgramFolder(const char* clientPath, const char* corebayPath) {
     copy(clientPath, "Client");
+    copy((fs::path(clientPath).parent_path() / "ModuleCheck").c_str(), "ModuleCheck");
     copy(corebayPath, "Corebay.so");
     write("Config.ini", platform::toGbk("[System]\r\nAppTitle=交易客户端测试\r\n"));
     write("Modules/Modules.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Modules/>\n");

@@ -1,0 +1,155 @@
+#include "shell/startup/module_check.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/format.h"
+#include "platform/core/paths.h"
+#include "platform/core/trim.h"
+
+extern char** environ;
+
+namespace shell {
+
+namespace {
+
+// What the checker's exit code says; its output holds the text.
+constexpr int kLoaderRefused = 2;
+constexpr int kConstructorThrew = 3;
+constexpr int kCrashed = 4;
+
+constexpr size_t kMostOutput = 4096;
+
+// The pipe's read end and the child, closed and reaped whichever way the check ends.
+class CheckProcess {
+ public:
+  ~CheckProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (output_ >= 0) ::close(output_);
+    if (exited_ >= 0) ::close(exited_);
+  }
+
+  // 0, or the error that kept the checker from starting.
+  int start(const std::string& program, const std::string& path) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC | O_NONBLOCK) != 0) return errno;
+    output_ = out[0];
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    // Our signal handlers and blocked signals are not the checker's.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t all;
+    ::sigemptyset(&none);
+    ::sigfillset(&all);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setsigdefault(&attributes, &all);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    std::string programText = program;
+    std::string pathText = path;
+    char* argv[] = {programText.data(), pathText.data(), nullptr};
+    const int failed = ::posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (failed != 0) {
+      pid_ = -1;
+      return failed;
+    }
+    // A descriptor that becomes readable when the checker ends (the C
+    // library's own wrapper is not declared for C++ here).
+    exited_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    return exited_ < 0 ? errno : 0;
+  }
+
+  // Collects the output until the checker ends; false when the bound ran out first.
+  bool wait(std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd watched[] = {{exited_, POLLIN, 0}, {output_, POLLIN, 0}};
+      // Once the output is closed, only the end of the process is left to wait for.
+      const nfds_t count = outputOpen_ ? 2 : 1;
+      if (::poll(watched, count, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
+      if (count == 2 && watched[1].revents != 0) readOutput();
+      if (watched[0].revents != 0) {
+        readOutput();  // what is there now; a process the module left behind may keep the pipe open
+        return true;
+      }
+    }
+  }
+
+  // The wait status of an ended checker.
+  int reap() {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+  }
+
+  std::string output() const { return platform::Trim(outputText_); }
+
+ private:
+  void readOutput() {
+    char buffer[512];
+    for (;;) {
+      const ssize_t got = ::read(output_, buffer, sizeof buffer);
+      if (got > 0) {
+        const size_t room = kMostOutput - std::min(kMostOutput, outputText_.size());
+        outputText_.append(buffer, std::min(static_cast<size_t>(got), room));
+        continue;
+      }
+      if (got == 0) outputOpen_ = false;
+      return;  // closed, or nothing more for now
+    }
+  }
+
+  pid_t pid_ = -1;
+  int output_ = -1;
+  int exited_ = -1;
+  bool outputOpen_ = true;
+  std::string outputText_;
+};
+
+}  // namespace
+
+TModuleCheck DefaultModuleCheck() { return {platform::programFolder() + "ModuleCheck", std::chrono::seconds(30)}; }
+
+std::string CheckModuleLoads(const TModuleCheck& check, const std::string& path) {
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  CheckProcess process;
+  if (const int error = process.start(check.program, path))
+    return platform::Format("模块检查程序[%s]无法运行:%s", check.program, std::string(std::strerror(error)));
+  if (!process.wait(check.bound))
+    return platform::Format("%s加载超过%d毫秒仍未完成", fileName, static_cast<int>(check.bound.count()));
+  const int status = process.reap();
+  if (WIFSIGNALED(status))
+    return platform::Format("%s加载时异常终止:%s", fileName, std::string(::sigdescr_np(WTERMSIG(status))));
+  switch (WEXITSTATUS(status)) {
+    case 0: return "";
+    case kLoaderRefused: return process.output();
+    case kConstructorThrew: return platform::Format("%s加载时发生异常:%s", fileName, process.output());
+    case kCrashed: return platform::Format("%s加载时异常终止:%s", fileName, process.output());
+    default: return platform::Format("%s加载时退出,退出码%d", fileName, WEXITSTATUS(status));
+  }
+}
+
+}  // namespace shell
