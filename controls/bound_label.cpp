@@ -66,7 +66,7 @@ void TBoundLabel::autoSize() {
   // Measured as shown: "&x" shows x underlined, "&&" one ampersand.
   const QString text = QString::fromStdString(caption());
   const int shownWidth = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text).width();
-  resize(std::max(1, shownWidth), metrics.height());
+  resize(std::max(1, shownWidth), textFont().lineHeight());
   replace();
 }
 
