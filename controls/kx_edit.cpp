@@ -1,6 +1,28 @@
 #include "controls/kx_edit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// Qt shows a password in its style's character (a large dot); the edit shows its own.
+class PasswordCharStyle final : public QProxyStyle {
+ public:
+  explicit PasswordCharStyle(QChar character)
+      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), character_(character) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return character_.unicode();
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+ private:
+  QChar character_;
+};
+
+}  // namespace
 
 TKxCustomEdit::TKxCustomEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
@@ -22,6 +44,22 @@ void TKxCustomEdit::applyCharCase() {
   const int caret = cursorPosition();
   setText(cased);
   setCursorPosition(caret);
+}
+
+void TKxCustomEdit::setPasswordChar(QChar value) {
+  if (value == passwordChar_) return;
+  passwordChar_ = value;
+  if (value.isNull()) {
+    setEchoMode(QLineEdit::Normal);
+    return;
+  }
+  // The line edit reads the character from its style when the style changes.
+  QStyle* previous = style();
+  auto* own = new PasswordCharStyle(value);
+  own->setParent(this);
+  setStyle(own);
+  if (dynamic_cast<PasswordCharStyle*>(previous)) delete previous;
+  setEchoMode(QLineEdit::Password);
 }
 
 void TKxCustomEdit::SetLabelPosition(TLabelPosition value) {

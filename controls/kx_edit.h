@@ -49,6 +49,9 @@ class TKxCustomEdit : public QLineEdit, public platform::ParentColorFollower {
   TEditCharCase charCase() const { return charCase_; }
   // Typed and pasted text takes the case; so does the text already there.
   void setCharCase(TEditCharCase value);
+  // Shown in place of every character; #0 shows the text itself.
+  QChar passwordChar() const { return passwordChar_; }
+  void setPasswordChar(QChar value);
   bool tabOnEnter() const { return tabOnEnter_; }
   void setTabOnEnter(bool value) { tabOnEnter_ = value; }
 
@@ -105,6 +108,7 @@ class TKxCustomEdit : public QLineEdit, public platform::ParentColorFollower {
   platform::TAlignment alignment_ = platform::TAlignment::taLeftJustify;
   bool allowNull_ = true, tabOnEnter_ = false;
   TEditCharCase charCase_ = ecNormal;
+  QChar passwordChar_;
 };
 
 class TKxEdit : public TKxCustomEdit {

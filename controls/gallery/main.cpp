@@ -432,7 +432,7 @@ void editSheet() {
   sides->setFrameHotTrack(false);
   sides->setFrameSides({sdBottom});
   auto* password = edit("密码");
-  password->setEchoMode(QLineEdit::Password);
+  password->setPasswordChar(u'*');
   auto* right = edit("右对齐");
   right->SetAlignment(platform::TAlignment::taRightJustify);
   sheet.save("edits");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -223,6 +224,19 @@ TEST(BoundLabelTest, AcceleratorInTheCaptionFocusesItsControl) {
     }
   }
   form.hide();
+}
+
+TEST_F(EditTest, PasswordCharStandsForEveryCharacter) {
+  edit->setText("密码ab1");
+  struct Step { QChar passwordChar; QString shown; };
+  const Step steps[] = {{u'*', "*****"}, {u'#', "#####"}, {QChar(), "密码ab1"}, {u'*', "*****"}};
+  for (const Step& step : steps) {
+    edit->setPasswordChar(step.passwordChar);
+    EXPECT_EQ(edit->displayText(), step.shown);
+  }
+  edit->selectAll();
+  edit->copy();
+  EXPECT_NE(QApplication::clipboard()->text(), "密码ab1") << "a hidden text is not copied out";
 }
 
 TEST_F(EditTest, EnterMovesOnWhenAsked) {
