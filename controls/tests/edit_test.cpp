@@ -311,6 +311,17 @@ TEST_F(EditTest, ParentColourReachesEditsAndMemoWhileParentColorIsOn) {
   edit->setParent(&host);
 }
 
+TEST(EditOnAForm, ParentColourReachesAnEditStraightOnAForm) {
+  platform::testing::ensureGuiApplication();
+  platform::Form form;
+  form.setColor(0x00C0C0);
+  auto* edit = new TKxEdit(&form);
+  edit->setParentColor(true);
+  EXPECT_EQ(edit->color(), 0x00C0C0u);
+  form.setColor(0x40A0A0);
+  EXPECT_EQ(pixelAt(render(*edit), 30, 10), 0x40A0A0u);
+}
+
 TEST_F(EditTest, LabelColourFollowsTheParentWhileParentColorIsOn) {
   constexpr TColor kPanel = 0x00C0C0;
   edit->setCaption(".");
