@@ -28,6 +28,7 @@ TKxCustomEdit::TKxCustomEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setFont(font_.toQFont());
   resize(121, 21);
+  AdjustHeight();
   SetEditMargins();
   connect(this, &QLineEdit::textEdited, this, [this] { applyCharCase(); });
 }
@@ -92,7 +93,18 @@ void TKxCustomEdit::SetAlignment(platform::TAlignment value) {
 void TKxCustomEdit::setTextFont(const platform::CanvasFont& font) {
   font_ = font;
   setFont(font.toQFont());
+  AdjustHeight();
   SetEditMargins();
+}
+
+void TKxCustomEdit::setAutoSize(bool value) {
+  if (value == autoSize_) return;
+  autoSize_ = value;
+  AdjustHeight();
+}
+
+void TKxCustomEdit::AdjustHeight() {
+  if (autoSize_) resize(width(), font_.lineHeight() + 8);
 }
 
 void TKxCustomEdit::SetEditMargins() { setTextMargins(2, 2, 2, 2); }
@@ -144,6 +156,13 @@ void TKxCustomEdit::leaveEvent(QEvent* event) {
   QLineEdit::leaveEvent(event);
   UpdateFrameState(1, false);
   DoMouseLeave();
+}
+
+// A form sets the size it was designed with before showing the edit; the
+// system sized the edit to its font when the window was made, so here too.
+bool TKxCustomEdit::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) AdjustHeight();
+  return QLineEdit::event(event);
 }
 
 void TKxCustomEdit::changeEvent(QEvent* event) {

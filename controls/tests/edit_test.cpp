@@ -226,6 +226,29 @@ TEST(BoundLabelTest, AcceleratorInTheCaptionFocusesItsControl) {
   form.hide();
 }
 
+TEST(EditAutoSize, HeightFollowsTheFontUnlessSwitchedOff) {
+  platform::testing::ensureGuiApplication();
+  platform::CustomPanel form;
+  auto* edit = new TKxEdit(&form);
+  EXPECT_EQ(edit->height(), 20) << "宋体 9 points: a 12-pixel line and the framed edit's 8";
+  platform::CanvasFont big = edit->textFont();
+  big.size = 24;
+  edit->setTextFont(big);
+  EXPECT_EQ(edit->height(), big.lineHeight() + 8);
+  // A form sets its designed size before it shows the edit; the font decides.
+  edit->setTextFont({});
+  edit->setGeometry(10, 10, 150, 30);
+  form.show();
+  EXPECT_EQ(edit->geometry(), QRect(10, 10, 150, 20));
+  edit->resize(150, 26);
+  EXPECT_EQ(edit->height(), 26) << "a shown edit keeps the height it is given";
+  edit->setAutoSize(false);
+  edit->setTextFont(big);
+  EXPECT_EQ(edit->height(), 26) << "without AutoSize the font leaves the height";
+  edit->setAutoSize(true);
+  EXPECT_EQ(edit->height(), big.lineHeight() + 8);
+}
+
 TEST_F(EditTest, PasswordCharStandsForEveryCharacter) {
   edit->setText("密码ab1");
   struct Step { QChar passwordChar; QString shown; };
