@@ -131,6 +131,24 @@ TEST_F(ButtonEditTest, ButtonsSitInsideTheRightEdge) {
   EXPECT_EQ(std::pair(edit->textMargins().left(), edit->textMargins().right()), std::pair(25 + 4, 2));
 }
 
+TEST_F(ButtonEditTest, ButtonsShowTheFlatButtonColourWhileHot) {
+  constexpr platform::TColor kEdit = 0xFFFFFF, kFlat = 0x00FFFF;
+  edit->setColor(kEdit);
+  edit->setFlatButtonColor(kFlat);
+  const auto behindButton = [this] {
+    const QPoint inPair = edit->buttonPair()->geometry().topLeft() + QPoint(1, 1);
+    return platform::testing::pixelAt(platform::testing::render(*edit), inPair.x(), inPair.y());
+  };
+  EXPECT_EQ(behindButton(), kEdit);
+  platform::testing::sendEnter(*edit);
+  EXPECT_EQ(behindButton(), kFlat) << "under the mouse";
+  platform::testing::sendLeave(*edit);
+  EXPECT_EQ(behindButton(), kEdit);
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(edit, &in);
+  EXPECT_EQ(behindButton(), kFlat) << "focused";
+}
+
 TEST_F(ButtonEditTest, GrowsToItsFontsLineHeight) {
   host.show();
   edit->resize(121, 8);
