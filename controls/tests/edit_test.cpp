@@ -174,8 +174,22 @@ TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
   EXPECT_TRUE(edit->isVisible());
   EXPECT_TRUE(edit->boundLabel()->isVisible());
   host.hide();
-  TKxEdit orphan;
-  EXPECT_FALSE(orphan.boundLabel()->isWindow() && orphan.boundLabel()->isVisible()) << "no window of its own";
+}
+
+TEST_F(EditTest, ALabelWithoutAParentNeverOpensAWindowOfItsOwn) {
+  host.show();
+  auto* orphan = new TKxEdit;
+  orphan->show();
+  EXPECT_FALSE(orphan->boundLabel()->isVisible()) << "shown with an edit that has no parent";
+  orphan->setParent(&host);
+  orphan->show();
+  EXPECT_TRUE(orphan->boundLabel()->isVisible()) << "put on a shown panel";
+  EXPECT_EQ(orphan->boundLabel()->parentWidget(), &host);
+  orphan->setParent(nullptr);
+  orphan->show();
+  EXPECT_FALSE(orphan->boundLabel()->isVisible()) << "taken off again";
+  delete orphan;
+  host.hide();
 }
 
 TEST_F(EditTest, HiddenLabelStaysHiddenWhenTheControlShows) {
