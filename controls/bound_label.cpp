@@ -55,9 +55,10 @@ void TBoundLabel::setTransparent(bool value) {
 }
 
 // Hiding the label through LabelVisible used to be undone by showing the
-// control; it now shows only when both want it.
+// control; it now shows only when both want it. Without a parent it would
+// open as a window of its own, so it waits for the control's parent.
 void TBoundLabel::followVisibility() {
-  const bool show = labelVisible_ && owner_ && !owner_->isHidden();
+  const bool show = labelVisible_ && owner_ && !owner_->isHidden() && parentWidget();
   setVisible(show);
 }
 
@@ -66,7 +67,7 @@ void TBoundLabel::autoSize() {
   // Measured as shown: "&x" shows x underlined, "&&" one ampersand.
   const QString text = QString::fromStdString(caption());
   const int shownWidth = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text).width();
-  resize(std::max(1, shownWidth), metrics.height());
+  resize(std::max(1, shownWidth), textFont().lineHeight());
   replace();
 }
 

@@ -9,6 +9,7 @@
 
 TKxCustomButtonEdit::TKxCustomButtonEdit(QWidget* parent) : TKxCustomEdit(parent), pair_(new TKxButtonPair(this)) {
   flatButtonColor_ = color();
+  pair_->SetColor(color());
   pair_->setFocusControl(this);
   pair_->setCursor(Qt::ArrowCursor);
   pair_->OnButtonClick = [this] { ButtonClick(); };
@@ -89,6 +90,7 @@ void TKxCustomButtonEdit::SetAlignment(platform::TAlignment value) {
 void TKxCustomButtonEdit::setColor(platform::TColor value) {
   TKxCustomEdit::setColor(value);
   flatButtonColor_ = value;
+  pair_->SetColor(value);
 }
 
 void TKxCustomButtonEdit::setFrameColor(platform::TColor value) {

@@ -71,6 +71,8 @@ void TKxButtonPair::LayoutButtons() {
   }
 }
 
+void TKxButtonPair::paintTo(platform::Canvas& canvas) { canvas.fillRect({0, 0, width(), height()}, color()); }
+
 void TKxButtonPair::resizeEvent(QResizeEvent* event) {
   platform::Control::resizeEvent(event);
   LayoutButtons();

@@ -31,6 +31,8 @@ class TKxButtonPair : public platform::Control {
   std::function<void()> OnAltBtnClick;
 
  protected:
+  // Its colour behind the buttons, which paint only their glyphs.
+  void paintTo(platform::Canvas& canvas) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

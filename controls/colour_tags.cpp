@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/gbk.h"
 
@@ -57,24 +58,44 @@ class TagRenderer {
   }
 
   void paintRun(std::string& run) {
-    while (!run.empty()) {
-      const int width = canvas_.textWidth(run);
-      if (x_ + width <= right_) {
-        canvas_.textOut(x_, y_, run);
-        x_ += width;
-        run.clear();
-        return;
-      }
-      // The width of "A" stands for one byte; the cut never splits a character.
+    // The run is walked by an offset and measured only as far as a decision
+    // needs, so a long text costs time in proportion to its length.
+    std::string_view rest(run);
+    while (!rest.empty()) {
+      // The width of "A" stands for one byte.
       const int byteWidth = canvas_.textWidth("A");
       const int room = byteWidth > 0 ? (right_ - x_) / byteWidth : 0;
-      std::string piece = room > 0 ? platform::gbkCut(run, static_cast<std::size_t>(room)) : std::string();
+      if (const std::optional<int> width = widthIfFits(rest, right_ - x_, room)) {
+        canvas_.textOut(x_, y_, std::string(rest));
+        x_ += *width;
+        break;
+      }
+      // The cut never splits a character.
+      std::string piece = room > 0 ? platform::gbkCut(rest, static_cast<std::size_t>(room)) : std::string();
       // A line too narrow for the next character still takes one, so the run shrinks and the loop ends.
       if (piece.empty() && x_ == lineStart_)
-        piece = run.substr(0, platform::utf8SequenceLength(static_cast<unsigned char>(run[0])));
+        piece = std::string(rest.substr(0, platform::utf8SequenceLength(static_cast<unsigned char>(rest[0]))));
       if (!piece.empty()) canvas_.textOut(x_, y_, piece);
-      run.erase(0, piece.size());
+      rest.remove_prefix(std::min(piece.size(), rest.size()));
       newLine(canvas_.textHeight("|"));
+    }
+    run.clear();
+  }
+
+  // The text's width when it is at most room pixels, else nothing. Growing
+  // prefixes are measured, from about twice what roomBytes holds, until one
+  // is too wide or the whole text has been: a prefix is never wider than the
+  // text, so the work stays near what one line holds.
+  std::optional<int> widthIfFits(std::string_view text, int room, int roomBytes) {
+    if (room < 0) return std::nullopt;
+    for (std::size_t probe = 2 * static_cast<std::size_t>(std::max(roomBytes, 0)) + 8;; probe *= 2) {
+      if (probe >= text.size()) {
+        const int width = canvas_.textWidth(std::string(text));
+        return width <= room ? std::optional<int>(width) : std::nullopt;
+      }
+      std::size_t cut = probe;
+      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      if (canvas_.textWidth(std::string(text.substr(0, cut))) > room) return std::nullopt;
     }
   }
 

@@ -1,6 +1,5 @@
 #include "controls/combo_item_delegate.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 #include "controls/custom_combo_box.h"
@@ -27,7 +26,7 @@ void ComboItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 }
 
 QSize ComboItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  int height = QFontMetrics(combo_.textFont().toQFont()).height() + 2;
+  int height = combo_.textFont().lineHeight() + 2;
   if (combo_.comboStyle() == csOwnerDrawVariable && combo_.OnMeasureItem) combo_.OnMeasureItem(index.row(), height);
   return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height);
 }

@@ -1,6 +1,5 @@
 #include "controls/control_helpers.h"
 
-#include <QFontMetrics>
 #include <QMetaProperty>
 
 using platform::TRect;
@@ -11,7 +10,7 @@ TRect CenterRectIn(const TRect& r, int width, int height) {
   return {left, top, left + width, top + height};
 }
 
-int GetFontLineHeight(const platform::CanvasFont& font) { return QFontMetrics(font.toQFont()).height() + 2; }
+int GetFontLineHeight(const platform::CanvasFont& font) { return font.lineHeight() + 2; }
 
 platform::TColor GetParentColorProp(const QWidget* control, platform::TColor fallback) {
   const QWidget* parent = control ? control->parentWidget() : nullptr;

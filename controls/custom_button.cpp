@@ -69,7 +69,7 @@ void TKxCustomButton::setTransparent(bool value) {
 void TKxCustomButton::setRoundStyle(bool value) {
   if (value == roundStyle_) return;
   roundStyle_ = value;
-  if (auto* parent = qobject_cast<platform::Control*>(parentWidget())) parent->realign();
+  platform::realignParentOf(*this);
   update();
 }
 

@@ -1,11 +1,34 @@
 #include "controls/kx_edit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// Qt shows a password in its style's character (a large dot); the edit shows its own.
+class PasswordCharStyle final : public QProxyStyle {
+ public:
+  explicit PasswordCharStyle(QChar character)
+      : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), character_(character) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return character_.unicode();
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+ private:
+  QChar character_;
+};
+
+}  // namespace
 
 TKxCustomEdit::TKxCustomEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setFont(font_.toQFont());
   resize(121, 21);
+  AdjustHeight();
   SetEditMargins();
   connect(this, &QLineEdit::textEdited, this, [this] { applyCharCase(); });
 }
@@ -22,6 +45,22 @@ void TKxCustomEdit::applyCharCase() {
   const int caret = cursorPosition();
   setText(cased);
   setCursorPosition(caret);
+}
+
+void TKxCustomEdit::setPasswordChar(QChar value) {
+  if (value == passwordChar_) return;
+  passwordChar_ = value;
+  if (value.isNull()) {
+    setEchoMode(QLineEdit::Normal);
+    return;
+  }
+  // The line edit reads the character from its style when the style changes.
+  QStyle* previous = style();
+  auto* own = new PasswordCharStyle(value);
+  own->setParent(this);
+  setStyle(own);
+  if (dynamic_cast<PasswordCharStyle*>(previous)) delete previous;
+  setEchoMode(QLineEdit::Password);
 }
 
 void TKxCustomEdit::SetLabelPosition(TLabelPosition value) {
@@ -54,7 +93,18 @@ void TKxCustomEdit::SetAlignment(platform::TAlignment value) {
 void TKxCustomEdit::setTextFont(const platform::CanvasFont& font) {
   font_ = font;
   setFont(font.toQFont());
+  AdjustHeight();
   SetEditMargins();
+}
+
+void TKxCustomEdit::setAutoSize(bool value) {
+  if (value == autoSize_) return;
+  autoSize_ = value;
+  AdjustHeight();
+}
+
+void TKxCustomEdit::AdjustHeight() {
+  if (autoSize_) resize(width(), font_.lineHeight() + 8);
 }
 
 void TKxCustomEdit::SetEditMargins() { setTextMargins(2, 2, 2, 2); }
@@ -106,6 +156,13 @@ void TKxCustomEdit::leaveEvent(QEvent* event) {
   QLineEdit::leaveEvent(event);
   UpdateFrameState(1, false);
   DoMouseLeave();
+}
+
+// A form sets the size it was designed with before showing the edit; the
+// system sized the edit to its font when the window was made, so here too.
+bool TKxCustomEdit::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) AdjustHeight();
+  return QLineEdit::event(event);
 }
 
 void TKxCustomEdit::changeEvent(QEvent* event) {

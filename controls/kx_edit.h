@@ -49,11 +49,19 @@ class TKxCustomEdit : public QLineEdit, public platform::ParentColorFollower {
   TEditCharCase charCase() const { return charCase_; }
   // Typed and pasted text takes the case; so does the text already there.
   void setCharCase(TEditCharCase value);
+  // Shown in place of every character; #0 shows the text itself.
+  QChar passwordChar() const { return passwordChar_; }
+  void setPasswordChar(QChar value);
   bool tabOnEnter() const { return tabOnEnter_; }
   void setTabOnEnter(bool value) { tabOnEnter_ = value; }
 
   platform::CanvasFont textFont() const { return font_; }
+  // With AutoSize the height follows the font.
   void setTextFont(const platform::CanvasFont& font);
+  // On: the height is the font's line height plus 8, as a framed edit needs;
+  // set at once, on a change of font and when the edit is first shown.
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool value);
 
   platform::TColor color() const { return look_.color(); }
   virtual void setColor(platform::TColor value) { look_.setColor(value); }
@@ -95,16 +103,19 @@ class TKxCustomEdit : public QLineEdit, public platform::ParentColorFollower {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void applyCharCase();
+  void AdjustHeight();
 
   EditLook look_{*this, TBoundLabel::LeftPlacement::Centred};
   EditFrameStrip frameStrip_{*this};
   platform::CanvasFont font_;
   platform::TAlignment alignment_ = platform::TAlignment::taLeftJustify;
-  bool allowNull_ = true, tabOnEnter_ = false;
+  bool allowNull_ = true, tabOnEnter_ = false, autoSize_ = true;
   TEditCharCase charCase_ = ecNormal;
+  QChar passwordChar_;
 };
 
 class TKxEdit : public TKxCustomEdit {

@@ -74,7 +74,8 @@ bool TKxCustomMemo::event(QEvent* event) {
 void TKxCustomMemo::keyPressEvent(QKeyEvent* event) {
   if (tabOnEnter_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
     event->accept();
-    focusNextChild();
+    // The text edit keeps the focus for itself (Tab types there); the widget's own step moves on.
+    QWidget::focusNextPrevChild(true);
     return;
   }
   QPlainTextEdit::keyPressEvent(event);

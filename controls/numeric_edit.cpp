@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/core/format_float.h"
 #include "platform/core/text_to_number.h"
@@ -37,6 +38,21 @@ bool isSign(QChar c) { return c == u'+' || c == u'-'; }
 
 // Only 0 to 9: other scripts' digits are no part of a number here.
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The character a key types, as the system's edit was handed it: Ctrl with a
+// letter is that letter's control character (Ctrl+A 1, Ctrl+V 22); other keys
+// with Ctrl, and keys such as the arrows and Delete, type none.
+std::optional<QChar> typedCharacter(const QKeyEvent& event) {
+  // Ctrl with Alt is AltGr on many keyboards, which types its text.
+  if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier) {
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return QChar(event.key() - Qt::Key_A + 1);
+    return std::nullopt;
+  }
+  const QString text = event.text();
+  // The Delete key carries the character DEL under X11; like the cursor keys it types nothing.
+  if (text.size() != 1 || text.front() == QChar(0x7f)) return std::nullopt;
+  return text.front();
+}
 
 }  // namespace
 
@@ -78,7 +94,8 @@ void TKxNumericEdit::SetValue(double value) {
   // A fraction set in code is rounded like one typed into an integers-only edit would be refused.
   if (integersOnly_) value = roundHalfEven(value);
   const bool fractionShown = integersOnly_ && text().contains(kDecimalPoint);
-  if (value != TextToValue() || text().isEmpty() || fractionShown)
+  // An empty text reads as 0, so setting 0 leaves it empty.
+  if (value != TextToValue() || fractionShown)
     setText(QString::fromStdString(FormatText(value)));
 }
 
@@ -117,7 +134,8 @@ void TKxNumericEdit::SetDisplayFormat(const std::string& value) {
 
 bool TKxNumericEdit::IsValidChar(QChar key) const {
   const bool allowed = isDigit(key) || isSign(key) || (!integersOnly_ && key == kDecimalPoint);
-  if (!allowed) return key.unicode() < 32 && key != u'\r';
+  const bool control = key.unicode() < 32 && key != u'\r';
+  if (!allowed && !control) return false;
   const QString content = text();
   const bool selection = hasSelectedText();
   const QString selected = selectedText();
@@ -133,12 +151,12 @@ bool TKxNumericEdit::IsValidChar(QChar key) const {
 }
 
 void TKxNumericEdit::keyPressEvent(QKeyEvent* event) {
-  const QString typed = event->text();
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  // The Delete key carries the character DEL under X11; like the cursor keys it types nothing.
-  const bool typesCharacter = typed.size() == 1 && typed.front() != QChar(0x7f);
-  // Enter is left to the edit and the form (moving on, the default button).
-  if (!enter && typesCharacter && !IsValidChar(typed.front())) {
+  // Enter and Escape are the form's dialog keys (moving on, the default and
+  // cancel buttons), which the system handled before any character arrived.
+  const int key = event->key();
+  const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+  const std::optional<QChar> typed = dialogKey ? std::nullopt : typedCharacter(*event);
+  if (typed && !IsValidChar(*typed)) {
     event->accept();
     platform::beep();
     return;

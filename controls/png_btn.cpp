@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <filesystem>
 
+#include "platform/core/problem_report.h"
 #include "platform/gui/form.h"
 #include "platform/gui/image_file.h"
 
@@ -20,8 +21,16 @@ TKxPngBtn::TKxPngBtn(QWidget* parent) : platform::Control(parent) {
 }
 
 void TKxPngBtn::LoadImages(const std::string& pictureFile, const std::string& backgroundFile, const std::string&) {
+  // A missing file is no image; so is a damaged one, as the system's picture
+  // library answered, but that is logged: a skin file is broken.
   const auto load = [](const std::string& file) {
-    return std::filesystem::exists(file) ? platform::loadImageFile(file) : QImage();
+    if (!std::filesystem::exists(file)) return QImage();
+    try {
+      return platform::loadImageFile(file);
+    } catch (const platform::ImageFileError& e) {
+      platform::reportProblem(std::string("按钮图片无法读取,按无图显示:") + e.what());
+      return QImage();
+    }
   };
   setImages(load(pictureFile), load(backgroundFile));
 }

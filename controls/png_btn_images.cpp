@@ -116,9 +116,9 @@ Placement place(const PngBtnLook& look, int pw, int ph, int w, int h) {
 }
 
 void drawCaption(QPainter& painter, const PngBtnLook& look, const QRectF& rect, QColor colour, bool halo) {
-  QFont font(QString::fromStdString(look.font.name));
-  font.setPointSize(look.font.size);
-  font.setBold(look.font.style & platform::fsBold);
+  platform::CanvasFont captionFont = look.font;
+  captionFont.style &= platform::fsBold;  // other styles are not drawn
+  QFont font = captionFont.toQFont();
   font.setStyleStrategy(look.fontAnti ? QFont::PreferAntialias : QFont::NoAntialias);
   painter.setFont(font);
   painter.setRenderHint(QPainter::TextAntialiasing, look.fontAnti);

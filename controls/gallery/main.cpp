@@ -432,7 +432,7 @@ void editSheet() {
   sides->setFrameHotTrack(false);
   sides->setFrameSides({sdBottom});
   auto* password = edit("密码");
-  password->setEchoMode(QLineEdit::Password);
+  password->setPasswordChar(u'*');
   auto* right = edit("右对齐");
   right->SetAlignment(platform::TAlignment::taRightJustify);
   sheet.save("edits");
@@ -453,7 +453,7 @@ void editSheet() {
 }
 
 void buttonEditSheet() {
-  Sheet sheet(3, 230, 56, 15);
+  Sheet sheet(3, 230, 56, 16);
   const std::pair<TButtonKind, const char*> kinds[] = {
       {bkLookup, "查找"},   {bkDropDown, "下拉"}, {bkCalendar, "日历"}, {bkAccept, "确认"}, {bkReject, "拒绝"},
       {bkFolder, "文件夹"}, {bkFind, "搜索"},     {bkSearch, "检索"},   {bkCalc, "计算器"}};
@@ -471,6 +471,9 @@ void buttonEditSheet() {
   locked->setText("2026-12-12");
   auto* disabled = withLabel(sheet.add<TKxButtonEdit>("禁用"), "禁用");
   disabled->setEnabled(false);
+  auto* hot = withLabel(sheet.add<TKxButtonEdit>("焦点（按钮热色）"), "热色");
+  hot->setFlatButtonColor(0xFFE3BD);
+  focusIn(hot);
   auto* numeric = withLabel(sheet.add<TKxNumericEdit>("数值"), "数量");
   numeric->SetValue(1234);
   auto* fraction = withLabel(sheet.add<TKxNumericEdit>("小数"), "金额");

@@ -20,7 +20,7 @@ class ButtonEditTest : public ::testing::Test, platform::testing::WithGuiApplica
   ButtonEditTest() {
     host.resize(300, 120);
     edit = new TKxButtonEdit(&host);
-    edit->setGeometry(20, 20, 121, 21);
+    edit->setGeometry(20, 20, 121, 20);
     edit->OnButtonClick = [this] { ++mainClicks; };
     edit->OnAltBtnClick = [this] { ++altClicks; };
   }
@@ -115,26 +115,45 @@ TEST_F(ButtonEditTest, WithoutKeyEditingEveryChangeIsRefusedWithABeep) {
 TEST_F(ButtonEditTest, ButtonsSitInsideTheRightEdge) {
   using B = TKxCustomButtonEdit;
   TKxButtonPair* pair = edit->buttonPair();
-  EXPECT_EQ(pair->geometry(), QRect(121 - 17 - 2, 2, 17, 17));
+  EXPECT_EQ(pair->geometry(), QRect(121 - 17 - 2, 2, 17, 16));
   EXPECT_EQ(edit->textMargins().right(), 17 + 4);
   edit->SetVisible(B::AltButton, true);
-  EXPECT_EQ(pair->geometry(), QRect(121 - 34 - 2, 2, 34, 17));
-  EXPECT_EQ(edit->GetButton(B::MainButton)->geometry(), QRect(0, 0, 17, 16));
-  EXPECT_EQ(edit->GetButton(B::AltButton)->geometry(), QRect(17, 0, 17, 16));
+  EXPECT_EQ(pair->geometry(), QRect(121 - 34 - 2, 2, 34, 16));
+  EXPECT_EQ(edit->GetButton(B::MainButton)->geometry(), QRect(0, 0, 17, 15));
+  EXPECT_EQ(edit->GetButton(B::AltButton)->geometry(), QRect(17, 0, 17, 15));
   edit->SetVisible(B::MainButton, false);
   EXPECT_EQ(edit->GetButton(B::AltButton)->x(), 0);
   edit->SetWidth(B::AltButton, 25);
-  EXPECT_EQ(pair->geometry(), QRect(121 - 25 - 2, 2, 25, 17));
+  EXPECT_EQ(pair->geometry(), QRect(121 - 25 - 2, 2, 25, 16));
   EXPECT_EQ(edit->textMargins().right(), 25 + 4);
   host.setLayoutDirection(Qt::RightToLeft);
-  EXPECT_EQ(pair->geometry(), QRect(2, 2, 25, 17)) << "inside the left edge when right to left";
+  EXPECT_EQ(pair->geometry(), QRect(2, 2, 25, 16)) << "inside the left edge when right to left";
   EXPECT_EQ(std::pair(edit->textMargins().left(), edit->textMargins().right()), std::pair(25 + 4, 2));
+}
+
+TEST_F(ButtonEditTest, ButtonsShowTheFlatButtonColourWhileHot) {
+  constexpr platform::TColor kEdit = 0xFFFFFF, kFlat = 0x00FFFF;
+  edit->setColor(kEdit);
+  edit->setFlatButtonColor(kFlat);
+  const auto behindButton = [this] {
+    const QPoint inPair = edit->buttonPair()->geometry().topLeft() + QPoint(1, 1);
+    return platform::testing::pixelAt(platform::testing::render(*edit), inPair.x(), inPair.y());
+  };
+  EXPECT_EQ(behindButton(), kEdit);
+  platform::testing::sendEnter(*edit);
+  EXPECT_EQ(behindButton(), kFlat) << "under the mouse";
+  platform::testing::sendLeave(*edit);
+  EXPECT_EQ(behindButton(), kEdit);
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(edit, &in);
+  EXPECT_EQ(behindButton(), kFlat) << "focused";
 }
 
 TEST_F(ButtonEditTest, GrowsToItsFontsLineHeight) {
   host.show();
   edit->resize(121, 8);
   EXPECT_EQ(edit->height(), GetFontLineHeight(edit->textFont()));
+  edit->setAutoSize(false);
   platform::CanvasFont big = edit->textFont();
   big.size = 24;
   edit->setTextFont(big);

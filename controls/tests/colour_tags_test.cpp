@@ -23,12 +23,16 @@ class RecordingCanvas final : public platform::TextCanvas {
     platform::FontStyles style;
   };
   CanvasFont& font() override { return font_; }
-  int textWidth(const std::string& text) override { return 6 * static_cast<int>(platform::gbkWidth(text)); }
+  int textWidth(const std::string& text) override {
+    measuredBytes += text.size();
+    return 6 * static_cast<int>(platform::gbkWidth(text));
+  }
   int textHeight(const std::string&) override { return 10; }
   void textOut(int x, int y, const std::string& text) override {
     pieces.push_back({x, y, text, font_.color, font_.style});
   }
   std::vector<Piece> pieces;
+  std::size_t measuredBytes = 0;
 
  private:
   CanvasFont font_{"宋体", 9, 0x111111, 0};
@@ -112,6 +116,30 @@ TEST(ColorTagText, PaintsAndCountsByTheMarkupRules) {
     DrawColorTagTextEx(counter, c.text, {0, 0, c.right, 5}, lines);
     EXPECT_TRUE(samePieces(counter.pieces, c.counted)) << describe(counter.pieces);
     EXPECT_EQ(lines, c.lines);
+  }
+}
+
+// Server and exception texts of any length reach dialogs through the
+// renderers; the work they do must grow with the text, not with its square.
+TEST(ColorTagText, LongTextInANarrowRectangleCostsWorkInProportionToItsLength) {
+  std::string text;
+  while (text.size() < 64 * 1024) text += "服务器返回错误 code=12345;";
+  for (bool counting : {false, true}) {
+    SCOPED_TRACE(counting ? "DrawColorTagTextEx" : "DrawColorTagText");
+    RecordingCanvas canvas;
+    int lines = 1;
+    if (counting) {
+      DrawColorTagTextEx(canvas, text, {0, 0, 60, 10}, lines);
+    } else {
+      DrawColorTagText(canvas, text, {0, 0, 60, 10});
+    }
+    EXPECT_LE(canvas.measuredBytes, 8 * text.size());
+    std::string painted;
+    for (const auto& piece : canvas.pieces) painted += piece.text;
+    EXPECT_EQ(painted, text) << "nothing lost or repeated";
+    if (counting) {
+      EXPECT_EQ(lines, static_cast<int>(canvas.pieces.size()));
+    }
   }
 }
 

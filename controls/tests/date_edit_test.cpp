@@ -141,7 +141,7 @@ TEST_F(DateEditTest, PopupPicksWithEnterAndEscapeRestoresTheOpeningDate) {
   edit->DropDown();
   TKxPopCalendar* popup = edit->popup();
   ASSERT_TRUE(popup && popup->isVisible());
-  EXPECT_EQ(popup->pos(), edit->mapToGlobal(QPoint(0, 21)));
+  EXPECT_EQ(popup->pos(), edit->mapToGlobal(QPoint(0, edit->height()))) << "just below the edit";
   QTest::keyClick(popup->calendar(), Qt::Key_Right);
   QTest::keyClick(popup->calendar(), Qt::Key_Return);
   EXPECT_FALSE(popup->isVisible());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -173,8 +174,22 @@ TEST_F(EditTest, LabelShowsWithTheFormLikeItsControl) {
   EXPECT_TRUE(edit->isVisible());
   EXPECT_TRUE(edit->boundLabel()->isVisible());
   host.hide();
-  TKxEdit orphan;
-  EXPECT_FALSE(orphan.boundLabel()->isWindow() && orphan.boundLabel()->isVisible()) << "no window of its own";
+}
+
+TEST_F(EditTest, ALabelWithoutAParentNeverOpensAWindowOfItsOwn) {
+  host.show();
+  auto* orphan = new TKxEdit;
+  orphan->show();
+  EXPECT_FALSE(orphan->boundLabel()->isVisible()) << "shown with an edit that has no parent";
+  orphan->setParent(&host);
+  orphan->show();
+  EXPECT_TRUE(orphan->boundLabel()->isVisible()) << "put on a shown panel";
+  EXPECT_EQ(orphan->boundLabel()->parentWidget(), &host);
+  orphan->setParent(nullptr);
+  orphan->show();
+  EXPECT_FALSE(orphan->boundLabel()->isVisible()) << "taken off again";
+  delete orphan;
+  host.hide();
 }
 
 TEST_F(EditTest, HiddenLabelStaysHiddenWhenTheControlShows) {
@@ -223,6 +238,42 @@ TEST(BoundLabelTest, AcceleratorInTheCaptionFocusesItsControl) {
     }
   }
   form.hide();
+}
+
+TEST(EditAutoSize, HeightFollowsTheFontUnlessSwitchedOff) {
+  platform::testing::ensureGuiApplication();
+  platform::CustomPanel form;
+  auto* edit = new TKxEdit(&form);
+  EXPECT_EQ(edit->height(), 20) << "宋体 9 points: a 12-pixel line and the framed edit's 8";
+  platform::CanvasFont big = edit->textFont();
+  big.size = 24;
+  edit->setTextFont(big);
+  EXPECT_EQ(edit->height(), big.lineHeight() + 8);
+  // A form sets its designed size before it shows the edit; the font decides.
+  edit->setTextFont({});
+  edit->setGeometry(10, 10, 150, 30);
+  form.show();
+  EXPECT_EQ(edit->geometry(), QRect(10, 10, 150, 20));
+  edit->resize(150, 26);
+  EXPECT_EQ(edit->height(), 26) << "a shown edit keeps the height it is given";
+  edit->setAutoSize(false);
+  edit->setTextFont(big);
+  EXPECT_EQ(edit->height(), 26) << "without AutoSize the font leaves the height";
+  edit->setAutoSize(true);
+  EXPECT_EQ(edit->height(), big.lineHeight() + 8);
+}
+
+TEST_F(EditTest, PasswordCharStandsForEveryCharacter) {
+  edit->setText("密码ab1");
+  struct Step { QChar passwordChar; QString shown; };
+  const Step steps[] = {{u'*', "*****"}, {u'#', "#####"}, {QChar(), "密码ab1"}, {u'*', "*****"}};
+  for (const Step& step : steps) {
+    edit->setPasswordChar(step.passwordChar);
+    EXPECT_EQ(edit->displayText(), step.shown);
+  }
+  edit->selectAll();
+  edit->copy();
+  EXPECT_NE(QApplication::clipboard()->text(), "密码ab1") << "a hidden text is not copied out";
 }
 
 TEST_F(EditTest, EnterMovesOnWhenAsked) {
@@ -295,6 +346,17 @@ TEST_F(EditTest, ParentColourReachesEditsAndMemoWhileParentColorIsOn) {
   EXPECT_EQ(background(*edit), kNormal);
   EXPECT_EQ(background(*memo), kPanel);
   edit->setParent(&host);
+}
+
+TEST(EditOnAForm, ParentColourReachesAnEditStraightOnAForm) {
+  platform::testing::ensureGuiApplication();
+  platform::Form form;
+  form.setColor(0x00C0C0);
+  auto* edit = new TKxEdit(&form);
+  edit->setParentColor(true);
+  EXPECT_EQ(edit->color(), 0x00C0C0u);
+  form.setColor(0x40A0A0);
+  EXPECT_EQ(pixelAt(render(*edit), 30, 10), 0x40A0A0u);
 }
 
 TEST_F(EditTest, LabelColourFollowsTheParentWhileParentColorIsOn) {

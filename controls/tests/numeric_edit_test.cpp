@@ -74,7 +74,10 @@ TEST_F(NumericEditTest, KeyFilter) {
     int beeps;
     // The character the key carries, where it differs from what QTest sends.
     const char16_t* carries = nullptr;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    const char* selected = "";
   };
+  const auto ctrl = Qt::ControlModifier;
   const Case cases[] = {
       {"minus at the start", true, "5", 0, false, Qt::Key_Minus, "-5", 0},
       {"a second minus", true, "-5", 0, false, Qt::Key_Minus, "-5", 1},
@@ -87,22 +90,32 @@ TEST_F(NumericEditTest, KeyFilter) {
       {"a point in fractions", false, "5", 1, false, Qt::Key_Period, "5.", 0},
       {"a second point", false, "5.1", 3, false, Qt::Key_Period, "5.1", 1},
       {"backspace", true, "58", 2, false, Qt::Key_Backspace, "5", 0},
+      {"backspace before the sign", true, "-5", 0, false, Qt::Key_Backspace, "-5", 1},
       // X11 gives the Delete key the character DEL, which no key filter should see.
       {"delete", true, "58", 0, false, Qt::Key_Delete, "8", 0, u"\x7f"},
       {"delete before the sign", true, "-5", 0, false, Qt::Key_Delete, "5", 0, u"\x7f"},
       {"a full-width digit", true, "5", 1, false, Qt::Key_2, "5", 1, u"\uFF12"},
+      // Ctrl with a letter is the letter's control character, as the system's edit saw it.
+      {"select all", true, "-5", 2, false, Qt::Key_A, "-5", 0, nullptr, ctrl, "-5"},
+      {"paste", true, "5", 1, false, Qt::Key_V, "512", 0, nullptr, ctrl},
+      {"paste before the sign", true, "-5", 0, false, Qt::Key_V, "-5", 1, nullptr, ctrl},
+      {"cut a selection from the start", true, "-5", 0, true, Qt::Key_X, "", 0, nullptr, ctrl},
+      {"alt with a letter", true, "5", 1, false, Qt::Key_A, "5", 1, nullptr, Qt::AltModifier},
+      {"escape is the form's", true, "-5", 0, false, Qt::Key_Escape, "-5", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    QApplication::clipboard()->setText("12");
     edit->SetIntegersOnly(c.integersOnly);
     edit->setText(c.text);
     if (c.selectAll) edit->selectAll();
     else edit->setCursorPosition(c.caret);
     platform::testing::BeepCounter beeps;
-    if (c.carries) QTest::sendKeyEvent(QTest::Click, edit, c.key, QString::fromUtf16(c.carries), Qt::NoModifier);
-    else QTest::keyClick(edit, c.key);
+    if (c.carries) QTest::sendKeyEvent(QTest::Click, edit, c.key, QString::fromUtf16(c.carries), c.modifiers);
+    else QTest::keyClick(edit, c.key, c.modifiers);
     EXPECT_EQ(edit->text(), c.after);
     EXPECT_EQ(beeps.count(), c.beeps);
+    EXPECT_EQ(edit->selectedText(), c.selected);
   }
 }
 
@@ -170,6 +183,21 @@ TEST_F(NumericEditTest, MinAndMaxPushEachOther) {
   EXPECT_DOUBLE_EQ(edit->min(), 2);
   edit->SetMax(10);
   EXPECT_DOUBLE_EQ(edit->min(), 2);
+}
+
+TEST_F(NumericEditTest, SetValueWritesOnlyAValueTheTextDoesNotHold) {
+  struct Case { const char* text; double value; const char* after; };
+  const Case cases[] = {
+      {"", 0, ""},  // an empty text reads as 0
+      {"", 5, "5"},
+      {"007", 7, "007"},
+      {"5", 0, "0"},
+  };
+  for (const Case& c : cases) {
+    edit->setText(c.text);
+    edit->SetValue(c.value);
+    EXPECT_EQ(edit->text(), c.after) << "'" << c.text << "' set to " << c.value;
+  }
 }
 
 TEST_F(NumericEditTest, EmptyTextReadsMinUnlessBlankAllowed) {

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "controls/colour_tags.h"
 #include "controls/container.h"
 #include "controls/html_label.h"
 #include "controls/move_panel.h"
@@ -221,6 +222,34 @@ TEST_F(HtmlLabelTest, AutoSizeKeepsEveryBrokenLineInside) {
   const auto [first, last] = rowsOf(rgbImage(label), platform::clRed);
   EXPECT_GE(first, 3 * (h + 4)) << "the last line is where a break puts it";
   EXPECT_LT(last, label.height()) << "and not cut off";
+}
+
+// A label as high as its lines shows every glyph whole: a lost top row
+// turns 自 into 目, 平 into 半, 两 into 内, 不 into 小 and 入 into 人.
+TEST_F(HtmlLabelTest, EveryLineShowsWholeGlyphs) {
+  const std::string caption = "<RED>自平两不入<BR>自平两不入";
+  const auto redPixels = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += pixelAt(image, x, y) == platform::clRed;
+    return count;
+  };
+  for (const char* name : {"宋体", "黑体"})
+    for (int size : {9, 11}) {
+      SCOPED_TRACE(testing::Message() << name << " " << size << "pt");
+      TKxHTMLLabel label;
+      label.setTextFont({name, size, platform::clBlack, 0});
+      label.setCaption(caption);
+      QImage roomy(label.width() + 20, label.height() + 40, QImage::Format_RGB32);
+      roomy.fill(Qt::white);
+      {
+        platform::Canvas canvas(roomy);
+        canvas.font() = label.textFont();
+        canvas.brush().style = platform::BrushStyle::Clear;
+        DrawColorTagText(canvas, caption, {10, 20, roomy.width(), roomy.height()});
+      }
+      EXPECT_EQ(redPixels(rgbImage(label)), redPixels(roomy));
+    }
 }
 
 TEST_F(HtmlLabelTest, AutoSizeFollowsItsOwnFont) {

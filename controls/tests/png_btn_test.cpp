@@ -4,8 +4,12 @@
 #include <QMouseEvent>
 #include <set>
 #include <QTemporaryDir>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "controls/png_btn.h"
+#include "platform/core/problem_report.h"
 #include "platform/gui/custom_panel.h"
 #include "platform/gui/system_colours.h"
 #include "platform/gui/testing/widget_harness.h"
@@ -101,17 +105,37 @@ TEST_F(PngBtnTest, DisabledShowsTheNormalCellWithTheDisabledCaption) {
   EXPECT_EQ(coloursIn(image), (std::set<TColor>{platform::clWhite, b->colors().DisabledColor}));
 }
 
+// A missing skin file is no image; a damaged one too, as the system's picture
+// library answered, and it is logged instead of ending the program.
 TEST_F(PngBtnTest, WithoutBackgroundTheParentShowsThrough) {
-  TKxPngBtn* b = button();
-  b->setCaption("登录");
   QTemporaryDir dir;
-  b->LoadImages(dir.filePath("none.png").toStdString(), dir.filePath("Login_Btn.png").toStdString(), "");
-  host.show();
-  const QImage shot = platform::testing::render(host);
-  host.hide();
-  EXPECT_EQ(pixelAt(shot, 10, 10), 0x00FF00u);
-  EXPECT_EQ(pixelAt(shot, 70, 30), 0x00FF00u);
-  EXPECT_TRUE(coloursIn(shot.copy(10, 10, 75, 25)).size() > 1) << "the caption is drawn";
+  const std::string damaged = dir.filePath("Login_Btn.png").toStdString();
+  {
+    std::ofstream file(damaged, std::ios::binary);
+    file << "\x89PNG\r\n\x1a\n not a picture after all";
+  }
+  const std::string missing = dir.filePath("none.png").toStdString();
+  struct Case { const char* what; std::string picture, background; std::size_t problems; };
+  const Case cases[] = {{"missing", missing, missing, 0}, {"damaged", damaged, damaged, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> problems;
+    platform::setProblemReporter([&](const std::string& text) { problems.push_back(text); });
+    TKxPngBtn* b = button();
+    b->setCaption("登录");
+    b->setImages(QImage(), solidStrip({qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255)}));
+    b->LoadImages(c.picture, c.background, "");
+    platform::setProblemReporter({});
+    host.show();
+    const QImage shot = platform::testing::render(host);
+    host.hide();
+    EXPECT_EQ(pixelAt(shot, 10, 10), 0x00FF00u);
+    EXPECT_EQ(pixelAt(shot, 70, 30), 0x00FF00u);
+    EXPECT_TRUE(coloursIn(shot.copy(10, 10, 75, 25)).size() > 1) << "the caption is drawn";
+    ASSERT_EQ(problems.size(), c.problems);
+    for (const std::string& problem : problems) EXPECT_NE(problem.find(damaged), std::string::npos) << problem;
+    delete b;
+  }
 }
 
 TEST_F(PngBtnTest, GlowOnlyAroundAPicture) {

@@ -1,30 +1,15 @@
 #include "gbk.h"
 
+#include "platform/core/problem_report.h"
+
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <mutex>
 #include <stdexcept>
 
 namespace platform {
 namespace {
-
-std::mutex reporterMutex;
-EncodingLossReporter lossReporter;
-
-void reportLoss(const std::string& message) {
-  EncodingLossReporter reporter;
-  {
-    std::lock_guard lock(reporterMutex);
-    reporter = lossReporter;
-  }
-  if (reporter)
-    reporter(message);
-  else
-    std::fprintf(stderr, "%s\n", message.c_str());
-}
 
 // One converter per thread and direction; iconv descriptors are not thread-safe.
 class Converter {
@@ -105,11 +90,6 @@ std::size_t gbkCharWidth(std::string_view character) {
 
 }  // namespace
 
-void setEncodingLossReporter(EncodingLossReporter reporter) {
-  std::lock_guard lock(reporterMutex);
-  lossReporter = std::move(reporter);
-}
-
 std::string toGbk(std::string_view utf8, std::size_t& lost) {
   std::string out;
   lost = encoder().convert(utf8, out, skipUtf8);
@@ -120,7 +100,7 @@ std::string toGbk(std::string_view utf8) {
   std::size_t lost = 0;
   std::string out = toGbk(utf8, lost);
   if (lost > 0)
-    reportLoss("GBK cannot hold " + std::to_string(lost) + " character(s) of \"" +
+    reportProblem("GBK cannot hold " + std::to_string(lost) + " character(s) of \"" +
                std::string(utf8) + "\"; replaced by '?'");
   return out;
 }
@@ -129,7 +109,7 @@ std::string fromGbk(std::string_view gbk) {
   thread_local Converter converter("UTF-8", "GBK");
   std::string out;
   if (std::size_t lost = converter.convert(gbk, out, skipGbk))
-    reportLoss("text is not valid GBK: " + std::to_string(lost) +
+    reportProblem("text is not valid GBK: " + std::to_string(lost) +
                " byte sequence(s) replaced by '?'");
   return out;
 }

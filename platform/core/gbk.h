@@ -2,24 +2,19 @@
 // GBK lives only at the edges (files, wire protocols); inside, text is UTF-8.
 // Rules that count bytes use the width helpers so a cut never splits a character.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// UTF-8 to GBK. A character GBK cannot hold becomes '?' and the loss is reported.
+// UTF-8 to GBK. A character GBK cannot hold becomes '?' and the loss is
+// reported (problem_report.h).
 std::string toGbk(std::string_view utf8);
 // The same without the report: lost tells how many characters became '?'. For
 // the one writer that must not report to itself, the log.
 std::string toGbk(std::string_view utf8, std::size_t& lost);
 // GBK to UTF-8. A byte sequence that is not GBK becomes '?' and is reported.
 std::string fromGbk(std::string_view gbk);
-
-// Where encoding losses are reported (the log, once the program has one).
-// The default reporter writes to stderr.
-using EncodingLossReporter = std::function<void(const std::string& message)>;
-void setEncodingLossReporter(EncodingLossReporter reporter);
 
 // Width of UTF-8 text in GBK bytes, the size toGbk gives it: 1 for ASCII, the
 // euro sign and a character GBK cannot hold (it becomes '?'), 2 for the rest.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gui/line_metrics.h"
 #include "platform/gui/system_colours.h"
 
 namespace platform {
@@ -119,37 +120,43 @@ int Canvas::textWidth(const std::string& text) {
   return QFontMetrics(qfont()).horizontalAdvance(qs(text));
 }
 
-int Canvas::textHeight(const std::string&) { return QFontMetrics(qfont()).height(); }
+int Canvas::textHeight(const std::string&) { return lineMetrics(qfont()).height(); }
 
-int Canvas::textMetricHeight() { return QFontMetrics(qfont()).height(); }
+int Canvas::textMetricHeight() { return lineMetrics(qfont()).height(); }
 
 void Canvas::textOut(int x, int y, const std::string& text) {
   const QFont f = qfont();
-  const QFontMetrics metrics(f);
+  const LineMetrics line = lineMetrics(f);
   const QString s = qs(text);
   if (brush_.style == BrushStyle::Solid)
-    fillRect(TRect{x, y, x + metrics.horizontalAdvance(s), y + metrics.height()}, brush_.color);
+    fillRect(TRect{x, y, x + QFontMetrics(f).horizontalAdvance(s), y + line.height()}, brush_.color);
   painter_.setFont(f);
   painter_.setPen(toQColor(font_.color));
-  painter_.drawText(x, y + metrics.ascent(), s);
+  painter_.drawText(x, y + line.ascent, s);
 }
 
 void Canvas::drawText(TRect& rect, const std::string& text, unsigned flags) {
   const QFont f = qfont();
   const QString s = qs(text);
   const int qtFlags = qtTextFlags(flags);
+  // Qt lays the lines out by its own ascent; the glyphs move down to where they fit.
+  const LineMetrics line = lineMetrics(f);
   if (flags & dtCalcRect) {
-    const QRect bounds = QFontMetrics(f).boundingRect(
+    const QFontMetrics metrics(f);
+    const QRect bounds = metrics.boundingRect(
         QRect(rect.left, rect.top, (flags & dtWordBreak) ? std::max(1, rect.width()) : 1 << 20, 1 << 20),
         qtFlags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter), s);
     rect.right = rect.left + bounds.width();
-    rect.bottom = rect.top + (s.isEmpty() ? QFontMetrics(f).height() : bounds.height());
+    rect.bottom = rect.top + (s.isEmpty() ? 0 : bounds.height() - metrics.height()) + line.height();
     return;
   }
   if (brush_.style == BrushStyle::Solid) fillRect(rect);
+  painter_.save();
+  painter_.setClipRect(rect.toQRect(), Qt::IntersectClip);
   painter_.setFont(f);
   painter_.setPen(toQColor(font_.color));
-  painter_.drawText(rect.toQRect(), qtFlags, s);
+  painter_.drawText(rect.toQRect().translated(0, line.layoutShift()), qtFlags | Qt::TextDontClip, s);
+  painter_.restore();
 }
 
 void Canvas::draw(int x, int y, const QImage& source) { painter_.drawImage(x, y, source); }

@@ -1,12 +1,13 @@
 #include "platform/gui/canvas_font.h"
 
-#include <QStringList>
+#include "platform/gui/font_substitutes.h"
+#include "platform/gui/line_metrics.h"
 
 namespace platform {
 
 QFont CanvasFont::toQFont() const {
   QFont font;
-  font.setFamilies({QString::fromStdString(name), QStringLiteral("WenQuanYi Zen Hei Sharp"), QStringLiteral("WenQuanYi Zen Hei")});
+  font.setFamilies(substituteFamilies(name, style));
   font.setPixelSize(pixelHeight());
   font.setBold(style & fsBold);
   font.setItalic(style & fsItalic);
@@ -16,5 +17,7 @@ QFont CanvasFont::toQFont() const {
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
+
+int CanvasFont::lineHeight() const { return lineMetrics(toQFont()).height(); }
 
 }  // namespace platform

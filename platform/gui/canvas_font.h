@@ -18,10 +18,11 @@ struct CanvasFont {
   FontStyles style = 0;
 
   int pixelHeight() const { return (size * 96 + 36) / 72; }
-  // The Qt font: the named family first, then a CJK family that is always
-  // installed, so Chinese text renders whatever the name. Anti-aliasing off,
-  // as the system painted its text.
+  // The Qt font in the installed stand-in for the name (font_substitutes.h).
+  // Anti-aliasing off, as the system painted its text.
   QFont toQFont() const;
+  // The rows one line of text covers (the text-metric height).
+  int lineHeight() const;
   friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
 };
 

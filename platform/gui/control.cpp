@@ -25,19 +25,20 @@ void Control::setColor(TColor color) {
   parentColor_ = false;
   if (!changed) return;
   update();
-  notifyChildrenOfLook();
+  passLookToChildren(*this);
 }
 
 void Control::setParentColor(bool on) {
   if (on == parentColor_) return;
   parentColor_ = on;
   parentLookChanged();
-  notifyChildrenOfLook();
+  passLookToChildren(*this);
 }
 
 CanvasFont Control::textFont() const {
   if (parentFont_) {
     if (const Control* parent = parentControl()) return parent->textFont();
+    if (const Form* form = qobject_cast<const Form*>(parentWidget())) return form->textFont();
   }
   return font_;
 }
@@ -47,31 +48,32 @@ void Control::setTextFont(const CanvasFont& font) {
   parentFont_ = false;
   // A control that measures its text (a label sizing itself, a marquee's pass) measures anew.
   parentLookChanged();
-  notifyChildrenOfLook();
+  passLookToChildren(*this);
 }
 
 void Control::setParentFont(bool on) {
   if (on == parentFont_) return;
   parentFont_ = on;
   parentLookChanged();
-  notifyChildrenOfLook();
+  passLookToChildren(*this);
 }
 
-void Control::notifyChildrenOfLook() {
-  for (QWidget* widget : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+void Control::passLookToChildren(QWidget& parent) {
+  for (QWidget* widget : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (auto* child = qobject_cast<Control*>(widget)) {
       if (child->parentColor_ || child->parentFont_) {
         child->parentLookChanged();
-        child->notifyChildrenOfLook();
+        passLookToChildren(*child);
       }
     } else if (auto* follower = dynamic_cast<ParentColorFollower*>(widget)) {
-      follower->parentColorChanged(color());
+      if (const auto colour = parentControlColor(*widget)) follower->parentColorChanged(*colour);
     }
   }
 }
 
 std::optional<TColor> parentControlColor(const QWidget& widget) {
   if (const auto* parent = qobject_cast<const Control*>(widget.parentWidget())) return parent->color();
+  if (const auto* form = qobject_cast<const Form*>(widget.parentWidget())) return form->color();
   return std::nullopt;
 }
 
@@ -84,7 +86,7 @@ void Control::setCaption(const std::string& caption) {
 void Control::setAlign(TAlign align) {
   if (align == align_) return;
   align_ = align;
-  if (Control* parent = parentControl()) parent->realign();
+  realignParentOf(*this);
 }
 
 TRect Control::alignClientRect() const { return TRect{0, 0, width(), height()}; }
@@ -92,12 +94,16 @@ TRect Control::alignClientRect() const { return TRect{0, 0, width(), height()}; 
 void Control::realign() {
   if (aligning_) return;
   aligning_ = true;
-  TRect free = alignClientRect();
-  const auto children = findChildren<Control*>(Qt::FindDirectChildrenOnly);
-  // Edges first, in the order top, bottom, left, right; the client fills what is left.
+  alignChildControls(*this, alignClientRect());
+  aligning_ = false;
+}
+
+void alignChildControls(QWidget& parent, TRect client) {
+  TRect free = client;
+  const auto children = parent.findChildren<Control*>(Qt::FindDirectChildrenOnly);
   for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
     for (Control* child : children) {
-      if (child->align_ != pass || child->isHidden()) continue;
+      if (child->align() != pass || child->isHidden()) continue;
       const int w = child->width(), h = child->height();
       switch (pass) {
         case TAlign::alTop:
@@ -122,7 +128,11 @@ void Control::realign() {
       }
     }
   }
-  aligning_ = false;
+}
+
+void realignParentOf(QWidget& widget) {
+  if (auto* control = qobject_cast<Control*>(widget.parentWidget())) control->realign();
+  else if (auto* form = qobject_cast<Form*>(widget.parentWidget())) form->realign();
 }
 
 bool Control::canFocus() const { return isEnabled() && isVisible() && focusPolicy() != Qt::NoFocus; }
@@ -139,7 +149,7 @@ QImage Control::renderImage() {
 bool Control::event(QEvent* event) {
   // Only shown children take part in alignment, so showing or hiding one re-lays its siblings.
   if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && align_ != TAlign::alNone)
-    if (Control* parent = parentControl()) parent->realign();
+    realignParentOf(*this);
   return QWidget::event(event);
 }
 
@@ -152,8 +162,7 @@ void Control::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   realign();
   // An aligned control that changed its own size moves its siblings (and is held to its edge).
-  if (align_ != TAlign::alNone)
-    if (Control* parent = parentControl()) parent->realign();
+  if (align_ != TAlign::alNone) realignParentOf(*this);
 }
 
 void Control::enterEvent(QEnterEvent* event) {

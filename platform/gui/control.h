@@ -60,6 +60,8 @@ class Control : public QWidget {
   void setAlign(TAlign align);
   // Lays out the aligned children inside alignClientRect.
   void realign();
+  // Tells parent's child controls that follow its colour or font that they changed.
+  static void passLookToChildren(QWidget& parent);
   // Where aligned children go; the whole client area unless a control says otherwise.
   virtual TRect alignClientRect() const;
 
@@ -91,7 +93,6 @@ class Control : public QWidget {
 
  private:
   Control* parentControl() const;
-  void notifyChildrenOfLook();
 
   TColor color_ = clBtnFace;
   bool parentColor_ = false;
@@ -114,8 +115,14 @@ class ParentColorFollower {
   ~ParentColorFollower() = default;
 };
 
-// The colour of the widget's parent when that parent is a Control.
+// The colour of the widget's parent when that parent is a Control or a Form.
 std::optional<TColor> parentControlColor(const QWidget& widget);
+
+// Lays out parent's aligned child controls inside client: the edges first, in
+// the order top, bottom, left, right; client-aligned children fill the rest.
+void alignChildControls(QWidget& parent, TRect client);
+// Lays out the aligned children of widget's parent, a Control or a Form.
+void realignParentOf(QWidget& widget);
 
 // True when the object's class or one of its ancestors has this class name,
 // letter case ignored; a class inside a namespace answers to its last part.

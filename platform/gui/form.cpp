@@ -13,6 +13,25 @@ void Form::setColor(TColor color) {
   if (color == color_) return;
   color_ = color;
   applyColour();
+  Control::passLookToChildren(*this);
+}
+
+void Form::setTextFont(const CanvasFont& font) {
+  if (font == font_) return;
+  font_ = font;
+  Control::passLookToChildren(*this);
+}
+
+void Form::realign() {
+  if (aligning_) return;
+  aligning_ = true;
+  alignChildControls(*this, TRect{0, 0, width(), height()});
+  aligning_ = false;
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  realign();
 }
 
 void Form::applyColour() {

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/core/gbk.h"
+#include "platform/core/problem_report.h"
 #include "platform/loop/main_loop.h"
 #include "platform/window/dialog_seam.h"
 #include "platform/window/window_handle.h"
@@ -75,7 +75,7 @@ void createServices(TShellServices& services, const TProgramStart& program, rt::
   SetExitLog(services.log.get());
   TDM::SetLog(services.log.get());
   rt::TSysLog& log = *services.log;
-  platform::setEncodingLossReporter([&log](const std::string& text) { log.AddLog(rt::lgError, text); });
+  platform::setProblemReporter([&log](const std::string& text) { log.AddLog(rt::lgError, text); });
   services.packets = std::make_unique<rt::TPacketPool>();
   services.skin = std::make_unique<TSkinService>(appPath + "Skins/",
                                                  [&log](const std::string& text) { log.AddLog(rt::lgError, text); });
@@ -117,7 +117,7 @@ TShellServices::~TShellServices() {
   if (log) log->Flush();
   SetExitLog(nullptr);
   TDM::SetLog(nullptr);
-  platform::setEncodingLossReporter({});
+  platform::setProblemReporter({});
 }
 
 rt::WindowHandle GetTopParentWindow(rt::WindowHandle wnd) { return wnd; }

@@ -1,4 +1,5 @@
 #include "platform/core/gbk.h"
+#include "platform/core/problem_report.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(Gbk, RoundTripsChineseAndAscii) {
 
 TEST(Gbk, ReplacesWhatItCannotHoldAndReportsIt) {
   std::string reported;
-  setEncodingLossReporter([&](const std::string& m) { reported = m; });
+  setProblemReporter([&](const std::string& m) { reported = m; });
   EXPECT_EQ(toGbk("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji has no GBK form
   EXPECT_EQ(toGbk("x\xE4\xB8" "y"), "x?y");  // a broken sequence takes only its own bytes
   EXPECT_NE(reported.find("GBK cannot hold 1"), std::string::npos);
@@ -24,7 +25,7 @@ TEST(Gbk, ReplacesWhatItCannotHoldAndReportsIt) {
   EXPECT_EQ(fromGbk("a\x81\nb"), "a?\nb");
   EXPECT_EQ(fromGbk("<a>\xB0</a>"), "<a>?</a>");
   EXPECT_EQ(fromGbk("z\xB0"), "z?");
-  setEncodingLossReporter(nullptr);
+  setProblemReporter(nullptr);
 }
 
 TEST(Gbk, WidthAndCutNeverSplitACharacter) {
@@ -43,13 +44,13 @@ TEST(Gbk, WidthAndCutNeverSplitACharacter) {
       {"ab\xE4\xB8", 5, "ab", 3},  // a cut-off character is never kept
       {"\xE4" "ab", 2, "\xE4" "a", 3},  // a broken character is one '?', the text after it stays
   };
-  setEncodingLossReporter([](const std::string&) {});
+  setProblemReporter([](const std::string&) {});
   for (const Case& c : cases) {
     EXPECT_EQ(gbkCut(c.text, c.max), c.cut) << c.text << " " << c.max;
     EXPECT_EQ(gbkWidth(c.text), c.width) << c.text;
     EXPECT_EQ(gbkWidth(c.text), toGbk(c.text).size()) << c.text;
   }
-  setEncodingLossReporter(nullptr);
+  setProblemReporter(nullptr);
 }
 
 TEST(Gbk, AsciiCaseLeavesOtherBytesAlone) {

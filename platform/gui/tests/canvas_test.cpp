@@ -69,23 +69,57 @@ TEST_F(CanvasTest, GradientPaintsOneRowPerStep) {
   EXPECT_EQ(at(7, 10), rgb(200, 100, 250));
 }
 
-TEST_F(CanvasTest, TextIsAnchoredAtItsTopLeft) {
-  image = QImage(80, 40, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  Canvas canvas(image);
-  canvas.font().color = clBlack;
-  canvas.brush().style = BrushStyle::Clear;
-  canvas.textOut(10, 10, "H");
-  const int height = canvas.textHeight("H");
-  int top = -1, bottom = -1;
+struct Ink {
+  int top = -1, bottom = -1;  // the first and last rows with black pixels
+  int pixels = 0;
+};
+
+Ink inkIn(const QImage& image) {
+  Ink ink;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (at(x, y) == clBlack) {
-        if (top < 0) top = y;
-        bottom = y;
+      if (testing::pixelAt(image, x, y) == clBlack) {
+        if (ink.top < 0) ink.top = y;
+        ink.bottom = y;
+        ++ink.pixels;
       }
-  ASSERT_GE(top, 10);
-  EXPECT_LT(bottom, 10 + height);
+  return ink;
+}
+
+// Text is anchored at its top-left and a line as high as textHeight holds
+// it whole, in every face the system names, at the sizes it uses: a line
+// that cut the top row off would turn 自 into 目 and 入 into 人.
+TEST_F(CanvasTest, TextStaysInsideItsLineInEveryFace) {
+  struct Case { const char* name; int size; };
+  const Case cases[] = {{"宋体", 9}, {"宋体", 11}, {"黑体", 9},   {"黑体", 12}, {"Verdana", 7},
+                        {"Verdana", 9}, {"Tahoma", 9}, {"Arial", 9}, {"隶书", 22}};
+  for (const Case& c : cases)
+    for (FontStyles style : {FontStyles(0), FontStyles(fsBold), FontStyles(fsItalic)}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " " << c.size << "pt style " << int(style));
+      image = QImage(400, 120, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      Canvas canvas(image);
+      canvas.font() = {c.name, c.size, clBlack, style};
+      canvas.brush().style = BrushStyle::Clear;
+      const int height = canvas.textHeight("|");
+      canvas.textOut(10, 10, "自平两不入|Hg");
+      const Ink painted = inkIn(image);
+      EXPECT_GE(painted.top, 10) << "textOut";
+      EXPECT_LT(painted.bottom, 10 + height) << "textOut";
+
+      // Laid out by Qt in a rectangle it clips to: the same glyphs as with room below, nothing cut.
+      image.fill(Qt::white);
+      TRect roomy{10, 50, 390, 110};
+      canvas.drawText(roomy, "自平两不入|Hg", dtLeft);
+      const Ink unclipped = inkIn(image);
+      image.fill(Qt::white);
+      TRect line{10, 50, 390, 50 + height};
+      canvas.drawText(line, "自平两不入|Hg", dtSingleLine);
+      const Ink laidOut = inkIn(image);
+      EXPECT_GE(laidOut.top, 50) << "drawText";
+      EXPECT_LT(laidOut.bottom, 50 + height) << "drawText";
+      EXPECT_EQ(laidOut.pixels, unclipped.pixels) << "drawText";
+    }
 }
 
 TEST_F(CanvasTest, MeasuredTextWrapsAtTheRectangleWidth) {

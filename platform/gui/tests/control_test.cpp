@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/form.h"
 #include "platform/gui/testing/widget_harness.h"
 
 namespace platform {
@@ -74,6 +75,48 @@ TEST_F(ControlTest, AnAlignedChildsNewSizeReLaysItsSiblings) {
   EXPECT_EQ(client->geometry(), QRect(0, 30, 100, 50)) << "the client gives way to the taller top";
   top->resize(60, 30);
   EXPECT_EQ(top->width(), 100) << "a top child keeps the full width";
+}
+
+// Counts what reaches it from its parent.
+class LookCounter : public Control {
+ public:
+  using Control::Control;
+  int changes = 0;
+
+ protected:
+  void parentLookChanged() override { ++changes; }
+};
+
+// Windows put aligned panels straight on forms, as they do on panels.
+TEST(ControlsOnAForm, AlignAndFollowTheFormsColourAndFont) {
+  testing::ensureGuiApplication();
+  Form form;
+  form.resize(200, 100);
+  auto* title = new LookCounter(&form);
+  title->resize(10, 21);
+  title->setAlign(TAlign::alTop);
+  auto* body = new Control(&form);
+  body->setAlign(TAlign::alClient);
+  EXPECT_EQ(title->geometry(), QRect(0, 0, 200, 21));
+  EXPECT_EQ(body->geometry(), QRect(0, 21, 200, 79));
+  form.show();
+  form.resize(300, 150);
+  EXPECT_EQ(body->geometry(), QRect(0, 21, 300, 129)) << "a resize of the form re-lays them";
+  title->hide();
+  EXPECT_EQ(body->geometry(), QRect(0, 0, 300, 150)) << "a hidden control gives its edge back";
+  title->show();
+
+  title->setParentColor(true);
+  const int before = title->changes;
+  form.setColor(0x123456);
+  CanvasFont big = form.textFont();
+  big.size = 20;
+  form.setTextFont(big);
+  EXPECT_EQ(title->color(), 0x123456u);
+  EXPECT_EQ(title->textFont().size, 20);
+  EXPECT_EQ(title->changes, before + 2) << "told of each change, so a label can measure anew";
+  EXPECT_EQ(body->textFont().size, 20) << "ParentFont is on from the start";
+  EXPECT_NE(body->color(), 0x123456u) << "ParentColor is off";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/core/debug_output.h"
 #include "platform/core/event.h"
 #include "platform/core/gbk.h"
+#include "platform/core/problem_report.h"
 
 namespace fs = std::filesystem;
 
@@ -85,11 +86,11 @@ TEST_F(SysLogTest, TextIsGbkOnDisk) {
 // itself for ever, longer each time.
 TEST_F(SysLogTest, ACharacterGbkCannotHoldIsWrittenAsAQuestionMarkOnce) {
   rt::TSysLog log(logFolder());
-  platform::setEncodingLossReporter([&log](const std::string& text) { log.AddLog(rt::lgError, text); });
+  platform::setProblemReporter([&log](const std::string& text) { log.AddLog(rt::lgError, text); });
   log.Error("\xF0\x9F\x98\x80 lost");
   log.Flush();
   log.Flush();
-  platform::setEncodingLossReporter(nullptr);
+  platform::setProblemReporter(nullptr);
   EXPECT_EQ(fileBytes("2026-03-04.log"), "09:05:07.089 ? lost\r\n");
 }
 
