@@ -1,5 +1,6 @@
 #include "platform/gui/drag_to_move.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace platform {
@@ -12,15 +13,25 @@ bool DragToMove::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* press = static_cast<QMouseEvent*>(event);
-      if (press->button() != Qt::LeftButton || (allowed && !allowed())) return false;
-      drag_.begin(control, press->globalPosition().toPoint());
+      if (press->button() == Qt::LeftButton) {
+        armed_ = !allowed || allowed();
+        pressedAt_ = press->globalPosition().toPoint();
+      }
       return false;
     }
-    case QEvent::MouseMove:
-      if (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)
-        drag_.follow(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    case QEvent::MouseMove: {
+      auto* move = static_cast<QMouseEvent*>(event);
+      if (!(move->buttons() & Qt::LeftButton)) return false;
+      const QPoint at = move->globalPosition().toPoint();
+      if (armed_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        armed_ = false;
+        drag_.begin(control, pressedAt_);
+      }
+      drag_.follow(at);
       return false;
+    }
     case QEvent::MouseButtonRelease:
+      armed_ = false;
       drag_.end();
       return false;
     default:

@@ -10,8 +10,10 @@ namespace platform {
 
 class DragToMove : public QObject {
  public:
-  // A press of the left button on control moves control's window; allowed, when
-  // given, may refuse a move (checked at each press).
+  // Dragging control with the left button moves control's window, from the
+  // press on once the pointer has left the press's spot (so a click or a
+  // double click stays one). allowed, when given, may refuse a move (checked
+  // at each press).
   explicit DragToMove(QObject* parent = nullptr) : QObject(parent) {}
   void attach(QWidget* control);
 
@@ -22,6 +24,8 @@ class DragToMove : public QObject {
 
  private:
   WindowDrag drag_;
+  bool armed_ = false;
+  QPoint pressedAt_;
 };
 
 }  // namespace platform

@@ -18,6 +18,8 @@ class WindowDrag {
   // Follows the pointer; does nothing when no hand-made drag runs.
   void follow(QPoint globalPos);
   void end() { window_ = nullptr; }
+  // True while a hand-made move or resize follows the pointer.
+  bool following() const { return !window_.isNull(); }
 
  private:
   void start(QWidget* control, QPoint globalPos, Qt::Edges edges);
