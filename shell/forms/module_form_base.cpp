@@ -222,14 +222,15 @@ bool Tfrm_ModuleFormBase::eventFilter(QObject* watched, QEvent* event) {
     else if (event->type() == QEvent::Resize)
       layOutTitleButtons();
   } else if (watched == sc_Container) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
       case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) mouseDownOnFrame_ = true;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) mouseDownOnFrame_ = true;
         break;
-      case QEvent::MouseMove:
+      case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         DoEdgeResize(mouse->position().toPoint(), mouse->globalPosition().toPoint());
         break;
+      }
       case QEvent::MouseButtonRelease:
         mouseDownOnFrame_ = false;
         edgeDrag_.end();
