@@ -5,6 +5,7 @@
 #include <QSplitter>
 
 #include "controls/bit_btn.h"
+#include "controls/label_grid.h"
 #include "controls/move_panel.h"
 #include "controls/panel.h"
 #include "platform/gui/form.h"
@@ -25,17 +26,6 @@ class TRzSplitter : public QSplitter {
  public:
   using QSplitter::QSplitter;
   int selectedPane = -1;
-};
-
-// The label grid's colour settings, by the names the pass sets.
-class TKxLabelGrid : public platform::Control {
-  Q_OBJECT
-  Q_PROPERTY(uint DisabledColor MEMBER disabledColor)
-  Q_PROPERTY(uint FocusColor MEMBER focusColor)
-  Q_PROPERTY(uint FrameColor MEMBER frameColor)
- public:
-  using platform::Control::Control;
-  uint disabledColor = 0, focusColor = 0, frameColor = 0;
 };
 
 namespace shell {
@@ -62,7 +52,7 @@ constexpr platform::TColor kOwnFace = 0xFFFFFF, kOwnFrame = 0x808080;
 class SkinPassTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   SkinPassTest() {
-    form_.resize(420, 200);
+    form_.resize(560, 200);
     form_.setColor(0xF0F0F0);
     direct_ = button(&form_, 10, 10);
     subclass_ = new TModuleBitBtn(&form_);
@@ -91,7 +81,9 @@ class SkinPassTest : public ::testing::Test, platform::testing::WithGuiApplicati
     inSecondPane_ = button(second, 5, 5);
 
     grid_ = new TKxLabelGrid(&form_);
-    grid_->setGeometry(320, 130, 90, 28);
+    grid_->setGeometry(320, 130, 230, 28);
+    grid_->setCaption("代码");
+    grid_->SetValue("A01");
   }
 
   static TKxBitBtn* button(QWidget* parent, int x, int y) {
@@ -135,10 +127,10 @@ TEST_F(SkinPassTest, SkinsWhatItKnowsAndLeavesTaggedControlsAlone) {
     EXPECT_EQ(pixelAt(image, at.x(), at.y() + 12), kOwnFrame);
   }
   EXPECT_EQ(splitter_->selectedPane, 1) << "left on the second pane";
-  EXPECT_EQ(grid_->color(), 0xEEEEEEu);
-  EXPECT_EQ(grid_->disabledColor, 0xDDDDDDu);
-  EXPECT_EQ(grid_->focusColor, 0xCCCCCCu);
-  EXPECT_EQ(grid_->frameColor, 0xBBBBBBu);
+  EXPECT_EQ(grid_->disabledColor(), 0xDDDDDDu);
+  EXPECT_EQ(pixelAt(image, 320, 130), 0xBBBBBBu) << "frame";
+  EXPECT_EQ(pixelAt(image, 322, 132), 0xCCCCCCu) << "caption cell";
+  EXPECT_EQ(pixelAt(image, 320 + 225, 132), 0xEEEEEEu) << "value cell";
   EXPECT_TRUE(skinned_.skinErrors.empty());
 }
 
@@ -150,7 +142,7 @@ TEST_F(SkinPassTest, WithoutASkinFileTheButtonsTakeThePassDefaults) {
   EXPECT_EQ(direct_->frameColor(), 0x636363u);
   EXPECT_EQ(direct_->frameHotColor(), 0xFFB417u);
   EXPECT_EQ(direct_->height(), 23);
-  EXPECT_EQ(grid_->frameColor, 0x808080u);
+  EXPECT_EQ(grid_->frameColor(), 0x808080u);
 }
 
 TEST_F(SkinPassTest, ABadValueIsLoggedAndTheDefaultStands) {
