@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "platform/core/clock.h"
-#include "platform/core/debug_output.h"
 #include "platform/core/gbk.h"
 #include "platform/loop/main_loop.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
+#include "runtime/core/debug_trace.h"
 #include "runtime/core/packet_pool.h"
+#include "runtime/core/protocol_family.h"
 #include "runtime/core/socket_packet.h"
 #include "runtime/network/group_race.h"
 #include "runtime/network/packet_handler.h"
@@ -359,7 +360,7 @@ void TTCPService::DoConnect() {
 bool TTCPService::countFailedReconnect() {
   if (firstConnect_ || !autoReconnect_) return false;
   ++tryCount_;
-  platform::debugOutput("☆ 正在尝试第" + std::to_string(tryCount_) + "次登录" + item_.Name);
+  DebugTrace("正在尝试第" + std::to_string(tryCount_) + "次登录" + item_.Name);
   if (tryCount_ <= item_.TryLoginTime) return false;
   try {
     if (env_.showStatusError) env_.showStatusError(item_.Name + "断开,请检查网络连接!");
@@ -621,7 +622,7 @@ void TTCPService::DispatchPacket(TSocketPacket* packet) {
   {
     std::lock_guard lock(handlersMx_);
     for (auto& handler : handlers_)
-      if (handler->family() == protocol >> 8) handler->AddPacket(packet);
+      if (handler->family() == ProtocolFamily(protocol)) handler->AddPacket(packet);
   }
   packet->Release();
 }
@@ -640,7 +641,7 @@ void TTCPService::RegisterProtocol(IInterface* module, uint16_t protocol) {
   PacketHandler* handler = nullptr;
   {
     std::lock_guard lock(handlersMx_);
-    const uint8_t family = static_cast<uint8_t>(protocol >> 8);
+    const uint8_t family = ProtocolFamily(protocol);
     for (auto& existing : handlers_)
       if (existing->family() == family) handler = existing.get();
     if (!handler) {

@@ -1,13 +1,14 @@
 #include "shell/core/module_service.h"
 
-#include "platform/core/debug_output.h"
 #include "platform/core/gbk.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/paths.h"
 #include "platform/window/dialog_seam.h"
 #include "platform/window/window_handle.h"
 #include "runtime/contract/module_interfaces.h"
+#include "runtime/core/debug_trace.h"
 #include "runtime/core/sys_log.h"
+#include "shell/core/file_version.h"
 #include "shell/core/host_config.h"
 #include "shell/core/host_messages.h"
 #include "shell/core/main_window_handle.h"
@@ -81,7 +82,7 @@ void TModuleService::LoadConfig() {
   // to every window title, and the windows' titles are the system's own.
   showSwitchAppMode_ = ReadSystemConfig(ini, start_.parentWnd != 0, *config_);
   rt::TRunParams params = ReadRunParams(start_.parameters);
-  platform::debugOutput("☆ " + RunParamsTrace(params));
+  rt::DebugTrace(RunParamsTrace(params));
   ApplyRunMode(params, *config_);
   std::lock_guard lock(valuesLock_);
   runParams_ = params;
@@ -359,7 +360,7 @@ QScreen* TModuleService::GetScreen() {
   return QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
 }
 
-void TModuleService::GetVersion(std::string& text) { text = CLIENT_VERSION_TEXT; }
+void TModuleService::GetVersion(std::string& text) { GetFileVersionText(text); }
 
 void TModuleService::GetSkinService(rt::ISkinService*& service) { service = skin_; }
 

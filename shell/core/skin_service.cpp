@@ -2,6 +2,7 @@
 
 #include "platform/core/gbk.h"
 #include "platform/core/text_to_number.h"
+#include "shell/core/skin_pass.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -90,6 +91,8 @@ platform::TColor TSkinService::GetRGBColor(const std::string& text) {
   return platform::rgb(static_cast<uint8_t>(parts[0]), static_cast<uint8_t>(parts[1]), static_cast<uint8_t>(parts[2]));
 }
 
-void TSkinService::ApplySkin(QWidget*, int32_t) {}
+void TSkinService::ApplySkin(QWidget* control, int32_t) {
+  if (control) ApplySkinToControl(*this, *control);
+}
 
 }  // namespace shell

@@ -21,7 +21,7 @@ class TSkinService : public rt::Implements<rt::TInterfaceModule, rt::ISkinServic
   // Bad values found later are reported through reportError.
   TSkinService(std::string skinsFolder, ErrorReport reportError);
 
-  // Temporary stand-in until the skinned controls exist: changes nothing.
+  // The skin pass over what lies inside control (skin_pass.h).
   void ApplySkin(QWidget* control, int32_t unused) override;
   platform::TColor GetColor(const std::string& key, platform::TColor defaultColour) override;
 

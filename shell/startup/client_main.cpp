@@ -4,9 +4,11 @@
 
 #include "platform/core/paths.h"
 #include "platform/loop/qt_main_loop.h"
+#include "platform/window/dialog_seam.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
 #include "shell/startup/process_exit.h"
+#include "shell/startup/shell_dialog_seam.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/system_start.h"
 #include "shell/startup/temporary_main_window.h"
@@ -25,6 +27,9 @@ void RunClient(int argc, char** argv) {
 
   // A second instance finds the mark held and starts all the same.
   TInstanceMutex instance(InstanceMutexFolder(), program.programPath);
+  // From here on every message reaches the user in the shell's own windows.
+  TShellDialogSeam dialogs;
+  platform::ScopedDialogSeam installDialogs(dialogs);
   TDM dm;
   dm.DataModuleCreate(program.programPath);
 

@@ -30,8 +30,11 @@ class ShownWindowWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-      shown_ = true;
+    // A window that takes no focus (the wait window, a notification) asks the user nothing.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      const auto* window = static_cast<QWidget*>(watched);
+      if (window->isWindow() && !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus)) shown_ = true;
+    }
     return false;
   }
 

@@ -14,6 +14,7 @@
 #include "shell/core/main_window_service.h"
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
+#include "shell/core/shell_host.h"
 #include "shell/core/skin_service.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/log_failure_status.h"
@@ -82,6 +83,7 @@ void createServices(TShellServices& services, const TProgramStart& program, rt::
   services.messages = std::make_unique<TMessageService>();
   services.mainWindow = std::make_unique<TMainWindowService>();
   services.host = std::make_unique<TModuleService>(THostStart{appPath, program.parameters, parentWnd, setInService});
+  SetShellHost(services.host.get());
   services.network = std::make_unique<rt::TNetworkService>(*services.packets, networkEnvironment(services, appPath));
   services.network->LoadFromFile(appPath + "Network.xml");
 
@@ -117,6 +119,7 @@ TShellServices::~TShellServices() {
   if (log) log->Flush();
   SetExitLog(nullptr);
   TDM::SetLog(nullptr);
+  if (ShellHost() == host.get()) SetShellHost(nullptr);
   platform::setProblemReporter({});
 }
 

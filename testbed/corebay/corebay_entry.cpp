@@ -17,7 +17,11 @@ RT_EXPORT const char* InterfaceVersion() { return rt::kInterfaceVersion; }
 
 RT_EXPORT void InitCorebay(rt::IModuleService* host, int32_t*) {
   const std::string title = host->GetSystemConfig()->AppTitle;
-  module.Init(host, [title](const std::string& user) { return corebay::AskCredentials(title, user); });
+  module.Init(host, [title, host](const std::string& user, const std::string& refusal) {
+    rt::ISkinService* skin = nullptr;
+    host->GetSkinService(skin);
+    return corebay::AskCredentials(title, user, refusal, skin);
+  });
 }
 
 }

@@ -1,6 +1,7 @@
 #include "testbed/corebay/corebay_module.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/gbk.h"
 
@@ -11,6 +12,18 @@
 namespace corebay {
 
 namespace {
+
+// The host's wait window for as long as it lives.
+class WaitShown {
+ public:
+  WaitShown(rt::IModuleService& host, const std::string& text) : host_(host) { host_.ShowWait(text, -1); }
+  ~WaitShown() { host_.HideWait(false); }
+  WaitShown(const WaitShown&) = delete;
+  WaitShown& operator=(const WaitShown&) = delete;
+
+ private:
+  rt::IModuleService& host_;
+};
 
 // Packets of the pool go back to it whichever way the exchange ends.
 struct PooledPacket {
@@ -39,11 +52,12 @@ void TCorebayModule::Init(rt::IModuleService* host, AskCredentialsProc ask) {
   }
 }
 
-std::optional<TCredentials> TCorebayModule::credentials() {
+std::optional<TCredentials> TCorebayModule::credentials(const std::string& refusal) {
   rt::TRunParams params;
   host_->GetRunParams(params);
-  if (!params.User.empty() && !params.Pass.empty()) return TCredentials{params.User, params.Pass};
-  return ask_(params.User);
+  const bool first = !std::exchange(tried_, true);
+  if (first && !params.User.empty() && !params.Pass.empty()) return TCredentials{params.User, params.Pass};
+  return ask_(lastUser_.empty() ? params.User : lastUser_, refusal);
 }
 
 bool TCorebayModule::fail(std::string error, bool fatal) {
@@ -53,17 +67,21 @@ bool TCorebayModule::fail(std::string error, bool fatal) {
 }
 
 bool TCorebayModule::Login() {
-  error_.clear();
+  const std::string refusal = std::exchange(error_, {});
   fatal_ = false;
   if (!trade_) return fail("未配置交易服务器[Trade],无法登录!", true);
-  const std::optional<TCredentials> entered = credentials();
+  const std::optional<TCredentials> entered = credentials(refusal);
   if (!entered) {
     // The host's login loop never gives up on its own: Cancel ends the program.
     host_->LogError("用户取消登录,系统退出");
     std::quick_exit(0);
   }
+  lastUser_ = entered->user;
   try {
+    // The connect and the exchange may wait long for a silent server: the user sees why.
+    WaitShown connecting(*host_, "正在连接<BLUE>交易服务器</C>,请稍候...");
     if (!trade_->Connect(true)) return fail(trade_->GetLastError(), false);
+    WaitShown loggingIn(*host_, "正在登录,请稍候...");
     return exchange(*trade_, *entered);
   } catch (const std::exception& error) {
     return fail(error.what(), true);

@@ -21,8 +21,10 @@ namespace corebay {
 
 class TCorebayModule : public rt::Implements<rt::TInterfaceModule, rt::IModule, rt::IModuleLogin, rt::ITCP_RecvNotify> {
  public:
-  // Asked when the command line holds no user and password; nothing means Cancel.
-  using AskCredentialsProc = std::function<std::optional<TCredentials>(const std::string& user)>;
+  // Asked when the command line holds no user and password, and after every
+  // failed try with the reason it failed; nothing means Cancel.
+  using AskCredentialsProc =
+      std::function<std::optional<TCredentials>(const std::string& user, const std::string& refusal)>;
 
   // Registers the module, serves the groups, listens to the login and heartbeat replies.
   void Init(rt::IModuleService* host, AskCredentialsProc ask);
@@ -34,7 +36,7 @@ class TCorebayModule : public rt::Implements<rt::TInterfaceModule, rt::IModule, 
   void RecvPacket(rt::TSocketPacket* packet) override;
 
  private:
-  std::optional<TCredentials> credentials();
+  std::optional<TCredentials> credentials(const std::string& refusal);
   bool exchange(rt::ITCPService& trade, const TCredentials& credentials);
   bool fail(std::string error, bool fatal);
   void setClocks(double serverTime);
@@ -48,6 +50,8 @@ class TCorebayModule : public rt::Implements<rt::TInterfaceModule, rt::IModule, 
   TLoginRecord record_{};
   bool fatal_ = false;
   std::string error_;
+  bool tried_ = false;  // the command line's credentials are tried once
+  std::string lastUser_;
 };
 
 // The groups the module serves when the host has them.

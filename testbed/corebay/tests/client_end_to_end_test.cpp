@@ -96,18 +96,18 @@ void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
 class StartUpRefusal : public ClientEndToEnd, public ::testing::WithParamInterface<Refusal> {};
 
-// Every refusal at start-up is logged and ends the program with an error,
-// without a window (which would keep the event loop, and the process, running).
-TEST_P(StartUpRefusal, IsLoggedAndEndsWithAnError) {
+// Every refusal at start-up is logged and shown in the shell's warning dialog,
+// which waits for the user. Nobody answers it here, so the program is seen
+// waiting and is then stopped; what the dialogs say is read in
+// client_dialogs_test.cpp.
+TEST_P(StartUpRefusal, IsLoggedAndShownInADialogThatWaitsForTheUser) {
   const Refusal& c = GetParam();
   c.prepare(folder_);
   ClientProcess client(folder_.path(), {"0", "trader1", c.password}, BIN_DIR);
 
-  const std::optional<int> code = client.waitExit(kStartBound);
-  ASSERT_TRUE(code.has_value()) << "still running";
-  EXPECT_NE(*code, 0);
-  EXPECT_THAT(client.output(), HasSubstr(c.reason));
-  EXPECT_THAT(dayLog(), HasSubstr(c.reason));
+  EXPECT_TRUE(dayLogHolds(c.reason)) << dayLog();
+  EXPECT_FALSE(client.waitExit(std::chrono::milliseconds(300)).has_value()) << client.output();
+  EXPECT_EQ(client.output().find("not shown"), std::string::npos) << "the fallback that only prints";
   EXPECT_FALSE(fs::exists(folder_ / "login_seen.txt"));
   EXPECT_EQ(server_.connections() > 0, c.connects);
 }

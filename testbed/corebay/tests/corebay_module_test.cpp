@@ -48,8 +48,8 @@ class CorebayModuleTest : public ::testing::Test {
     network_->LoadFromFile(folder_ / "Network.xml");
     host_->SetNetwork({[this](const std::string& kind) -> rt::ITCPService* { return network_->GetTCPService(kind); },
                        {}});
-    module_.Init(host_.get(), [this](const std::string& user) {
-      asked_.push_back(user);
+    module_.Init(host_.get(), [this](const std::string& user, const std::string& refusal) {
+      asked_.push_back(user + "|" + refusal);
       return answer_;
     });
   }
@@ -145,7 +145,33 @@ TEST_F(CorebayModuleTest, WithoutCredentialsOnTheCommandLineTheTraderIsAsked) {
   start({"0", "trader1"});
   answer_ = TCredentials{"trader1", "pw1"};
   EXPECT_TRUE(module_.Login());
-  EXPECT_THAT(asked_, ::testing::ElementsAre("trader1"));
+  EXPECT_THAT(asked_, ::testing::ElementsAre("trader1|"));
+}
+
+TEST_F(CorebayModuleTest, AfterARefusalTheTraderIsAskedWithTheReason) {
+  start({"0", "trader1", "wrong"});
+  EXPECT_FALSE(module_.Login());
+  EXPECT_TRUE(asked_.empty()) << "the command line's credentials come first";
+
+  answer_ = TCredentials{"trader1", "pw1"};
+  EXPECT_TRUE(module_.Login());
+  EXPECT_THAT(asked_, ::testing::ElementsAre("trader1|[10001]用户名或密码错误!"));
+}
+
+TEST_F(CorebayModuleTest, TheWaitWindowShowsWhileItConnectsAndLogsIn) {
+  start({"0", "trader1", "pw1"});
+  ASSERT_TRUE(module_.Login());
+  using What = platform::RecordingDialogSeam::What;
+  std::vector<What> steps;
+  int level = 0, deepest = 0;
+  for (const auto& request : dialogs_.requests()) {
+    steps.push_back(request.what);
+    level += request.what == What::ShowWait ? 1 : request.what == What::HideWait ? -1 : 0;
+    deepest = std::max(deepest, level);
+  }
+  EXPECT_THAT(steps, ::testing::ElementsAre(What::ShowWait, What::ShowWait, What::HideWait, What::HideWait));
+  EXPECT_EQ(level, 0) << "every show is matched by a hide";
+  EXPECT_EQ(dialogs_.requests()[1].text, "正在登录,请稍候...");
 }
 
 TEST_F(CorebayModuleTest, CancelOfTheLoginWindowEndsTheProgram) {

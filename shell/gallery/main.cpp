@@ -1,0 +1,148 @@
+// shell_gallery <folder>: paints the shell's own windows (the message dialog
+// of every kind, a module form, the wait window, a stack of notifications)
+// and writes one PNG sheet per family into the folder.
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "controls/bit_btn.h"
+#include "controls/gallery/gallery_support.h"
+#include "controls/kx_edit.h"
+#include "controls/panel.h"
+#include "platform/gui/label.h"
+#include "platform/gui/work_area.h"
+#include "shell/core/module_service.h"
+#include "shell/core/shell_host.h"
+#include "shell/dialogs/dialog_buttons.h"
+#include "shell/dialogs/message_dialog.h"
+#include "shell/forms/module_form_base.h"
+#include "shell/toast/message_toast.h"
+#include "shell/wait/wait_window.h"
+
+using namespace gallery;
+using platform::DialogKind;
+
+namespace {
+
+QImage grabbed(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Pictures in a grid, each under its caption.
+QImage sheetOf(const std::vector<std::pair<std::string, QImage>>& pictures, int columns) {
+  int cellWidth = 0, cellHeight = 0;
+  for (const auto& [caption, picture] : pictures) {
+    cellWidth = std::max(cellWidth, picture.width() + 16);
+    cellHeight = std::max(cellHeight, picture.height() + 30);
+  }
+  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  QImage sheet = blank(columns * cellWidth, rows * cellHeight);
+  QPainter p(&sheet);
+  QFont font = QApplication::font();
+  font.setPixelSize(12);
+  p.setFont(font);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const int x = static_cast<int>(i % columns) * cellWidth + 8, y = static_cast<int>(i / columns) * cellHeight + 4;
+    p.setPen(Qt::black);
+    p.drawText(x, y + 14, QString::fromStdString(pictures[i].first));
+    p.drawImage(x, y + 22, pictures[i].second);
+  }
+  return sheet;
+}
+
+QImage dialogPicture(DialogKind kind, const std::string& text, int32_t mode) {
+  shell::Tfrm_Dialog dialog(kind, text, mode);
+  dialog.show();
+  return grabbed(dialog);
+}
+
+void dialogSheet() {
+  save(sheetOf({{"信息", dialogPicture(DialogKind::Info, "数据已刷新。", 0)},
+                {"成功", dialogPicture(DialogKind::Success, "融资申请<GREEN>提交成功</C>!", 0)},
+                {"错误", dialogPicture(DialogKind::Error, "加载模块[<BLUE>Plugin.RZ</C>]<RED>失败</C>!原因:<BR><RED>文件不存在", 0)},
+                {"警告", dialogPicture(DialogKind::Warning, "初始化系统失败!原因:<BR><RED>缺少系统模块,系统无法正常启动!</C>", 0)},
+                {"询问 (确认/取消)", dialogPicture(DialogKind::Question, "确认<RED>退出系统</C>吗?", 0)},
+                {"询问 (是/否/取消)", dialogPicture(DialogKind::Question, "是否保存<B>当前布局</F>?", shell::kQuestionYesNoCancel)}},
+               2),
+       "dialogs");
+}
+
+void longDialogSheet() {
+  platform::ScopedWorkArea small(QRect(0, 0, 800, 420));
+  std::string text;
+  for (int i = 1; i <= 60; ++i) text += (i > 1 ? "<BR>" : "") + std::string("第") + std::to_string(i) + "行 委托已<GREEN>成交</C>";
+  save(sheetOf({{"60 行消息: 窗口高度止于工作区, 其余滚动", dialogPicture(DialogKind::Info, text, 0)}}, 1),
+       "dialog_long_message");
+}
+
+class TSampleForm : public shell::Tfrm_ModuleFormBase {
+ protected:
+  friend class shell::Tfrm_ModuleFormBase;
+  TSampleForm() {
+    setWindowTitle(QStringLiteral("连接状态"));
+    setBorderIcons(biHelp | biMinimize | biMaximize);
+    auto* label = new platform::Label(clientPanel());
+    label->setGeometry(16, 16, 300, 16);
+    label->setCaption("交易服务器 127.0.0.1:9000 已连接");
+    auto* edit = new TKxEdit(clientPanel());
+    edit->setCaption("备注:");
+    edit->setGeometry(60, 48, 200, 22);
+    auto* ok = new TKxBitBtn(clientPanel());
+    ok->setCaption("刷新");
+    ok->setGeometry(60, 90, 80, 25);
+  }
+};
+
+void moduleFormSheet() {
+  auto form = shell::Tfrm_ModuleFormBase::Create<TSampleForm>();
+  form->show();
+  const QImage normal = grabbed(*form);
+  form->resize(form->minimumSize());
+  const QImage smallest = grabbed(*form);
+  save(sheetOf({{"模块窗体 (帮助, 最小化, 最大化, 关闭)", normal}, {"最小尺寸 300x200", smallest}}, 2), "module_form");
+}
+
+void waitSheet() {
+  shell::ShowWaitWindow("正在连接<BLUE>交易服务器</C>,请稍候...", -1);
+  const QImage first = grabbed(*shell::WaitWindow());
+  shell::ShowWaitWindow("正在登录,请稍候...", -1);
+  const QImage second = grabbed(*shell::WaitWindow());
+  shell::HideWaitWindow(true);
+  save(sheetOf({{"等待窗体", first}, {"第二次显示: 换文字, 动画前进一格", second}}, 1), "wait_window");
+}
+
+void toastSheet() {
+  // A host in a folder of its own, for the trader's id the notifications show.
+  QTemporaryDir folder;
+  shell::TModuleService host({folder.path().toStdString() + "/", {}, 0, nullptr});
+  host.SetParam("Trade.TraderID", "trader1");
+  shell::SetShellHost(&host);
+  const QRect work(0, 0, 700, 600);
+  platform::ScopedWorkArea area(work);
+  shell::ShowMessageToast("委托<RED>10001</C>已全部成交。", "成交回报", {});
+  shell::ShowMessageToast("系统将于<B>17:00</F>停止交易。", "", {});
+  shell::ShowMessageToast("您有<BLUE>3</C>条新消息。", "消息中心", [] {});
+  QImage desktop = blank(work.width(), work.height(), qRgb(58, 110, 165));
+  QPainter p(&desktop);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* toast = qobject_cast<shell::TfrmMessage*>(window); toast && toast->isVisible())
+      p.drawImage(toast->geometry().topLeft(), grabbed(*toast));
+  p.end();
+  save(desktop, "toasts");
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* toast = qobject_cast<shell::TfrmMessage*>(window)) toast->CloseToast();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  shell::SetShellHost(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return run(argc, argv,
+             {{"dialogs", dialogSheet},
+              {"dialog_long_message", longDialogSheet},
+              {"module_form", moduleFormSheet},
+              {"wait_window", waitSheet},
+              {"toasts", toastSheet}});
+}
