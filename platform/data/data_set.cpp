@@ -6,6 +6,8 @@
 
 namespace platform {
 
+DataSet::~DataSet() { notify(DataSetChange::Kind::Destroyed); }
+
 void DataSet::addFieldDef(std::string name, FieldType type, uint32_t size) {
   if (active()) throw DataSetError("cannot change fields of an open dataset");
   if (fieldIndex(name) >= 0) throw DataSetError("duplicate field name '" + name + "'");
@@ -206,7 +208,7 @@ void DataSet::enableControls() {
 
 void DataSet::notify(DataSetChange::Kind kind, int position) {
   if (listeners_.list.empty()) return;
-  if (controlsDisabled()) {
+  if (controlsDisabled() && kind != DataSetChange::Kind::Destroyed) {
     listeners_.missed = true;
     return;
   }

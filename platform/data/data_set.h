@@ -24,6 +24,7 @@ struct DataSetChange {
     RowInserted,  // a posted new row took position
     RowRemoved,   // the row at position was deleted
     CursorMoved,  // the current row is now the one at position (-1: none)
+    Destroyed,    // the dataset is going; forget it without unsubscribing
   };
   Kind kind;
   int position = -1;
@@ -38,6 +39,11 @@ struct IndexOptions {
 class DataSet {
  public:
   enum class State { Inactive, Browse, Edit, Insert };
+
+  DataSet() = default;
+  DataSet(DataSet&&) = default;
+  DataSet& operator=(DataSet&&) = default;
+  ~DataSet();
 
   // Structure. Field definitions change only while the dataset is closed.
   void addFieldDef(std::string name, FieldType type, uint32_t size = 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -184,7 +185,7 @@ TEST(DataSet, ClosedDatasetRefusesCursorWork) {
 struct ChangeLog {
   explicit ChangeLog(DataSet& ds) : ds(ds) {
     id = ds.subscribe([this](const DataSetChange& c) {
-      static const char* names[] = {"reset", "changed", "inserted", "removed", "moved"};
+      static const char* names[] = {"reset", "changed", "inserted", "removed", "moved", "destroyed"};
       seen.push_back(std::string(names[static_cast<int>(c.kind)]) +
                      (c.kind == DataSetChange::Kind::Reset ? "" : " " + std::to_string(c.position)));
     });
@@ -245,6 +246,14 @@ TEST(DataSet, ListenersHearEachChangeWithItsRowPosition) {
   ds.unsubscribe(log.id);
   ds.close();
   EXPECT_TRUE(log.take().empty());
+}
+
+TEST(DataSet, ListenersHearWhenTheDatasetGoes) {
+  std::optional<DataSet> ds(banks());
+  ChangeLog log(*ds);
+  ds->disableControls();  // a going dataset is heard even then
+  ds.reset();
+  EXPECT_EQ(log.take(), (std::vector<std::string>{"destroyed -1"}));
 }
 
 }  // namespace
