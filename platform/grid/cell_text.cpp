@@ -6,21 +6,24 @@
 namespace platform {
 
 std::string columnText(const GridColumn& column, const Cell& cell, FieldType type) {
-  std::string text = cellText(cell, type);
-  for (const auto& [code, shown] : column.lookup) {
-    if (code == text) return shown;
+  if (!column.lookup.empty()) {
+    const std::string stored = cellText(cell, type);
+    for (const auto& [code, shown] : column.lookup) {
+      if (code == stored) return shown;
+    }
   }
-  if (!cell || column.displayFormat.empty()) return text;
-  switch (type) {
-    case FieldType::Integer:
-    case FieldType::Float:
-      return FormatFloat(column.displayFormat, cellNumber(cell, type));
-    case FieldType::Date:
-      return FormatDateTime(column.displayFormat, cellNumber(cell, type));
-    case FieldType::String:
-      break;
+  if (cell && !column.displayFormat.empty()) {
+    switch (type) {
+      case FieldType::Integer:
+      case FieldType::Float:
+        return FormatFloat(column.displayFormat, cellNumber(cell, type));
+      case FieldType::Date:
+        return FormatDateTime(column.displayFormat, cellNumber(cell, type));
+      case FieldType::String:
+        break;
+    }
   }
-  return text;
+  return cellText(cell, type);
 }
 
 CheckState checkStateOf(const CheckValues& values, const std::string& stored) {

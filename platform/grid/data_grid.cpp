@@ -59,8 +59,6 @@ DataGrid::DataGrid(QWidget* parent)
 
   auto* frozenHeader = new GridHeader(*this, Qt::Horizontal, frozenView_);
   frozenView_->setHorizontalHeader(frozenHeader);
-  frozenView_->setModel(model_);
-  frozenView_->setSelectionModel(view_->selectionModel());
   frozenView_->setItemDelegate(delegate_);
   frozenView_->verticalHeader()->hide();
   frozenView_->hide();
@@ -383,6 +381,11 @@ void DataGrid::syncFrozen() {
   if (frozen_ <= 0 || columnCount() == 0) {
     frozenView_->hide();
     return;
+  }
+  if (!frozenView_->model()) {
+    // Only now: the overlay's own row header would cost as much as the view's.
+    frozenView_->setModel(model_);
+    frozenView_->setSelectionModel(view_->selectionModel());
   }
   InternalResize internal(internalResize_);
   QHeaderView* titles = frozenView_->horizontalHeader();
