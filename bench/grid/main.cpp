@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 
+#include "bench/milliseconds_reporter.h"
 #include "platform/data/data_set.h"
 #include "platform/grid/data_grid.h"
 #include "platform/grid/export_table.h"
@@ -137,14 +138,19 @@ class PlainTable final : public ExportTable {
 
 constexpr QSize kScreen(1000, 700);
 
+// The grid as a window shows it: columns, a footer of totals, the rows.
+void setUp(DataGrid& grid) {
+  GridOptions options;
+  options.footerVisible = true;
+  grid.setOptions(options);
+  grid.setColumns(columns());
+  grid.setDataSet(&dataSet());
+}
+
 void BM_GridShow(benchmark::State& state) {
   for (auto _ : state) {
     DataGrid grid;
-    GridOptions options;
-    options.footerVisible = true;
-    grid.setOptions(options);
-    grid.setColumns(columns());
-    grid.setDataSet(&dataSet());
+    setUp(grid);
     grid.resize(kScreen);
     benchmark::DoNotOptimize(grid.grab());
   }
@@ -165,11 +171,7 @@ using Writer = void (*)(const ExportTable&, const std::filesystem::path&);
 
 void gridExport(benchmark::State& state, Writer writer, const char* name) {
   DataGrid grid;
-  GridOptions options;
-  options.footerVisible = true;
-  grid.setOptions(options);
-  grid.setColumns(columns());
-  grid.setDataSet(&dataSet());
+  setUp(grid);
   for (auto _ : state) writer(GridExportTable(grid), outFile(name));
   std::filesystem::remove(outFile(name));
 }
@@ -195,15 +197,6 @@ BENCHMARK(BM_GridHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridText)->Unit(benchmark::kMillisecond);
 
-class CollectingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 }  // namespace bench
 
@@ -213,7 +206,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   bench::dataSet();
   bench::plainModel();
-  bench::CollectingReporter reporter;
+  bench::MillisecondsReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& ms = reporter.milliseconds;
   std::printf("\n%d rows, %d columns; the goal is a ratio of 1.5 at most\n", bench::kRows, bench::kColumns);
