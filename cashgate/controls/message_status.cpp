@@ -1,7 +1,6 @@
 #include "cashgate/controls/message_status.h"
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -31,12 +30,24 @@ TMessageDialogForm::TMessageDialogForm() : QWidget(nullptr, Qt::Tool | Qt::Frame
   resize(kClientWidth, 60);
 }
 
+void TMessageDialogForm::setText(std::vector<std::string> lines, int top, int lineHeight) {
+  lines_ = std::move(lines);
+  top_ = top;
+  lineHeight_ = lineHeight;
+  update();
+}
+
 void TMessageDialogForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kGround);
   painter.setPen(kFrame);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  painter.setPen(Qt::black);
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const QRect line(kMargin, top_ + static_cast<int>(i) * lineHeight_, width() - 2 * kMargin, lineHeight_);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(lines_[i]));
+  }
 }
 
 void TMessageDialogForm::mousePressEvent(QMouseEvent* event) {
@@ -47,10 +58,7 @@ void TMessageDialogForm::mouseMoveEvent(QMouseEvent* event) { drag_.follow(event
 
 void TMessageDialogForm::mouseReleaseEvent(QMouseEvent*) { drag_.end(); }
 
-TMessageStatus::TMessageStatus() : label_(new QLabel(&window_)), bar_(new SegmentedBar(&window_)) {
-  label_->setAttribute(Qt::WA_TranslucentBackground);
-  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_->setFont(window_.font());
+TMessageStatus::TMessageStatus() : bar_(new SegmentedBar(&window_)) {
   bar_->setSegments(30);
   bar_->hide();
   layOut();
@@ -77,9 +85,6 @@ void TMessageStatus::ShowStatus(const std::string& text, int position, int total
   lines_ = statusLines(text, kClientWidth - 2 * kMargin, [&](std::string_view part) {
     return metrics.horizontalAdvance(QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
   });
-  std::string shown;
-  for (const std::string& line : lines_) shown += (shown.empty() ? "" : "\n") + line;
-  label_->setText(QString::fromStdString(shown));
   if (total > 0 && position > 0) {
     bar_->setPercent(static_cast<int>(static_cast<int64_t>(position) * 100 / total));
     bar_->show();
@@ -89,11 +94,11 @@ void TMessageStatus::ShowStatus(const std::string& text, int position, int total
 }
 
 void TMessageStatus::layOut() {
-  const int lineHeight = QFontMetrics(window_.font()).boundingRect(QStringLiteral("中")).height();
+  const int lineHeight = QFontMetrics(window_.font()).height();
   const StatusLayout layout =
       statusLayout(lineHeight, static_cast<int>(lines_.size()), BarVisible() ? std::optional<int>(kBarHeight) : std::nullopt);
   bar_->setGeometry(kMargin, kBarTop, kClientWidth - 2 * kMargin, kBarHeight);
-  label_->setGeometry(kMargin, layout.textTop, kClientWidth - 2 * kMargin, layout.textHeight);
+  window_.setText(lines_, layout.textTop, lineHeight);
   if (window_.height() != layout.clientHeight) {
     window_.resize(kClientWidth, layout.clientHeight);
     window_.update();

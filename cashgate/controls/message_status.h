@@ -9,18 +9,19 @@
 
 #include "platform/gui/window_drag.h"
 
-class QLabel;
-
 namespace cashgate {
 
 class SegmentedBar;
 
 // The status window's window: 90 % opaque, framed in orange, dragged by any
-// point of its body.
+// point of its body, its text drawn line by line.
 class TMessageDialogForm : public QWidget {
   Q_OBJECT
  public:
   TMessageDialogForm();
+
+  // One font height per line, from top.
+  void setText(std::vector<std::string> lines, int top, int lineHeight);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,6 +31,9 @@ class TMessageDialogForm : public QWidget {
 
  private:
   platform::WindowDrag drag_;
+  std::vector<std::string> lines_;
+  int top_ = 0;
+  int lineHeight_ = 0;
 };
 
 class TMessageStatus {
@@ -54,7 +58,6 @@ class TMessageStatus {
   void layOut();
 
   TMessageDialogForm window_;
-  QLabel* label_;
   SegmentedBar* bar_;
   std::vector<std::string> lines_{""};
 };

@@ -120,7 +120,8 @@ void TLmMoneyPanel::paintTo(platform::Canvas& canvas) {
     platform::TRect box{ruleX(i) + 2, h2 + 1, ruleX(i) + 2 + lineSpace_, height() - 1};
     canvas.drawText(box, digits[static_cast<size_t>(i - 1)], kOneLineCentred);
   }
-  if (lineNum_ > 2) {
+  const bool overflow = !digits.empty() && digits[0] == kMoneyOverflow;
+  if (lineNum_ > 2 && !overflow) {
     // The point follows the units digit (元), at the foot of its text.
     const int units = lineNum_ - 2;
     const std::string& digit = digits[static_cast<size_t>(units - 1)];

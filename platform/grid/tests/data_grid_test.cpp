@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "platform/core/format_float.h"
 #include "platform/grid/tests/grid_test_support.h"
 #include "platform/gui/system_colours.h"
@@ -130,6 +132,26 @@ TEST(DataGrid, HorizontalBarOnlyWhenTheColumnsDoNotFit) {
   EXPECT_LT(footerPoint(f.grid, 30).y(), bottom - 10);
 }
 
+TEST(DataGrid, AutoWidthSharesTheRoomByTheColumnsWidths) {
+  GridOptions options;
+  options.autoWidth = true;
+  LedgerGrid f(3, options);
+  auto widths = [&] {
+    std::vector<int> out;
+    for (const ColumnLayout& column : f.grid.layout()) out.push_back(column.width);
+    return out;
+  };
+  const int room = f.grid.view()->viewport()->width();
+  std::vector<int> shown = widths();
+  EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), room);
+  EXPECT_EQ(shown[colName], 120 * room / 410);  // in proportion to the widths set
+  f.grid.resize(300, 200);
+  QApplication::processEvents();
+  shown = widths();
+  EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), f.grid.view()->viewport()->width());
+  EXPECT_EQ(f.grid.column(colName).width, 120);  // what was set stays the measure
+}
+
 TEST(DataGrid, FrozenColumnsStayWhileTheRestScrolls) {
   LedgerGrid f;
   DataGrid& grid = f.grid;
@@ -162,7 +184,12 @@ TEST(DataGrid, LayoutReadsBackWhatTheUserMovedAndResized) {
   QTest::mouseMove(titles->viewport(), QPoint(edge + 30, 5));
   QTest::mouseRelease(titles->viewport(), Qt::LeftButton, {}, QPoint(edge + 30, 5));
   ASSERT_GE(resized.count(), 1);
-  grid.moveColumn(colAmount, 0);
+  // Drag the amount title to the far left.
+  const QPoint amount(titles->sectionViewportPosition(colAmount) + 20, 5);
+  QTest::mousePress(titles->viewport(), Qt::LeftButton, {}, amount);
+  for (int x = amount.x(); x > 0; x -= 10) QTest::mouseMove(titles->viewport(), QPoint(x, 5));
+  QTest::mouseMove(titles->viewport(), QPoint(2, 5));
+  QTest::mouseRelease(titles->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
   grid.setColumnVisible(colKind, false);
 
   const std::vector<ColumnLayout> expected = {
@@ -172,8 +199,9 @@ TEST(DataGrid, LayoutReadsBackWhatTheUserMovedAndResized) {
   EXPECT_EQ(grid.layout(), expected);
   EXPECT_EQ(grid.column(colName).width, 150);
   // The footer follows: its cell under the amount column now sits at the left.
-  const QRect amount = grid.cellRect(0, colAmount);
-  EXPECT_EQ(grid.hitTest(footerPoint(grid, amount.center().x())).column, colAmount);
+  const QRect shown = grid.cellRect(0, colAmount);
+  EXPECT_LT(shown.x(), grid.cellRect(0, colId).x());
+  EXPECT_EQ(grid.hitTest(footerPoint(grid, shown.center().x())).column, colAmount);
 }
 
 TEST(DataGrid, HitTestNamesEveryPart) {
