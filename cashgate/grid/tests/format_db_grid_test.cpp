@@ -262,6 +262,7 @@ std::vector<std::string> itemNames(QMenu* menu) {
 }
 
 TEST(FormatDBGrid, GridMenuNeedsExactlyTenEntries) {
+  platform::testing::ensureGuiApplication();
   QMenu host;
   host.addAction(QStringLiteral("查看出入金状态"))->setObjectName(QStringLiteral("TBItem1"));
   host.addAction(QStringLiteral("显示列"))->setObjectName(QStringLiteral("TBItem2"));
