@@ -104,7 +104,9 @@ DataGrid::DataGrid(QWidget* parent)
   applyOptions();
 }
 
-DataGrid::~DataGrid() = default;
+// The view goes first, while the grid is whole: the base class would take it
+// down later, and its loss of focus would then reach a grid that is half gone.
+DataGrid::~DataGrid() { delete view_; }
 
 void DataGrid::setDataSet(DataSet* ds) { model_->setDataSet(ds); }
 
