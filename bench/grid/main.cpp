@@ -138,23 +138,28 @@ class PlainTable final : public ExportTable {
 
 constexpr QSize kScreen(1000, 700);
 
-// The grid as a window shows it: columns, a footer of totals, the rows.
-void setUp(DataGrid& grid) {
+// The grid as a window shows it: columns with formats and a code list, the
+// rows, and with totals a footer row that sums every row.
+void setUp(DataGrid& grid, bool totals) {
   GridOptions options;
-  options.footerVisible = true;
+  options.footerVisible = totals;
   grid.setOptions(options);
   grid.setColumns(columns());
   grid.setDataSet(&dataSet());
 }
 
-void BM_GridShow(benchmark::State& state) {
+void showGrid(benchmark::State& state, bool totals) {
   for (auto _ : state) {
     DataGrid grid;
-    setUp(grid);
+    setUp(grid, totals);
     grid.resize(kScreen);
     benchmark::DoNotOptimize(grid.grab());
   }
 }
+
+void BM_GridShow(benchmark::State& state) { showGrid(state, false); }
+// The bare view has no totals: this is the price of the footer over all rows.
+void BM_GridShowTotals(benchmark::State& state) { showGrid(state, true); }
 
 void BM_BaselineShow(benchmark::State& state) {
   for (auto _ : state) {
@@ -171,7 +176,7 @@ using Writer = void (*)(const ExportTable&, const std::filesystem::path&);
 
 void gridExport(benchmark::State& state, Writer writer, const char* name) {
   DataGrid grid;
-  setUp(grid);
+  setUp(grid, true);
   for (auto _ : state) writer(GridExportTable(grid), outFile(name));
   std::filesystem::remove(outFile(name));
 }
@@ -188,14 +193,16 @@ void BM_BaselineHtml(benchmark::State& state) { baselineExport(state, writeHtml,
 void BM_GridText(benchmark::State& state) { gridExport(state, writeText, "bench_grid.txt"); }
 void BM_BaselineText(benchmark::State& state) { baselineExport(state, writeText, "bench_plain.txt"); }
 
-BENCHMARK(BM_BaselineShow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridShow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineExcel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridExcel)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineHtml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridHtml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridText)->Unit(benchmark::kMillisecond);
+// The machine may be busy with other work: the median of several runs stands.
+BENCHMARK(BM_BaselineShow)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_GridShow)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_GridShowTotals)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_BaselineExcel)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_GridExcel)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_BaselineHtml)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GridHtml)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BaselineText)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GridText)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 }  // namespace bench
@@ -210,10 +217,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& ms = reporter.milliseconds;
   std::printf("\n%d rows, %d columns; the goal is a ratio of 1.5 at most\n", bench::kRows, bench::kColumns);
-  for (const char* what : {"Show", "Excel", "Html", "Text"}) {
-    const std::string grid = std::string("BM_Grid") + what, bare = std::string("BM_Baseline") + what;
+  const std::pair<const char*, const char*> pairs[] = {
+      {"Show", "Show"}, {"ShowTotals", "Show"}, {"Excel", "Excel"}, {"Html", "Html"}, {"Text", "Text"}};
+  for (const auto& [what, baseline] : pairs) {
+    const std::string grid = std::string("BM_Grid") + what, bare = std::string("BM_Baseline") + baseline;
     if (ms.count(grid) && ms.count(bare))
-      std::printf("%-6s grid %8.2f ms vs bare %8.2f ms: ratio %.2f\n", what, ms[grid], ms[bare], ms[grid] / ms[bare]);
+      std::printf("%-10s grid %8.2f ms vs bare %8.2f ms: ratio %.2f\n", what, ms[grid], ms[bare], ms[grid] / ms[bare]);
   }
   return 0;
 }
