@@ -38,7 +38,13 @@ TFormatDBGrid::TFormatDBGrid() : ScreenWidth(screenWidth()), menu_(std::make_uni
   ButtonGlyphFileName = param_.ButtonBMPFile.empty() ? std::string() : (param_.ResPath / param_.ButtonBMPFile).string();
 }
 
-TFormatDBGrid::~TFormatDBGrid() = default;
+TFormatDBGrid::~TFormatDBGrid() {
+  // A grid that outlives its formatter must not call back into it.
+  if (grid_ && param_.ChangeDataColorFlag) {
+    grid_->setCellPaintHook({});
+    grid_->setCellPaintedHook({});
+  }
+}
 
 void TFormatDBGrid::SetDBGrid(DataGrid* grid) {
   grid_ = grid;

@@ -1,6 +1,7 @@
 #include "platform/grid/cell_drawing.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "platform/gui/system_colours.h"
 

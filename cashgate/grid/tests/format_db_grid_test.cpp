@@ -447,5 +447,26 @@ TEST(FormatDBGrid, CellsAndTitlesTakeTheFormattersColours) {
   EXPECT_EQ(form.grid->styles().title.color, platform::clBlue);
 }
 
+TEST(FormatDBGrid, AGridThatOutlivesItsFormatterStillPaints) {
+  GridFolder folder(kLook + kLedger);
+  platform::testing::ensureGuiApplication();
+  DataGrid grid;
+  grid.setObjectName(QStringLiteral("Ledger"));
+  {
+    TFormatDBGrid formatter;
+    formatter.SetDBGrid(&grid);
+    std::string error;
+    formatter.FormatDBGrid(false, error, true);
+    platform::DataSet* rows = formatter.ClientDataSet();
+    rows->append();
+    rows->post();
+    grid.setDataSet(nullptr);
+  }
+  platform::DataSet ds;
+  ds.setDataPacket({{{"Col1", FieldType::String, 0}}, {{platform::FieldValue{std::string("x")}}}});
+  grid.setDataSet(&ds);
+  EXPECT_FALSE(platform::testing::render(grid).isNull());
+}
+
 }  // namespace
 }  // namespace cashgate
