@@ -15,11 +15,7 @@ Total totalOf(const DataSet& ds, int field) {
   Total total;
   if (field < 0 || !ds.active()) return total;
   const FieldType type = ds.fieldDefs()[static_cast<size_t>(field)].type;
-  // Each row lies in its own block: asking for rows ahead keeps the walk
-  // from waiting on memory at every row.
-  constexpr int kAhead = 64;
   for (int i = 0, n = ds.recordCount(); i < n; ++i) {
-    if (i + kAhead < n) __builtin_prefetch(&ds.cellAt(i + kAhead, field));
     const Cell& cell = ds.cellAt(i, field);
     if (!cell) continue;
     if (type == FieldType::String) {
