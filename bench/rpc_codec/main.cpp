@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "bench/milliseconds_reporter.h"
 #include "platform/rpc/bin_frame.h"
 #include "platform/rpc/bin_message.h"
 #include "services/string_array.h"
@@ -96,21 +97,12 @@ BENCHMARK(BM_DecodeReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineDeflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeReply)->Unit(benchmark::kMillisecond);
 
-class CollectingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  bench::CollectingReporter reporter;
+  bench::MillisecondsReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& ms = reporter.milliseconds;
   std::printf("\nreply: %zu strings, %zu bytes inflated, %zu bytes on the wire\n", bench::largeArray().wireCount() + 0ul,

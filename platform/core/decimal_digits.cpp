@@ -1,7 +1,7 @@
 #include "decimal_digits.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -38,9 +38,11 @@ DecimalDigits decimalDigits(double value) {
   DecimalDigits result;
   if (value == 0) return result;
   result.negative = value < 0;
-  // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded.
+  // "d.dddddddddddddde+XX": 15 significant digits, correctly rounded, as
+  // printf's "%.14e" gives them but several times faster (grids format
+  // every cell through here).
   char text[32];
-  std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
+  *std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
   result.digits = std::string(1, text[0]) + std::string(text + 2, 14);
   result.exponent = std::atoi(text + 17) + 1;
   while (!result.digits.empty() && result.digits.back() == '0') result.digits.pop_back();

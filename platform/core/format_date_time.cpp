@@ -1,5 +1,6 @@
 #include "format_date_time.h"
 
+#include <cmath>
 #include <functional>
 
 #include "platform/core/gbk.h"
@@ -63,6 +64,19 @@ std::size_t width(const Field& f) {
   return f.count >= 2 ? 2 : 0;
 }
 
+// Day names as the system's Chinese desktop writes them, Sunday first.
+constexpr const char* kLongDayNames[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+constexpr const char* kShortDayNames[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
+
+bool isDayName(const Field& f) { return f.letter == 'D' && f.count >= 3; }
+
+std::string dayName(TDateTime value, std::size_t count) {
+  // Day 0, 1899-12-30, was a Saturday.
+  const auto days = static_cast<long long>(std::floor(value));
+  const auto weekday = static_cast<std::size_t>(((days + 6) % 7 + 7) % 7);
+  return count >= 4 ? kLongDayNames[weekday] : kShortDayNames[weekday];
+}
+
 std::string padded(int value, std::size_t digits) {
   std::string text = std::to_string(value);
   if (text.size() < digits) text.insert(0, digits - text.size(), '0');
@@ -77,6 +91,8 @@ std::string FormatDateTime(std::string_view pattern, TDateTime value) {
   forEachField(pattern, [&](const Field& f) {
     if (f.letter == 0) {
       result += f.literal;
+    } else if (isDayName(f)) {
+      result += dayName(value, f.count);
     } else {
       int number = slot(t, f.letter);
       if (f.letter == 'Y' && f.count <= 2) number %= 100;
@@ -99,6 +115,7 @@ std::optional<TDateTime> TryParseDateTime(std::string_view text, std::string_vie
       at += f.literal.size();
       return true;
     }
+    if (isDayName(f)) return false;
     const std::size_t fixed = width(f);
     const std::size_t most = fixed ? fixed : (f.letter == 'Z' ? 3 : 2);
     std::size_t digits = 0;

@@ -8,10 +8,11 @@
 //   nn    minute, two digits      n   minute without a leading zero
 //   ss    second, two digits      s   second without a leading zero
 //   zzz   millisecond, three digits  z  millisecond without leading zeros
+//   dddd  day name (星期一)     ddd  short day name (周一); written, never read
 // "m" or "mm" right after an hour means minutes ("hh:mm:ss"). Text in single
 // or double quotes, and every other character, is copied as it stands; "/"
-// and ":" are not replaced by the locale's separators. Day and month names
-// are not supported.
+// and ":" are not replaced by the locale's separators. Month names are not
+// supported.
 #include <optional>
 #include <string>
 #include <string_view>

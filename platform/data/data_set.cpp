@@ -6,10 +6,13 @@
 
 namespace platform {
 
+DataSet::~DataSet() { notify(DataSetChange::Kind::Destroyed); }
+
 void DataSet::addFieldDef(std::string name, FieldType type, uint32_t size) {
   if (active()) throw DataSetError("cannot change fields of an open dataset");
   if (fieldIndex(name) >= 0) throw DataSetError("duplicate field name '" + name + "'");
   fields_.push_back({std::move(name), type, size});
+  notify(DataSetChange::Kind::Reset);
 }
 
 void DataSet::clearFieldDefs() {
@@ -17,6 +20,7 @@ void DataSet::clearFieldDefs() {
   fields_.clear();
   indexes_.clear();
   indexName_.clear();
+  notify(DataSetChange::Kind::Reset);
 }
 
 int DataSet::fieldIndex(std::string_view name) const {
@@ -32,6 +36,7 @@ void DataSet::createDataSet() {
   buffer_.clear();
   state_ = State::Browse;
   rebuildView(std::nullopt);
+  notify(DataSetChange::Kind::Reset);
 }
 
 void DataSet::close() {
@@ -41,20 +46,21 @@ void DataSet::close() {
   cursor_ = -1;
   eof_ = bof_ = true;
   state_ = State::Inactive;
+  notify(DataSetChange::Kind::Reset);
 }
 
 int DataSet::recNo() const { return cursor_ < 0 ? 0 : cursor_ + 1; }
 
 void DataSet::first() {
   checkBrowse();
-  cursor_ = view_.empty() ? -1 : 0;
+  moveCursor(view_.empty() ? -1 : 0);
   eof_ = bof_ = true;
   if (!view_.empty()) eof_ = false;
 }
 
 void DataSet::last() {
   checkBrowse();
-  cursor_ = static_cast<int>(view_.size()) - 1;
+  moveCursor(static_cast<int>(view_.size()) - 1);
   eof_ = bof_ = true;
   if (!view_.empty()) bof_ = false;
 }
@@ -63,7 +69,7 @@ void DataSet::next() {
   checkBrowse();
   bof_ = false;
   if (cursor_ + 1 < static_cast<int>(view_.size())) {
-    ++cursor_;
+    moveCursor(cursor_ + 1);
     eof_ = false;
   } else {
     eof_ = true;
@@ -74,7 +80,7 @@ void DataSet::prior() {
   checkBrowse();
   eof_ = false;
   if (cursor_ > 0) {
-    --cursor_;
+    moveCursor(cursor_ - 1);
     bof_ = false;
   } else {
     bof_ = true;
@@ -84,7 +90,7 @@ void DataSet::prior() {
 void DataSet::setRecNo(int recNo) {
   checkBrowse();
   if (recNo < 1 || recNo > recordCount()) throw DataSetError("record number out of range");
-  cursor_ = recNo - 1;
+  moveCursor(recNo - 1);
   eof_ = bof_ = false;
 }
 
@@ -106,13 +112,22 @@ void DataSet::post() {
   checkActive();
   if (state_ == State::Insert) {
     rows_.push_back(std::move(buffer_));
+    buffer_.clear();
     state_ = State::Browse;
     placeNewRow(rows_.size() - 1);
   } else if (state_ == State::Edit) {
+    const int before = cursor_;
     const size_t row = view_[static_cast<size_t>(cursor_)];
     rows_[row] = std::move(buffer_);
+    buffer_.clear();
     state_ = State::Browse;
     rebuildView(row);
+    // The new values may have moved the row in the index or out of the filter.
+    if (cursor_ == before && view_[static_cast<size_t>(cursor_)] == row) {
+      notify(DataSetChange::Kind::RowChanged, cursor_);
+    } else {
+      notify(DataSetChange::Kind::Reset);
+    }
   }
   buffer_.clear();
 }
@@ -133,6 +148,8 @@ void DataSet::deleteRecord() {
     cursor_ = std::min(position, static_cast<int>(view_.size()) - 1);
     eof_ = bof_ = false;
   }
+  notify(DataSetChange::Kind::RowRemoved, position);
+  notify(DataSetChange::Kind::CursorMoved, cursor_);
 }
 
 std::string DataSet::text(int field) const { return cellText(cell(field), fields_[static_cast<size_t>(field)].type); }
@@ -165,8 +182,45 @@ const Cell& DataSet::cell(int field) const {
   return currentRow()[static_cast<size_t>(field)];
 }
 
+const Cell& DataSet::cellAt(int position, int field) const {
+  checkField(field);
+  if (position < 0 || position >= recordCount()) throw DataSetError("row position out of range");
+  return rows_[view_[static_cast<size_t>(position)]][static_cast<size_t>(field)];
+}
+
+int DataSet::subscribe(DataSetListener listener) {
+  const int id = listeners_.nextId++;
+  listeners_.list.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void DataSet::unsubscribe(int id) {
+  std::erase_if(listeners_.list, [id](const auto& entry) { return entry.first == id; });
+}
+
 void DataSet::enableControls() {
   if (controlsDisabled_ > 0) --controlsDisabled_;
+  if (controlsDisabled_ == 0 && listeners_.missed) {
+    listeners_.missed = false;
+    notify(DataSetChange::Kind::Reset);
+  }
+}
+
+void DataSet::notify(DataSetChange::Kind kind, int position) {
+  if (listeners_.list.empty()) return;
+  if (controlsDisabled() && kind != DataSetChange::Kind::Destroyed) {
+    listeners_.missed = true;
+    return;
+  }
+  // A listener may unsubscribe while it is told.
+  const auto list = listeners_.list;
+  for (const auto& entry : list) entry.second(DataSetChange{kind, position});
+}
+
+void DataSet::moveCursor(int position) {
+  if (position == cursor_) return;
+  cursor_ = position;
+  notify(DataSetChange::Kind::CursorMoved, cursor_);
 }
 
 void DataSet::addIndex(std::string name, std::string fields, IndexOptions options) {
@@ -204,6 +258,7 @@ void DataSet::setIndexName(std::string_view name) {
   if (active()) {
     checkBrowse();
     rebuildView(cursor_ < 0 ? std::nullopt : std::optional<size_t>(view_[static_cast<size_t>(cursor_)]));
+    notify(DataSetChange::Kind::Reset);
   }
 }
 
@@ -215,6 +270,7 @@ void DataSet::setFilter(std::string_view text) {
   if (active() && filtered_) {
     checkBrowse();
     rebuildView(std::nullopt);
+    notify(DataSetChange::Kind::Reset);
   }
 }
 
@@ -223,6 +279,7 @@ void DataSet::setFiltered(bool on) {
   if (active()) {
     checkBrowse();
     rebuildView(std::nullopt);
+    notify(DataSetChange::Kind::Reset);
   }
 }
 
@@ -242,6 +299,7 @@ void DataSet::setDataPacket(DataPacket packet) {
   rows_ = std::move(packet.rows);
   state_ = State::Browse;
   rebuildView(std::nullopt);
+  notify(DataSetChange::Kind::Reset);
 }
 
 int DataSet::checkedIndex(std::string_view field) const {
@@ -321,8 +379,10 @@ void DataSet::placeNewRow(size_t row) {
                             [&](size_t a, size_t b) { return rowLess(*index, a, b); });
     const auto placed = view_.insert(at, row);
     cursor_ = static_cast<int>(placed - view_.begin());
+    notify(DataSetChange::Kind::RowInserted, cursor_);
+    notify(DataSetChange::Kind::CursorMoved, cursor_);
   } else {
-    cursor_ = view_.empty() ? -1 : 0;
+    moveCursor(view_.empty() ? -1 : 0);
   }
   eof_ = bof_ = view_.empty();
 }

@@ -3,6 +3,7 @@
 // append/edit/post, named indexes that order the rows, a filter, and the data
 // packet that saves and restores it. Single-threaded, like the windows that use it.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,22 @@
 
 namespace platform {
 
+// What changed, so a grid that shows the dataset can follow it. Positions are
+// 0-based places among the visible rows.
+struct DataSetChange {
+  enum class Kind {
+    Reset,        // structure, rows, order or filter changed as a whole
+    RowChanged,   // the row at position was posted in place
+    RowInserted,  // a posted new row took position
+    RowRemoved,   // the row at position was deleted
+    CursorMoved,  // the current row is now the one at position (-1: none)
+    Destroyed,    // the dataset is going; forget it without unsubscribing
+  };
+  Kind kind;
+  int position = -1;
+};
+using DataSetListener = std::function<void(const DataSetChange&)>;
+
 struct IndexOptions {
   bool caseInsensitive = false;
   bool descending = false;
@@ -22,6 +39,11 @@ struct IndexOptions {
 class DataSet {
  public:
   enum class State { Inactive, Browse, Edit, Insert };
+
+  DataSet() = default;
+  DataSet(DataSet&&) = default;
+  DataSet& operator=(DataSet&&) = default;
+  ~DataSet();
 
   // Structure. Field definitions change only while the dataset is closed.
   void addFieldDef(std::string name, FieldType type, uint32_t size = 0);
@@ -71,7 +93,16 @@ class DataSet {
   void setCell(int field, Cell value);
   const Cell& cell(int field) const;
 
-  // Grids stop repainting while controls are disabled; nesting counts.
+  // A visible row by its 0-based position, without moving the cursor. Rows
+  // read as posted: an edit in progress shows only after it is posted.
+  const Cell& cellAt(int position, int field) const;
+
+  // Listeners hear of every change while controls are enabled; a dataset
+  // moved into another leaves them behind. Returns the id to unsubscribe with.
+  int subscribe(DataSetListener listener);
+  void unsubscribe(int id);
+  // Listeners hear nothing while controls are disabled (nesting counts); when
+  // the last enable comes after a change, they hear one Reset.
   void disableControls() { ++controlsDisabled_; }
   void enableControls();
   bool controlsDisabled() const { return controlsDisabled_ > 0; }
@@ -117,6 +148,18 @@ class DataSet {
   void placeNewRow(size_t row);
   void rebuildView(std::optional<size_t> keepRow);
   const Index* currentIndex() const;
+  void notify(DataSetChange::Kind kind, int position = -1);
+  void moveCursor(int position);
+
+  // Not carried over by moves: a listener belongs to one dataset.
+  struct Listeners {
+    Listeners() = default;
+    Listeners(const Listeners&) {}
+    Listeners& operator=(const Listeners&) { return *this; }
+    std::vector<std::pair<int, DataSetListener>> list;
+    int nextId = 1;
+    bool missed = false;  // a change went unheard while controls were disabled
+  };
 
   std::vector<FieldDef> fields_;
   std::vector<std::vector<Cell>> rows_;
@@ -132,6 +175,7 @@ class DataSet {
   std::string filterText_;
   std::optional<FilterExpression> filterExpr_;
   bool filtered_ = false;
+  Listeners listeners_;
 };
 
 }  // namespace platform

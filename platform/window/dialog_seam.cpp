@@ -29,6 +29,22 @@ std::atomic<DialogSeam*> installed{nullptr};
 
 }  // namespace
 
+int32_t DialogSeam::messageBox(const std::string& text, const std::string&, int32_t flags) {
+  DialogKind kind = DialogKind::Info;
+  switch (flags & 0xF0) {
+    case MB_ICONERROR:
+      kind = DialogKind::Error;
+      break;
+    case MB_ICONQUESTION:
+      kind = DialogKind::Question;
+      break;
+    case MB_ICONWARNING:
+      kind = DialogKind::Warning;
+      break;
+  }
+  return showMessage(kind, text, flags & 0x0F);
+}
+
 DialogSeam& dialogSeam() {
   DialogSeam* seam = installed.load();
   return seam ? *seam : unattended;

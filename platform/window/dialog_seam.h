@@ -21,7 +21,18 @@ class DialogSeam {
   virtual void hideWait(bool all) = 0;
   // onMore may be empty.
   virtual void notify(const std::string& text, const std::string& title, std::function<void()> onMore) = 0;
+  // The plain message box with a caption and the system's MB_ flags (buttons
+  // in the low four bits, the icon in the next ones); its IDOK-style answer,
+  // which shares the numbers of the modal results. Unless a seam shows it
+  // itself, it is the message dialog of the icon's kind, the button bits
+  // handed on as the mode.
+  virtual int32_t messageBox(const std::string& text, const std::string& caption, int32_t flags);
 };
+
+// MB_ flags and answers of the plain message box.
+inline constexpr int32_t MB_OK = 0, MB_OKCANCEL = 1, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_ICONERROR = 16,
+                         MB_ICONQUESTION = 32, MB_ICONWARNING = 48, MB_ICONINFORMATION = 64;
+inline constexpr int32_t IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
 
 // The seam in force. With none installed nothing is shown: each request is
 // written to standard error and a message box answers 0.

@@ -34,6 +34,15 @@ void RecordingDialogSeam::record(Request request) {
 
 int32_t RecordingDialogSeam::showMessage(DialogKind kind, const std::string& text, int32_t mode) {
   record({What::Message, kind, text, {}, mode, false, {}});
+  return nextAnswer();
+}
+
+int32_t RecordingDialogSeam::messageBox(const std::string& text, const std::string& caption, int32_t flags) {
+  record({What::MessageBox, DialogKind::Info, text, caption, flags, false, {}});
+  return nextAnswer();
+}
+
+int32_t RecordingDialogSeam::nextAnswer() {
   std::lock_guard lock(mutex_);
   if (answers_.empty()) return defaultAnswer;
   int32_t result = answers_.front();

@@ -11,13 +11,13 @@ namespace platform {
 
 class RecordingDialogSeam final : public DialogSeam {
  public:
-  enum class What { Message, ShowWait, HideWait, Notify };
+  enum class What { Message, ShowWait, HideWait, Notify, MessageBox };
   struct Request {
     What what;
     DialogKind kind = DialogKind::Info;  // messages only
     std::string text;
-    std::string title;     // notifications only
-    int32_t number = 0;    // question mode or wait interval
+    std::string title;     // notifications and message boxes
+    int32_t number = 0;    // question mode, wait interval or message box flags
     bool all = false;      // HideWait only
     std::function<void()> onMore;
   };
@@ -35,9 +35,11 @@ class RecordingDialogSeam final : public DialogSeam {
   void showWait(const std::string& text, int32_t interval) override;
   void hideWait(bool all) override;
   void notify(const std::string& text, const std::string& title, std::function<void()> onMore) override;
+  int32_t messageBox(const std::string& text, const std::string& caption, int32_t flags) override;
 
  private:
   void record(Request request);
+  int32_t nextAnswer();
 
   mutable std::mutex mutex_;
   std::vector<Request> requests_;

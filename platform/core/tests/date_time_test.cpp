@@ -89,6 +89,8 @@ TEST(FormatDateTime, Patterns) {
       {"d/m/yy h:n:s.z", "4/3/26 5:6:7.8"},
       {"'day' d \"of\" m", "day 4 of 3"},
       {"结算日:yyyy-mm-dd", "结算日:2026-03-04"},
+      {"yyyy-mm-dd dddd", "2026-03-04 星期三"},
+      {"ddd", "周三"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDateTime(c.pattern, value), c.expected) << c.pattern;
 }
@@ -111,6 +113,7 @@ TEST(FormatDateTime, ParsesWhatItWrites) {
       {"2026/01/02", "yyyy-mm-dd", std::nullopt},
       {"20260102x", "yyyymmdd", std::nullopt},
       {"", "yyyymmdd", std::nullopt},
+      {"2026-03-04 星期三", "yyyy-mm-dd dddd", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -175,6 +178,82 @@ TEST(DataSet, ClosedDatasetRefusesCursorWork) {
   EXPECT_TRUE(ds.eof());
   EXPECT_THROW(ds.text("A"), DataSetError);
   EXPECT_THROW(ds.addFieldDef("B", FieldType::String), DataSetError);
+}
+
+
+// What a grid over the dataset hears, as short texts ("moved 1", "changed 0").
+struct ChangeLog {
+  explicit ChangeLog(DataSet& ds) : ds(ds) {
+    id = ds.subscribe([this](const DataSetChange& c) {
+      static const char* names[] = {"reset", "changed", "inserted", "removed", "moved", "destroyed"};
+      seen.push_back(std::string(names[static_cast<int>(c.kind)]) +
+                     (c.kind == DataSetChange::Kind::Reset ? "" : " " + std::to_string(c.position)));
+    });
+  }
+  std::vector<std::string> take() { return std::exchange(seen, {}); }
+  DataSet& ds;
+  int id;
+  std::vector<std::string> seen;
+};
+
+TEST(DataSet, ListenersHearEachChangeWithItsRowPosition) {
+  DataSet ds = banks();
+  ds.addIndex("byId", "BankID", {.caseInsensitive = true});
+  ChangeLog log(ds);
+  using V = std::vector<std::string>;
+
+  ds.first();
+  ds.first();  // no move, nothing heard
+  ds.next();
+  EXPECT_EQ(log.take(), (V{"moved 0", "moved 1"}));
+
+  ds.edit();
+  ds.setText("BankName", "renamed");
+  EXPECT_TRUE(log.take().empty());  // shown only once posted
+  EXPECT_EQ(cellText(ds.cellAt(1, 1), FieldType::String), "alpha");
+  ds.post();
+  EXPECT_EQ(log.take(), (V{"changed 1"}));
+  EXPECT_EQ(cellText(ds.cellAt(1, 1), FieldType::String), "renamed");
+
+  ds.append();
+  ds.setText("BankID", "c04");
+  ds.post();
+  EXPECT_EQ(log.take(), (V{"inserted 3", "moved 3"}));
+
+  ds.setIndexName("byId");  // a03, B01, b02, c04
+  EXPECT_EQ(log.take(), (V{"reset"}));
+  ds.setRecNo(3);
+  ds.edit();
+  ds.setText("BankID", "a00");  // moves to the top of the index
+  ds.post();
+  EXPECT_EQ(log.take(), (V{"moved 2", "reset"}));
+
+  ds.setRecNo(2);
+  ds.deleteRecord();
+  EXPECT_EQ(log.take(), (V{"moved 1", "removed 1", "moved 1"}));
+
+  ds.disableControls();
+  ds.first();
+  ds.setFilter("BankID='c04'");
+  ds.setFiltered(true);
+  ds.enableControls();
+  EXPECT_EQ(log.take(), (V{"reset"}));  // one reset for all that went unheard
+  ds.disableControls();
+  ds.enableControls();
+  EXPECT_TRUE(log.take().empty());
+
+  EXPECT_THROW(ds.cellAt(1, 0), DataSetError);
+  ds.unsubscribe(log.id);
+  ds.close();
+  EXPECT_TRUE(log.take().empty());
+}
+
+TEST(DataSet, ListenersHearWhenTheDatasetGoes) {
+  std::optional<DataSet> ds(banks());
+  ChangeLog log(*ds);
+  ds->disableControls();  // a going dataset is heard even then
+  ds.reset();
+  EXPECT_EQ(log.take(), (std::vector<std::string>{"destroyed -1"}));
 }
 
 }  // namespace

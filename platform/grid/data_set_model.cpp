@@ -1,0 +1,240 @@
+#include "platform/grid/data_set_model.h"
+
+#include <algorithm>
+
+#include "platform/grid/footer_totals.h"
+#include "platform/grid/row_order.h"
+
+namespace platform {
+
+DataSetModel::DataSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+DataSetModel::~DataSetModel() {
+  if (ds_) ds_->unsubscribe(subscription_);
+}
+
+void DataSetModel::setDataSet(DataSet* ds) {
+  if (ds == ds_) return;
+  if (ds_) ds_->unsubscribe(subscription_);
+  ds_ = ds;
+  if (ds_) subscription_ = ds_->subscribe([this](const DataSetChange& change) { follow(change); });
+  rebuild();
+}
+
+void DataSetModel::setColumns(std::vector<GridColumn> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  resolveFields();
+  sort_.clear();
+  applyOrder();
+  footers_.assign(columns_.size(), std::nullopt);
+  endResetModel();
+  emit footerChanged();
+  if (ds_ && ds_->active()) emit cursorMoved(rowOf(ds_->recNo() - 1));
+}
+
+void DataSetModel::setColumn(int column, GridColumn settings) {
+  GridColumn& target = columns_.at(static_cast<size_t>(column));
+  const bool fieldChanged = target.fieldName != settings.fieldName;
+  target = std::move(settings);
+  if (fieldChanged) resolveFields();
+  footers_[static_cast<size_t>(column)].reset();
+  emit headerDataChanged(Qt::Horizontal, column, column);
+  if (rows_ > 0) emit dataChanged(index(0, column), index(rows_ - 1, column));
+  emit footerChanged();
+}
+
+int DataSetModel::fieldOf(int column) const {
+  return column >= 0 && static_cast<size_t>(column) < fields_.size() ? fields_[static_cast<size_t>(column)] : -1;
+}
+
+int DataSetModel::positionOf(int row) const {
+  if (row < 0 || row >= rows_) return -1;
+  return order_.empty() ? row : order_[static_cast<size_t>(row)];
+}
+
+int DataSetModel::rowOf(int position) const {
+  if (position < 0 || position >= rows_) return -1;
+  return inverse_.empty() ? position : inverse_[static_cast<size_t>(position)];
+}
+
+const Cell* DataSetModel::cell(int row, int column) const {
+  const int field = fieldOf(column);
+  const int position = positionOf(row);
+  if (field < 0 || position < 0) return nullptr;
+  return &ds_->cellAt(position, field);
+}
+
+std::string DataSetModel::storedText(int row, int column) const {
+  const Cell* value = cell(row, column);
+  return value ? cellText(*value, ds_->fieldDefs()[static_cast<size_t>(fieldOf(column))].type) : std::string();
+}
+
+std::string DataSetModel::text(int row, int column) const {
+  const Cell* value = cell(row, column);
+  if (!value) return {};
+  return columnText(columns_[static_cast<size_t>(column)], *value,
+                    ds_->fieldDefs()[static_cast<size_t>(fieldOf(column))].type);
+}
+
+CheckState DataSetModel::checkState(int row, int column) const {
+  return checkStateOf(columns_.at(static_cast<size_t>(column)).checkValues, storedText(row, column));
+}
+
+int DataSetModel::progress(int row, int column) const {
+  const Cell* value = cell(row, column);
+  if (!value || !*value) return 0;
+  double number = 0;
+  try {
+    number = cellNumber(*value, ds_->fieldDefs()[static_cast<size_t>(fieldOf(column))].type);
+  } catch (const DataSetError&) {
+    return 0;  // text that is no number shows an empty bar
+  }
+  return static_cast<int>(std::clamp(number, 0.0, 100.0));
+}
+
+bool DataSetModel::toggleCheck(int row, int column) {
+  const GridColumn& settings = columns_.at(static_cast<size_t>(column));
+  const int field = fieldOf(column);
+  const int position = positionOf(row);
+  const bool checkColumn = settings.kind == ColumnKind::CheckBox || settings.kind == ColumnKind::GlyphCheck;
+  if (!checkColumn || !settings.editable || field < 0 || position < 0) return false;
+  const std::string value = toggledValue(settings.checkValues, checkState(row, column));
+  ds_->setRecNo(position + 1);
+  ds_->edit();
+  try {
+    ds_->setText(field, value);
+  } catch (...) {
+    ds_->cancel();
+    throw;
+  }
+  ds_->post();
+  return true;
+}
+
+void DataSetModel::setSort(std::vector<ColumnSort> levels) {
+  beginResetModel();
+  sort_ = std::move(levels);
+  applyOrder();
+  endResetModel();
+  if (ds_ && ds_->active()) emit cursorMoved(rowOf(ds_->recNo() - 1));
+}
+
+std::string DataSetModel::footerText(int column) const {
+  auto& cached = footers_.at(static_cast<size_t>(column));
+  if (!cached) {
+    static const DataSet none;
+    cached = platform::footerText(ds_ ? *ds_ : none, columns_[static_cast<size_t>(column)], ds_ ? fieldOf(column) : -1);
+  }
+  return *cached;
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int DataSetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const GridColumn& settings = columns_[static_cast<size_t>(index.column())];
+  switch (role) {
+    case Qt::DisplayRole:
+      if (settings.kind == ColumnKind::CheckBox || settings.kind == ColumnKind::GlyphCheck) return {};
+      return QString::fromStdString(text(index.row(), index.column()));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter) |
+                                 (settings.alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                                  : settings.alignment == TAlignment::taCenter     ? Qt::AlignHCenter
+                                                                                   : Qt::AlignLeft));
+    default:
+      return {};
+  }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  const GridColumn& settings = columns_[static_cast<size_t>(section)];
+  if (role == Qt::DisplayRole) return QString::fromStdString(settings.caption);
+  if (role == Qt::ToolTipRole) return QString::fromStdString(settings.hint.empty() ? settings.caption : settings.hint);
+  return {};
+}
+
+void DataSetModel::follow(const DataSetChange& change) {
+  using Kind = DataSetChange::Kind;
+  switch (change.kind) {
+    case Kind::Destroyed:
+      ds_ = nullptr;
+      rebuild();
+      return;
+    case Kind::Reset:
+      rebuild();
+      return;
+    case Kind::RowChanged: {
+      const int row = rowOf(change.position);
+      if (row >= 0 && !columns_.empty()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+      break;
+    }
+    case Kind::RowInserted:
+      if (!sort_.empty()) {
+        rebuild();
+        return;
+      }
+      beginInsertRows({}, change.position, change.position);
+      ++rows_;
+      endInsertRows();
+      break;
+    case Kind::RowRemoved:
+      if (!sort_.empty()) {
+        rebuild();
+        return;
+      }
+      beginRemoveRows({}, change.position, change.position);
+      --rows_;
+      endRemoveRows();
+      break;
+    case Kind::CursorMoved:
+      emit cursorMoved(rowOf(change.position));
+      return;
+  }
+  invalidateFooter();
+}
+
+void DataSetModel::rebuild() {
+  beginResetModel();
+  resolveFields();
+  rows_ = ds_ && ds_->active() ? ds_->recordCount() : 0;
+  applyOrder();
+  endResetModel();
+  invalidateFooter();
+  emit cursorMoved(ds_ && ds_->active() ? rowOf(ds_->recNo() - 1) : -1);
+}
+
+void DataSetModel::resolveFields() {
+  fields_.assign(columns_.size(), -1);
+  if (!ds_) return;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    if (!columns_[i].fieldName.empty()) fields_[i] = ds_->fieldIndex(columns_[i].fieldName);
+  }
+}
+
+void DataSetModel::applyOrder() {
+  order_.clear();
+  inverse_.clear();
+  std::vector<SortLevel> levels;
+  for (const ColumnSort& level : sort_) {
+    const int field = fieldOf(level.column);
+    if (field >= 0) levels.push_back({field, level.descending});
+  }
+  if (levels.empty() || rows_ == 0) return;
+  order_ = sortedPositions(*ds_, levels);
+  inverse_.resize(order_.size());
+  for (size_t row = 0; row < order_.size(); ++row) inverse_[static_cast<size_t>(order_[row])] = static_cast<int>(row);
+}
+
+void DataSetModel::invalidateFooter() {
+  footers_.assign(columns_.size(), std::nullopt);
+  emit footerChanged();
+}
+
+}  // namespace platform

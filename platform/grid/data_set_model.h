@@ -1,0 +1,93 @@
+#pragma once
+// The table model of a data grid: its columns over the visible rows of a
+// dataset, optionally in an order of its own (title sorting). It follows the
+// dataset's changes and tells the grid where the dataset's cursor is.
+#include <QAbstractTableModel>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/data/data_set.h"
+#include "platform/grid/cell_text.h"
+#include "platform/grid/grid_column.h"
+
+namespace platform {
+
+struct ColumnSort {
+  int column = 0;
+  bool descending = false;
+  friend bool operator==(const ColumnSort&, const ColumnSort&) = default;
+};
+
+class DataSetModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit DataSetModel(QObject* parent = nullptr);
+  ~DataSetModel() override;
+
+  // nullptr shows no rows. The dataset must outlive the model or tell it that it goes.
+  void setDataSet(DataSet* ds);
+  DataSet* dataSet() const { return ds_; }
+
+  void setColumns(std::vector<GridColumn> columns);
+  const std::vector<GridColumn>& columns() const { return columns_; }
+  const GridColumn& column(int column) const { return columns_.at(static_cast<size_t>(column)); }
+  // Replaces one column's settings and repaints it.
+  void setColumn(int column, GridColumn settings);
+  // Width and visibility as the grid already shows them: nothing repaints.
+  void noteColumnWidth(int column, int width) { columns_.at(static_cast<size_t>(column)).width = width; }
+  void noteColumnVisible(int column, bool visible) { columns_.at(static_cast<size_t>(column)).visible = visible; }
+  // The dataset field a column shows, -1 when it shows none.
+  int fieldOf(int column) const;
+
+  // Rows as the grid shows them and the dataset positions behind them.
+  int positionOf(int row) const;
+  int rowOf(int position) const;
+
+  // The cell's stored value, nullptr when the column shows no field.
+  const Cell* cell(int row, int column) const;
+  std::string storedText(int row, int column) const;
+  std::string text(int row, int column) const;
+  CheckState checkState(int row, int column) const;
+  // A number from 0 to 100 for a progress column.
+  int progress(int row, int column) const;
+  // Writes the toggled check value of the row's record and posts it. False
+  // when the column cannot take it (no field, not a check box, not editable).
+  bool toggleCheck(int row, int column);
+
+  // Sorting: by these columns in turn; empty keeps the dataset's order.
+  void setSort(std::vector<ColumnSort> levels);
+  const std::vector<ColumnSort>& sort() const { return sort_; }
+
+  std::string footerText(int column) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ signals:
+  // The dataset's current record now shows at row (-1: none).
+  void cursorMoved(int row);
+  // Totals may have changed.
+  void footerChanged();
+
+ private:
+  void follow(const DataSetChange& change);
+  void rebuild();
+  void resolveFields();
+  void applyOrder();
+  void invalidateFooter();
+
+  DataSet* ds_ = nullptr;
+  int subscription_ = 0;
+  std::vector<GridColumn> columns_;
+  std::vector<int> fields_;
+  int rows_ = 0;
+  std::vector<ColumnSort> sort_;
+  std::vector<int> order_;    // shown row -> dataset position; empty: the same
+  std::vector<int> inverse_;  // dataset position -> shown row
+  mutable std::vector<std::optional<std::string>> footers_;
+};
+
+}  // namespace platform

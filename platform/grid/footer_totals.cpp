@@ -1,0 +1,60 @@
+#include "platform/grid/footer_totals.h"
+
+#include "platform/core/format_float.h"
+#include "platform/core/text_to_number.h"
+
+namespace platform {
+namespace {
+
+struct Total {
+  double sum = 0;
+  int count = 0;
+};
+
+Total totalOf(const DataSet& ds, int field) {
+  Total total;
+  if (field < 0 || !ds.active()) return total;
+  const FieldType type = ds.fieldDefs()[static_cast<size_t>(field)].type;
+  for (int i = 0, n = ds.recordCount(); i < n; ++i) {
+    const Cell& cell = ds.cellAt(i, field);
+    if (!cell) continue;
+    if (type == FieldType::String) {
+      const auto number = TryStrToFloat(std::get<std::string>(*cell));
+      if (!number) continue;
+      total.sum += *number;
+    } else {
+      total.sum += cellNumber(cell, type);
+    }
+    ++total.count;
+  }
+  return total;
+}
+
+std::string formatted(const GridColumn& column, double value) {
+  const std::string& pattern = column.footer.format.empty() ? column.displayFormat : column.footer.format;
+  return FormatFloat(pattern, value);
+}
+
+}  // namespace
+
+std::string footerText(const DataSet& ds, const GridColumn& column, int field) {
+  switch (column.footer.kind) {
+    case FooterKind::None:
+      return {};
+    case FooterKind::Text:
+      return column.footer.text;
+    case FooterKind::Count: {
+      const int count = ds.active() ? ds.recordCount() : 0;
+      return column.footer.format.empty() ? std::to_string(count) : FormatFloat(column.footer.format, count);
+    }
+    case FooterKind::Sum:
+      return formatted(column, totalOf(ds, field).sum);
+    case FooterKind::Average: {
+      const Total total = totalOf(ds, field);
+      return total.count == 0 ? std::string() : formatted(column, total.sum / total.count);
+    }
+  }
+  return {};
+}
+
+}  // namespace platform

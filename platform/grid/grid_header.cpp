@@ -1,0 +1,112 @@
+#include "platform/grid/grid_header.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/grid/cell_drawing.h"
+#include "platform/grid/data_grid.h"
+#include "platform/gui/system_colours.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSortMarkWidth = 12;
+
+// A small filled triangle pointing up (ascending) or down.
+void paintSortMark(QPainter& painter, const QRect& area, bool descending) {
+  const int cx = area.center().x(), cy = area.center().y();
+  const QPoint up[] = {{cx - 3, cy + 2}, {cx + 3, cy + 2}, {cx, cy - 2}};
+  const QPoint down[] = {{cx - 3, cy - 2}, {cx + 3, cy - 2}, {cx, cy + 2}};
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(toQColor(clBtnShadow));
+  painter.drawPolygon(descending ? down : up, 3);
+  painter.restore();
+}
+
+}  // namespace
+
+GridHeader::GridHeader(DataGrid& grid, Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent), grid_(grid) {
+  setHighlightSections(false);
+  setSectionsClickable(orientation == Qt::Horizontal);
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  if (orientation() == Qt::Horizontal) {
+    paintTitle(*painter, rect, logicalIndex);
+  } else {
+    paintIndicator(*painter, rect, logicalIndex);
+  }
+}
+
+void GridHeader::paintTitle(QPainter& painter, const QRect& rect, int column) const {
+  const GridStyle& style = grid_.styles_.title;
+  const GridColumn& settings = grid_.model_->column(column);
+  if (!style.bitmap.isNull()) {
+    painter.drawTiledPixmap(rect, QPixmap::fromImage(style.bitmap), rect.topLeft());
+  } else {
+    painter.fillRect(rect, toQColor(settings.titleColor.value_or(style.color.value_or(clBtnFace))));
+  }
+  if (grid_.options_.titles3D) {
+    drawBevel(painter, rect, true);
+  } else {
+    painter.setPen(toQColor(grid_.options_.titleLineColor));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+  }
+
+  const auto& levels = grid_.model_->sort();
+  const auto level = std::find_if(levels.begin(), levels.end(), [&](const ColumnSort& s) { return s.column == column; });
+  QRect textRect = rect;
+  if (level != levels.end()) {
+    const QRect mark(rect.right() - kSortMarkWidth, rect.top(), kSortMarkWidth, rect.height());
+    paintSortMark(painter, mark, level->descending);
+    if (levels.size() > 1) {
+      painter.setPen(toQColor(clBtnShadow));
+      painter.setFont(QFont(painter.font().family(), 6));
+      painter.drawText(mark.adjusted(0, 0, 0, -rect.height() / 2 - 1), Qt::AlignCenter,
+                       QString::number(level - levels.begin() + 1));
+    }
+    textRect.setRight(mark.left() - 1);
+  }
+
+  CanvasFont font = settings.titleFont.value_or(style.font.value_or(CanvasFont{}));
+  if (style.textColor && !settings.titleFont) font.color = *style.textColor;
+  painter.setFont(font.toQFont());
+  painter.setPen(toQColor(font.color));
+  drawCellText(painter, textRect, settings.caption, settings.titleAlignment, true);
+}
+
+void GridHeader::paintIndicator(QPainter& painter, const QRect& rect, int row) const {
+  painter.fillRect(rect, toQColor(grid_.styles_.title.color.value_or(clBtnFace)));
+  drawBevel(painter, rect, true);
+  if (row != grid_.currentRow()) return;
+  const int cx = rect.center().x(), cy = rect.center().y();
+  const QPoint arrow[] = {{cx - 2, cy - 4}, {cx - 2, cy + 4}, {cx + 2, cy}};
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawPolygon(arrow, 3);
+  painter.restore();
+}
+
+void GridHeader::mousePressEvent(QMouseEvent* event) {
+  QHeaderView::mousePressEvent(event);
+  const QPoint point = viewport()->mapTo(&grid_, event->position().toPoint());
+  emit grid_.mousePressed(grid_.hitTest(point), event->button(), event->modifiers());
+}
+
+void GridHeader::contextMenuEvent(QContextMenuEvent* event) { grid_.showContextMenu(event->globalPos()); }
+
+bool GridHeader::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && (orientation() == Qt::Vertical || !grid_.options_.titleHints)) {
+    event->ignore();
+    return true;
+  }
+  return QHeaderView::viewportEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// The title row of a data grid (its colours, fonts, sort marks and hints),
+// and the indicator column that marks the current row.
+#include <QHeaderView>
+
+namespace platform {
+
+class DataGrid;
+
+class GridHeader : public QHeaderView {
+  Q_OBJECT
+ public:
+  GridHeader(DataGrid& grid, Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void paintTitle(QPainter& painter, const QRect& rect, int column) const;
+  void paintIndicator(QPainter& painter, const QRect& rect, int row) const;
+
+  DataGrid& grid_;
+};
+
+}  // namespace platform
