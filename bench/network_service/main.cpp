@@ -195,8 +195,8 @@ void BM_RoundTrip(benchmark::State& state) {
   reply->Release();
 }
 
-// A burst of kBurst packets handed one by one to a receiver on the Qt main
-// thread, beside the same burst read in a plain loop on a bare socket.
+// A burst of kBurst packets handed to a receiver on the Qt main thread, beside
+// the same burst read in a plain loop on a bare socket.
 void BM_DispatchRate(benchmark::State& state) {
   BareSocket socket(rig->server.port());
   const std::string bareRequest = frame(kBurstRequest, {});
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
   if (c.count("BM_DispatchRate")) {
     const double bare = c["BM_DispatchRate"]["bare_us"], service = c["BM_DispatchRate"]["service_us"];
     std::printf("rate: %.0f packets/s dispatched to the main thread vs %.0f packets/s in a plain read loop: "
-                "bare is %.2f times faster\n",
+                "bare is %.2f times faster (goal 1.50 or less)\n",
                 bench::kBurst / service * 1e6, bench::kBurst / bare * 1e6, service / bare);
   }
   benchmark::Shutdown();

@@ -11,8 +11,12 @@ TSocketPacket* TPacketPool::GetPacket(int32_t size) {
   for (TSocketPacket* packet : packets_) {
     // The clock is read after the packet's touch: read once before the walk, a
     // packet touched meanwhile would seem to come from the future and look abandoned.
-    const bool abandoned = platform::ticksSince(packet->LastTouch()) > AbandonedAfterMs && !packet->Pinned();
+    // It is read only for a packet that is held and not pinned: in a burst most
+    // packets wait pinned in a queue, and a clock read for each made the walk
+    // the costliest step of receiving.
     const bool acquired = packet->TryAcquire();
+    const bool abandoned =
+        !acquired && !packet->Pinned() && platform::ticksSince(packet->LastTouch()) > AbandonedAfterMs;
     if (acquired || abandoned) {
       try {
         packet->Init(size, 0);

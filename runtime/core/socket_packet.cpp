@@ -173,6 +173,9 @@ void TSocketPacket::Unpin() {
 }
 
 bool TSocketPacket::TryAcquire() {
+  // A plain read first: the pool asks every held packet it walks past, and a
+  // failed exchange would still take the packet's cache line from its holder.
+  if (refCount_.load(std::memory_order_relaxed) != 0) return false;
   int32_t expected = 0;
   if (!refCount_.compare_exchange_strong(expected, 1, std::memory_order_acq_rel)) return false;
   touch();

@@ -1,6 +1,5 @@
 #include "runtime/network/packet_handler.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include <unistd.h>
@@ -52,11 +51,12 @@ void PacketHandler::RegisterModule(IInterface* module, const uint16_t* protocols
   auto* receiver = Supports<ITCP_RecvNotify>(module);
   if (!cache && !receiver) return;
   std::lock_guard lock(itemsMx_);
+  auto grown = std::make_shared<Items>(*items_);
   for (int32_t i = 0; i < count; ++i)
-    items_.push_back(std::make_shared<NotifyItem>(NotifyItem{module, protocols[i], receiver, cache}));
+    grown->push_back(std::make_shared<NotifyItem>(NotifyItem{module, protocols[i], receiver, cache}));
+  items_ = grown;
   if (cache) return;
-  const auto existing = items_;
-  for (const auto& item : existing) {
+  for (const auto& item : *grown) {
     if (!item->packetCache || item->removed) continue;
     for (int32_t i = 0; i < count; ++i) {
       if (item->protocol != protocols[i]) continue;
@@ -72,10 +72,13 @@ void PacketHandler::RegisterModule(IInterface* module, const uint16_t* protocols
 void PacketHandler::UnregisterModule(IInterface* module) {
   IInterface* object = CanonicalObject(module);
   std::lock_guard lock(itemsMx_);
-  // A delivery in progress walks its own copy and skips removed items.
-  for (const auto& item : items_)
+  // A delivery in progress walks the list it started with and skips removed items.
+  auto kept = std::make_shared<Items>();
+  for (const auto& item : *items_) {
     if (CanonicalObject(item->module) == object) item->removed = true;
-  std::erase_if(items_, [](const auto& item) { return item->removed; });
+    else kept->push_back(item);
+  }
+  items_ = kept;
 }
 
 void PacketHandler::AddPacket(TSocketPacket* packet) {
@@ -93,7 +96,8 @@ void PacketHandler::AddPacket(TSocketPacket* packet) {
     thread_ = std::thread(&PacketHandler::Execute, this);
   }
   queue_.push_back(packet);
-  queued_.notify_one();
+  // The thread sleeps only on an empty queue.
+  if (queue_.size() == 1) queued_.notify_one();
 }
 
 void PacketHandler::Execute() {
@@ -103,25 +107,40 @@ void PacketHandler::Execute() {
   for (;;) {
     queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     if (stopping_) break;
-    TSocketPacket* packet = queue_.front();
-    queue_.pop_front();
+    // Everything queued by now goes in one call; what arrives meanwhile waits for the next.
+    batch_.swap(queue_);
     lock.unlock();
-    ++item_.RecvCount;
-    uint16_t length;
-    std::memcpy(&length, packet->GetHeader(), sizeof length);
-    item_.RecvBytes += length;
-    bool ran = false;
-    try {
-      ran = loop.invokeAndWait([this, packet] { DoNotify(packet); });
-    } catch (const std::exception& error) {
-      ran = true;  // DoNotify gave the packet back before the error left it
-      if (logError_) logError_("在处理协议族[<BLUE>" + hexText(family_) + "</C>]时出错:<RED>" + error.what() + "</C>");
-    }
-    if (!ran) giveBack(packet);
+    countReceived();
+    delivered_ = 0;
+    loop.invokeAndWait([this] { deliverBatch(); });
+    // Packets not handed on (the loop is terminating) go back undelivered.
+    for (std::size_t i = delivered_; i < batch_.size(); ++i) giveBack(batch_[i]);
+    batch_.clear();
     lock.lock();
   }
   finished_ = true;
   finishedCv_.notify_all();
+}
+
+void PacketHandler::countReceived() const {
+  for (TSocketPacket* packet : batch_) {
+    ++item_.RecvCount;
+    uint16_t length;
+    std::memcpy(&length, packet->GetHeader(), sizeof length);
+    item_.RecvBytes += length;
+  }
+}
+
+void PacketHandler::deliverBatch() {
+  while (delivered_ < batch_.size()) {
+    TSocketPacket* packet = batch_[delivered_++];
+    try {
+      DoNotify(packet);
+    } catch (const std::exception& error) {
+      // The packet was given back; the rest of the batch is still delivered.
+      if (logError_) logError_("在处理协议族[<BLUE>" + hexText(family_) + "</C>]时出错:<RED>" + error.what() + "</C>");
+    }
+  }
 }
 
 void PacketHandler::DoNotify(TSocketPacket* packet) {
@@ -129,24 +148,21 @@ void PacketHandler::DoNotify(TSocketPacket* packet) {
     TSocketPacket* packet;
     ~GiveBack() { rt::giveBack(packet); }
   } givenBack{packet};
-  {
-    std::lock_guard lock(queueMx_);
-    if (stopping_) return;
-  }
+  if (stopping_) return;
   const uint16_t protocol = packet->GetProtocol();
   std::lock_guard lock(itemsMx_);
-  const auto snapshot = items_;
+  const std::shared_ptr<const Items> snapshot = items_;
   auto matches = [&](const NotifyItem& item) { return item.protocol == protocol && !item.removed; };
   bool cached = false;
   if (!packet->Local) {
-    for (const auto& item : snapshot)
+    for (const auto& item : *snapshot)
       if (item->packetCache && matches(*item)) {
         deliver(packet, *item);
         cached = true;
       }
   }
   if (cached) return;
-  for (const auto& item : snapshot)
+  for (const auto& item : *snapshot)
     if (!item->packetCache && matches(*item)) deliver(packet, *item);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The dispatch thread of one protocol family: queues the group's packets of
 // that family in arrival order and hands each, on the main thread, to the
-// cache modules of its protocol or else to the plain receivers.
+// cache modules of its protocol or else to the plain receivers. One wake-up of
+// the main thread delivers every packet queued by then.
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,7 +52,11 @@ class PacketHandler {
     bool removed = false;  // guarded by itemsMx_
   };
 
+  using Items = std::vector<std::shared_ptr<NotifyItem>>;
+
   void Execute();
+  void countReceived() const;
+  void deliverBatch();  // main thread
   void DoNotify(TSocketPacket* packet);
   void deliver(TSocketPacket* packet, const NotifyItem& item);
   void logReceiverError(const NotifyItem& item, const std::string& reason);
@@ -60,12 +66,18 @@ class PacketHandler {
   Log logError_;
 
   std::recursive_mutex itemsMx_;  // re-entrant: a receiver may register more protocols
-  std::vector<std::shared_ptr<NotifyItem>> items_;
+  // Replaced, never changed in place: a delivery keeps the list it started
+  // with without copying it.
+  std::shared_ptr<const Items> items_ = std::make_shared<Items>();
 
   std::mutex queueMx_;
   std::condition_variable queued_;
-  std::deque<TSocketPacket*> queue_;
-  bool stopping_ = false;
+  // The queue and the batch being delivered swap their storage, so queuing
+  // allocates nothing once both have grown to the usual burst.
+  std::vector<TSocketPacket*> queue_;
+  std::vector<TSocketPacket*> batch_;  // the dispatch thread's, lent to the main thread while it delivers
+  std::size_t delivered_ = 0;          // packets of batch_ handed on and given back
+  std::atomic<bool> stopping_{false};  // set under queueMx_
   bool started_ = false;
   bool finished_ = false;
   std::condition_variable finishedCv_;

@@ -97,8 +97,8 @@ int32_t TTCPService::QueryInterface(const Guid& iid, void** out) {
 
 // ---- service modules and state ----------------------------------------------
 
-// A copy: a module may add or remove modules from its call.
-std::vector<IInterface*> TTCPService::serviceModules() {
+// The list as it stands: a module may add or remove modules from its call.
+std::shared_ptr<const TTCPService::ModuleList> TTCPService::serviceModules() {
   std::lock_guard lock(modulesListMx_);
   return serviceModules_;
 }
@@ -106,7 +106,8 @@ std::vector<IInterface*> TTCPService::serviceModules() {
 template <class I, class F>
 void TTCPService::forEachServiceModule(F&& call) {
   std::lock_guard lock(modulesMx_);
-  for (IInterface* module : serviceModules())
+  const auto modules = serviceModules();
+  for (IInterface* module : *modules)
     if (I* found = Supports<I>(module)) call(found);
 }
 
@@ -139,15 +140,19 @@ TTCPService::SendResult TTCPService::buildThenSend(F&& build, int writeTimeOutMs
 bool TTCPService::AddServiceModule(IInterface* module) {
   IInterface* object = CanonicalObject(module);
   std::lock_guard lock(modulesListMx_);
-  if (std::find(serviceModules_.begin(), serviceModules_.end(), object) == serviceModules_.end())
-    serviceModules_.push_back(object);
+  if (std::find(serviceModules_->begin(), serviceModules_->end(), object) != serviceModules_->end()) return true;
+  auto grown = std::make_shared<ModuleList>(*serviceModules_);
+  grown->push_back(object);
+  serviceModules_ = std::move(grown);
   return true;
 }
 
 void TTCPService::RemoveServiceModule(IInterface* module) {
   IInterface* object = CanonicalObject(module);
   std::lock_guard lock(modulesListMx_);
-  std::erase(serviceModules_, object);
+  auto kept = std::make_shared<ModuleList>(*serviceModules_);
+  std::erase(*kept, object);
+  serviceModules_ = std::move(kept);
 }
 
 void TTCPService::NotifyState(uint8_t state, const std::string& text) {
@@ -476,7 +481,8 @@ TTCPService::SendResult TTCPService::send(TSocketPacket* packet, int writeTimeOu
       return SendResult::Busy;
     }
     bool passed = true;
-    for (IInterface* module : serviceModules()) {
+    const auto modules = serviceModules();
+    for (IInterface* module : *modules) {
       ITCP_PacketFilter* filter = Supports<ITCP_PacketFilter>(module);
       if (filter && !filter->FilterSendPacket(packet)) {
         passed = false;

@@ -104,7 +104,8 @@ class TTCPService final : public ITCPService {
   void setLastError(const std::string& text);
   void post0x500(intptr_t activity);
   void logError(const std::string& text);
-  std::vector<IInterface*> serviceModules();
+  using ModuleList = std::vector<IInterface*>;
+  std::shared_ptr<const ModuleList> serviceModules();
   template <class I, class F>
   void forEachServiceModule(F&& call);
   // Each module of the kind builds into a packet of its own under the
@@ -121,7 +122,8 @@ class TTCPService final : public ITCPService {
 
   std::recursive_mutex modulesMx_;  // held while service modules are called, send filters aside
   std::mutex modulesListMx_;        // the list only, never held during a call
-  std::vector<IInterface*> serviceModules_;
+  // Replaced, never changed in place, so each packet's filters walk it without a copy.
+  std::shared_ptr<const ModuleList> serviceModules_ = std::make_shared<ModuleList>();
 
   std::mutex connMx_;
   std::shared_ptr<Connection> conn_;  // shared: readers, writers and Disconnect may overlap a new race

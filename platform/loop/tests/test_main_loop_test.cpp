@@ -68,6 +68,25 @@ TEST(TestMainLoop, PostedWorkRunsInOrderOnlyWhenPumped) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
 }
 
+// Work that pumps the loop itself (a modal wait does) runs what was queued
+// meanwhile; nothing is lost or run twice across the nested rounds.
+TEST(TestMainLoop, WorkThatPumpsRunsWhatWasQueuedMeanwhile) {
+  TestMainLoop loop;
+  std::vector<int> order;
+  for (int round = 0; round < 3; ++round) {
+    loop.post([&] {
+      order.push_back(1);
+      loop.post([&] { order.push_back(2); });
+      loop.processPending();
+      loop.post([&] { order.push_back(4); });
+    });
+    loop.post([&] { order.push_back(3); });
+    loop.processPending();
+    loop.processPending();
+  }
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
+}
+
 TEST(TestMainLoop, TerminateReleasesWaitingWorkersAndRefusesNewOnes) {
   TestMainLoop loop;
   std::atomic<bool> ran{false};
