@@ -13,6 +13,7 @@
 #include "cashgate/core/app_path.h"
 #include "cashgate/core/bank_unit.h"
 #include "cashgate/core/host_folder.h"
+#include "cashgate/gallery/sheets.h"
 #include "cashgate/grid/format_db_grid.h"
 #include "controls/gallery/gallery_support.h"
 #include "platform/core/gbk.h"
@@ -261,5 +262,6 @@ int main(int argc, char** argv) {
                           {"moneyPanelSheet", moneyPanelSheet},
                           {"bankListSheet", bankListSheet},
                           {"statusWindowSheet", statusWindowSheet},
+                          {"softKeyboardSheet", cashgate::sheets::softKeyboardSheet},
                       });
 }
