@@ -36,7 +36,7 @@ TfrmNoneForm::TfrmNoneForm(QWidget* owner, bool dialog, const std::string& name,
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
   }
-  panBack_ = plainPanel(this, "PanBack", platform::TAlign::alNone);
+  panBack_ = plainPanel(this, "PanBack", platform::TAlign::alClient);
   panMore_ = plainPanel(panBack_, "PanMore", platform::TAlign::alClient);
   const platform::CanvasFont font{"宋体", 12, platform::clWindowText, 0};
   panMore_->setTextFont(font);
@@ -62,7 +62,6 @@ void TfrmNoneForm::FormCreate() {
 
 void TfrmNoneForm::resizeEvent(QResizeEvent* event) {
   platform::Form::resizeEvent(event);
-  panBack_->setGeometry(rect());
   lblBottom_->setGeometry(0, height() - 1, width(), 1);
   lblRight_->setGeometry(width() - 1, 0, 1, height());
   lblBottom_->raise();
