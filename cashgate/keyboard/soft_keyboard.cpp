@@ -209,9 +209,11 @@ void TfFormSK::keyClicked(int number) {
 }
 
 bool TfFormSK::eventFilter(QObject* watched, QEvent* event) {
-  // The keyboard never takes the activation, so the window it types into
-  // losing it, or going, is the user leaving the keyboard.
-  if (watched == targetForm_ && (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide))
+  // The keyboard does not take the activation, so the window it types into
+  // losing it to another one, or going, is the user leaving the keyboard.
+  if (watched != targetForm_) return false;
+  if (event->type() == QEvent::Hide ||
+      (event->type() == QEvent::WindowDeactivate && QApplication::activeWindow() != this))
     close();
   return false;
 }

@@ -102,6 +102,15 @@ TEST_F(SoftKeyboardTest, ClosesWhenItsWindowGoes) {
   EXPECT_EQ(TfFormSK::current(), nullptr);
 }
 
+TEST_F(SoftKeyboardTest, ClosesWhenItsWindowLosesTheActivationToAnother) {
+  open();
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(TfFormSK::current(), nullptr);
+}
+
 TEST_F(SoftKeyboardTest, EscButtonCloses) {
   open().escButton()->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
