@@ -29,6 +29,8 @@ void answerLogins(FundServer& server, const std::string& webPage) {
       reply = errorPacket("90001", "10015", platform::toGbk("交易商尚未与银行签约"));
     } else if (request.value("CustMoneyPwd") == "000000") {
       reply = errorPacket("90001", "10002", platform::toGbk("资金密码错误"));
+    } else if (trader == "T0000") {
+      reply = textPacket("90001", bankAccountColumns(), {});
     } else {
       std::vector<std::vector<std::string>> rows;
       for (const auto& row : bankAccountRows()) {

@@ -3,6 +3,7 @@
 //   "T21030"  refused with 21030, the message naming a web page "url?form data";
 //   "T10015"  refused with 10015: the trader has signed no bank yet;
 //   password "000000" refused as a wrong password;
+//   "T0000"   logs in without a signed bank account;
 //   any other trader logs in with two signed bank accounts.
 #include <string>
 #include <vector>
