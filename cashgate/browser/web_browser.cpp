@@ -10,6 +10,7 @@
 
 #include "cashgate/browser/post_request.h"
 #include "cashgate/forms/application_window.h"
+#include "platform/gui/modal_run.h"
 
 namespace cashgate {
 
@@ -38,7 +39,7 @@ void ShowPage(const std::string& url) {
   window->LoadBlank();
   window->browser()->load(QUrl(QString::fromStdString(url)));
   QCoreApplication::processEvents();
-  window->exec();
+  platform::runModal(*window);
 }
 
 void PostPage(const std::string& url, const std::string& formData) {

@@ -9,6 +9,7 @@
 #include "controls/custom_button.h"
 #include "controls/html_label.h"
 #include "platform/core/ini_file.h"
+#include "platform/gui/label.h"
 
 namespace cashgate {
 namespace {
@@ -34,7 +35,7 @@ void apply(const platform::IniFile& ini, const char* section, QWidget* widget) {
 void LoadIOCaptions(const QList<QWidget*>& widgets) {
   const platform::IniFile ini(appPath() / kBankIni);
   for (QWidget* widget : widgets) {
-    if (qobject_cast<QLabel*>(widget) || qobject_cast<TKxHTMLLabel*>(widget)) {
+    if (qobject_cast<QLabel*>(widget) || qobject_cast<platform::Label*>(widget) || qobject_cast<TKxHTMLLabel*>(widget)) {
       apply(ini, "IOLabel", widget);
     } else if (qobject_cast<QPushButton*>(widget) || qobject_cast<TKxCustomButton*>(widget)) {
       apply(ini, "IOButton", widget);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
@@ -11,6 +10,7 @@
 #include "cashgate/core/day_log.h"
 #include "cashgate/forms/application_window.h"
 #include "platform/gui/canvas_font.h"
+#include "platform/gui/drag_to_move.h"
 #include "platform/gui/keyboard_state.h"
 
 namespace cashgate {
@@ -129,6 +129,8 @@ TfFormSK::TfFormSK() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt:
     }
     y += kUnit;
   }
+  // Its body, between the keys, moves it.
+  (new platform::DragToMove(this))->attach(this);
   setFixedSize(2 * kMargin + 15 * kUnit - kGap, 2 * kMargin + static_cast<int>(kRows.size()) * kUnit - kGap);
   QPalette look = palette();
   look.setColor(QPalette::Window, QColor(0xE4, 0xEB, 0xF3));
@@ -217,16 +219,6 @@ bool TfFormSK::eventFilter(QObject* watched, QEvent* event) {
     close();
   return false;
 }
-
-void TfFormSK::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) drag_.begin(this, event->globalPosition().toPoint());
-}
-
-void TfFormSK::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) drag_.follow(event->globalPosition().toPoint());
-}
-
-void TfFormSK::mouseReleaseEvent(QMouseEvent*) { drag_.end(); }
 
 void TfFormSK::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "cashgate/keyboard/key_table.h"
-#include "platform/gui/window_drag.h"
 
 class QToolButton;
 
@@ -34,9 +33,6 @@ class TfFormSK : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -59,7 +55,6 @@ class TfFormSK : public QWidget {
   bool randomOrder_ = false;
   bool capsOn_ = false;
   bool shiftOn_ = false;
-  platform::WindowDrag drag_;
 };
 
 // Opens the keyboard for the focused control of form (or reuses the open one),

@@ -11,6 +11,7 @@
 #include "controls/custom_button.h"
 #include "platform/core/gbk.h"
 #include "platform/core/tests/temp_folder.h"
+#include "platform/gui/label.h"
 #include "platform/gui/testing/widget_harness.h"
 
 namespace cashgate {
@@ -56,18 +57,20 @@ TEST_F(BaseFormTest, ADialogFrameKeepsItsSize) {
 }
 
 TEST_F(BaseFormTest, LabelsAndButtonsTakeTheirSectionsCaptionsByName) {
-  writeIni("[IOLabel]\r\nlblUserID=客户号：\r\nChkAuto=标签段\r\n[IOButton]\r\nbtnOk=确  定\r\nbtnKx=好\r\nlblUserID=按钮段\r\n");
+  writeIni("[IOLabel]\r\nlblUserID=客户号：\r\nlblPassword=银行密码：\r\nChkAuto=标签段\r\n[IOButton]\r\nbtnOk=确  定\r\nbtnKx=好\r\nlblUserID=按钮段\r\n");
   QWidget window;
   auto named = [&](auto* widget, const char* name) {
     widget->setObjectName(name);
     return widget;
   };
   auto* label = named(new QLabel("交易商号：", &window), "lblUserID");
+  auto* platformLabel = named(new platform::Label(&window), "lblPassword");
   auto* button = named(new QPushButton("登  录", &window), "btnOk");
   auto* kxButton = named(new TKxButton(&window), "btnKx");
   auto* check = named(new QCheckBox("自动选择", &window), "ChkAuto");
   LoadIOCaptions(window.findChildren<QWidget*>());
   EXPECT_EQ(label->text(), "客户号：");
+  EXPECT_EQ(platformLabel->caption(), "银行密码：");
   EXPECT_EQ(button->text(), "确  定");
   EXPECT_EQ(kxButton->caption(), "好");
   EXPECT_EQ(check->text(), "自动选择");  // neither a label nor a button
