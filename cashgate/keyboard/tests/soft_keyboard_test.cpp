@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -93,6 +94,17 @@ TEST_F(SoftKeyboardTest, OpensAtTheScreenEdgesWithoutAPlace) {
   ShowSoftKeyboard(&form, false, -1, -1);
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(keyboard.pos(), QPoint(screen.width() - keyboard.width() - 10, screen.height() - keyboard.height() - 50));
+}
+
+TEST_F(SoftKeyboardTest, MovesWhenItsBodyIsDragged) {
+  TfFormSK& keyboard = open();
+  const QPoint start = keyboard.pos();
+  const QPoint body(2, 2);  // the margin, outside every key
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(body), QPointF(keyboard.mapToGlobal(body)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&keyboard, &press);
+  platform::testing::dragTo(keyboard, body + QPoint(50, 40));
+  EXPECT_EQ(keyboard.pos(), start + QPoint(50, 40));
 }
 
 TEST_F(SoftKeyboardTest, ClosesWhenItsWindowGoes) {
