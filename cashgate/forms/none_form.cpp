@@ -1,8 +1,11 @@
 #include "cashgate/forms/none_form.h"
 
+#include "cashgate/controls/message_boxes.h"
+#include "cashgate/controls/red_tab_set.h"
 #include "cashgate/core/bank_ini.h"
 #include "cashgate/forms/application_window.h"
 #include "platform/gui/system_colours.h"
+#include "platform/window/dialog_seam.h"
 
 namespace cashgate {
 namespace {
@@ -56,8 +59,21 @@ void TfrmNoneForm::setClientSize(int width, int height) {
   }
 }
 
+int TfrmNoneForm::ShowMessageBox(const std::string& text, int flags, const std::string& caption) {
+  constexpr int kIconBits = 0xF0;
+  return MessageBoxTF(text, (flags & kIconBits) ? flags : flags | platform::MB_ICONINFORMATION, caption);
+}
+
 void TfrmNoneForm::FormCreate() {
   setWindowTitle(QString::fromStdString(ReadLabelCaption(objectName().toStdString(), windowTitle().toStdString())));
+  LoadTabSets();
+}
+
+void TfrmNoneForm::LoadTabSets() {
+  for (TRedTabSet* tabSet : findChildren<TRedTabSet*>()) {
+    tabSet->Tabs().Clear();
+    tabSet->Tabs().AddStrings(ReadSectionValues(tabSet->objectName().toStdString()));
+  }
 }
 
 void TfrmNoneForm::resizeEvent(QResizeEvent* event) {

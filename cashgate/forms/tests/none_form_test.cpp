@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "cashgate/controls/red_tab_set.h"
 #include "cashgate/core/app_path.h"
 #include "cashgate/forms/io_captions.h"
 #include "cashgate/forms/none_form.h"
@@ -31,7 +32,17 @@ class BaseFormTest : public ::testing::Test, platform::testing::WithGuiApplicati
 // A window of the library: its controls first, then the base window's create step.
 class SampleForm : public TfrmNoneForm {
  public:
-  explicit SampleForm(const std::string& name) : TfrmNoneForm(nullptr, true, name, "登录资金划转") { FormCreate(); }
+  explicit SampleForm(const std::string& name) : TfrmNoneForm(nullptr, true, name, "登录资金划转") {
+    for (const char* tabSetName : {"RTBIOKind", "RTBOther"}) {
+      auto* tabSet = new TRedTabSet(PanMore());
+      tabSet->setObjectName(tabSetName);
+      tabSet->Tabs().AddStrings({"设计时"});
+    }
+    FormCreate();
+  }
+  std::vector<std::string> tabs(const char* tabSetName) const {
+    return findChild<TRedTabSet*>(tabSetName)->Tabs().Strings();
+  }
 };
 
 TEST_F(BaseFormTest, CaptionComesFromLabelCaptionUnderTheWindowsName) {
@@ -42,6 +53,13 @@ TEST_F(BaseFormTest, CaptionComesFromLabelCaptionUnderTheWindowsName) {
 
 TEST_F(BaseFormTest, WithoutBankIniTheDesignCaptionStays) {
   EXPECT_EQ(SampleForm("frmLoginMoney").windowTitle(), "登录资金划转");
+}
+
+TEST_F(BaseFormTest, RedTabSetsTakeTheirSectionsValues) {
+  writeIni("[RTBIOKind]\r\n0=全部\r\n1=入金\r\n2=出金=转出\r\n");
+  const SampleForm form("frmCashgate");
+  EXPECT_EQ(form.tabs("RTBIOKind"), (std::vector<std::string>{"全部", "入金", "出金=转出"}));
+  EXPECT_TRUE(form.tabs("RTBOther").empty());
 }
 
 TEST_F(BaseFormTest, ADialogFrameKeepsItsSize) {
