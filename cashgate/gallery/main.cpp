@@ -1,6 +1,7 @@
 // cashgate_gallery <folder>: paints Cashgate's formatted grid, the grid's
-// cell kinds, the red tab set, the money panel, the bank account list and the
-// status window, one PNG sheet each, into the folder.
+// cell kinds, the red tab set, the money panel, the bank account list, the
+// status window, the login window and the soft keyboard, one PNG sheet each,
+// into the folder.
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "cashgate/core/app_path.h"
 #include "cashgate/core/bank_unit.h"
 #include "cashgate/core/host_folder.h"
+#include "cashgate/gallery/sheets.h"
 #include "cashgate/grid/format_db_grid.h"
 #include "controls/gallery/gallery_support.h"
 #include "platform/core/gbk.h"
@@ -261,5 +263,7 @@ int main(int argc, char** argv) {
                           {"moneyPanelSheet", moneyPanelSheet},
                           {"bankListSheet", bankListSheet},
                           {"statusWindowSheet", statusWindowSheet},
+                          {"loginWindowSheet", cashgate::sheets::loginWindowSheet},
+                          {"softKeyboardSheet", cashgate::sheets::softKeyboardSheet},
                       });
 }

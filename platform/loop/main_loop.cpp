@@ -15,6 +15,8 @@ MainLoop& mainLoop() {
   return *loop;
 }
 
+bool mainLoopInstalled() { return installed.load() != nullptr; }
+
 void setMainLoop(MainLoop* loop) { installed.store(loop); }
 
 }  // namespace platform

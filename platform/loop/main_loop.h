@@ -43,6 +43,8 @@ class MainLoop {
 
 // The loop in force. Throws std::logic_error when none is installed.
 MainLoop& mainLoop();
+// Whether a loop is installed (a library loaded by an outside program may have to install one).
+bool mainLoopInstalled();
 // Installs a loop (nullptr removes it). The caller keeps it alive.
 void setMainLoop(MainLoop* loop);
 

@@ -52,4 +52,6 @@ DialogSeam& dialogSeam() {
 
 void setDialogSeam(DialogSeam* seam) { installed.store(seam); }
 
+bool dialogSeamInstalled() { return installed.load() != nullptr; }
+
 }  // namespace platform

@@ -29,9 +29,9 @@ class DialogSeam {
   virtual int32_t messageBox(const std::string& text, const std::string& caption, int32_t flags);
 };
 
-// MB_ flags and answers of the plain message box.
+// MB_ flags and answers of the plain message box; MB_TOPMOST keeps the box above every window.
 inline constexpr int32_t MB_OK = 0, MB_OKCANCEL = 1, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_ICONERROR = 16,
-                         MB_ICONQUESTION = 32, MB_ICONWARNING = 48, MB_ICONINFORMATION = 64;
+                         MB_ICONQUESTION = 32, MB_ICONWARNING = 48, MB_ICONINFORMATION = 64, MB_TOPMOST = 0x40000;
 inline constexpr int32_t IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
 
 // The seam in force. With none installed nothing is shown: each request is
@@ -39,6 +39,8 @@ inline constexpr int32_t IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
 DialogSeam& dialogSeam();
 // Installs a seam (nullptr restores the default). The caller keeps it alive.
 void setDialogSeam(DialogSeam* seam);
+// Whether a seam is installed: a library in an outside program installs its own when none is.
+bool dialogSeamInstalled();
 
 class ScopedDialogSeam {
  public:

@@ -16,8 +16,8 @@ std::string FundRequest::value(const std::string& name) const {
   return {};
 }
 
-FundServer::FundServer()
-    : server_(std::make_unique<platform::TcpServer>([this](platform::TcpClient& c) { serve(c); })) {}
+FundServer::FundServer(uint16_t port)
+    : server_(std::make_unique<platform::TcpServer>([this](platform::TcpClient& c) { serve(c); }, port)) {}
 
 FundServer::~FundServer() { server_->stop(); }
 

@@ -45,7 +45,8 @@ using FundScript = std::function<std::vector<FundAction>(const FundRequest&)>;
 
 class FundServer {
  public:
-  FundServer();
+  // Port 0 takes a free one.
+  explicit FundServer(uint16_t port = 0);
   ~FundServer();
 
   uint16_t port() const { return server_->port(); }

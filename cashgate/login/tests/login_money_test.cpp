@@ -1,0 +1,356 @@
+// The login window against fund servers on 127.0.0.1, driven as a trader would.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <optional>
+
+#include "cashgate/core/cur_bank.h"
+#include "cashgate/keyboard/soft_keyboard.h"
+#include "cashgate/login/login_money.h"
+#include "cashgate/login/money_servers.h"
+#include "cashgate/login/tests/login_test_support.h"
+#include "controls/combo_box.h"
+#include "controls/custom_button.h"
+#include "controls/kx_edit.h"
+#include "platform/gui/label.h"
+#include "platform/net/tcp_listener.h"
+#include "testbed/bank_web/bank_web_server.h"
+#include "testbed/fund/login_answers.h"
+
+namespace cashgate {
+namespace {
+
+using testing::ModalScript;
+
+// A port on 127.0.0.1 where nothing listens.
+uint16_t closedPort() { return platform::TcpListener().port(); }
+
+std::string server(int n, const std::string& name, int port) {
+  const std::string section = "[MoneyServer" + std::to_string(n) + "]\r\nServerName=" + name + "\r\nServerIP=127.0.0.1\r\n";
+  return port ? section + "Port=" + std::to_string(port) + "\r\n" : section;
+}
+
+std::string systemServer(int port) { return "[system]\r\nHost=127.0.0.1\r\nPort=" + std::to_string(port) + "\r\n"; }
+
+class LoginWindowTest : public ::testing::Test, platform::testing::WithGuiApplication {
+ protected:
+  LoginWindowTest() {
+    testbed::answerLogins(first, "http://127.0.0.1/sign?a=1");
+    testbed::answerLogins(second, "http://127.0.0.1/sign?a=1");
+    bankUnit().BankListData.close();
+  }
+
+  // The login reads Bank.ini when the window is made, as the library does.
+  TfrmLoginMoney& open(const std::string& bankIni, const std::string& trader = "T001") {
+    library.writeIni(bankIni);
+    login = std::make_unique<TfrmLoginMoney>();
+    login->SetTraderID(trader);
+    return *login;
+  }
+  // The window as OpenCashgateEx makes it with the server list offered.
+  void withServerList() { login->SetServerListVisible(true); }
+  TKxEdit* edit(const char* name) { return login->findChild<TKxEdit*>(name); }
+  TKxButton* button(const char* name) { return login->findChild<TKxButton*>(name); }
+  QCheckBox* automatic() { return login->findChild<QCheckBox*>("ChkAuto"); }
+  TKxComboBox* hosts() { return login->findChild<TKxComboBox*>("txtHost"); }
+
+  // Types the password and logs in once the window is ready.
+  ModalScript& logIn(const std::string& password, std::function<bool()> ready = {}) {
+    return script.then(
+        "frmLoginMoney",
+        [this, password](QWidget&) {
+          edit("txtPass")->setText(QString::fromStdString(password));
+          button("btnOk")->click();
+        },
+        std::move(ready));
+  }
+  // The logins each server received.
+  size_t logins(const testbed::FundServer& server) const { return server.requests().size(); }
+
+  testing::LibraryFolder library;
+  platform::RecordingDialogSeam dialogs;
+  platform::ScopedDialogSeam useDialogs{dialogs};
+  testbed::FundServer first, second;
+  std::unique_ptr<TfrmLoginMoney> login;
+  ModalScript script;
+};
+
+TEST_F(LoginWindowTest, SuccessKeepsTheAccountsAndThePasswordAndOpensTheTransferWindow) {
+  TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())));
+  std::string shown;
+  logIn(" 123456 ").then("frmCashgate", [&](QWidget& transfer) {
+    shown = transfer.findChild<QLabel*>()->text().toStdString();
+    transfer.close();
+  });
+  script.start();
+  EXPECT_EQ(window.exec(), QDialog::Accepted);
+  ASSERT_EQ(logins(first), 1u);
+  EXPECT_EQ(first.requests()[0].value("CustTradeID"), "T001");
+  EXPECT_EQ(first.requests()[0].value("CustMoneyPwd"), "123456");
+  platform::DataSet& banks = bankUnit().BankListData;
+  ASSERT_EQ(banks.recordCount(), 2);
+  banks.first();
+  EXPECT_EQ(banks.text("BankName"), "工商银行");
+  banks.last();
+  EXPECT_EQ(banks.text("CustBankAcctNo"), "6227000012340009876");
+  EXPECT_EQ(CurBank().LoginPwd, "123456");
+  EXPECT_NE(shown.find("T001"), std::string::npos);
+  EXPECT_NE(shown.find("建设银行"), std::string::npos);
+  // The connection and the success were each shown as a log block.
+  const auto shownBoxes = testing::boxes(dialogs);
+  ASSERT_EQ(shownBoxes.size(), 2u);
+  EXPECT_NE(shownBoxes[0].find("已连接127.0.0.1:" + std::to_string(first.port())), std::string::npos);
+  EXPECT_NE(shownBoxes[1].find("登录成功"), std::string::npos);
+}
+
+TEST_F(LoginWindowTest, ALoginWithoutAccountsKeepsNoneOfAnEarlierLogin) {
+  for (const char* trader : {"T001", "T0000"}) {
+    TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())), trader);
+    ModalScript steps;
+    steps
+        .then("frmLoginMoney",
+              [&](QWidget&) {
+                edit("txtPass")->setText("1");
+                button("btnOk")->click();
+              })
+        .then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
+    steps.start();
+    window.exec();
+    EXPECT_TRUE(steps.finished());
+  }
+  platform::DataSet& banks = bankUnit().BankListData;
+  EXPECT_TRUE(banks.active());
+  EXPECT_EQ(banks.recordCount(), 0);
+}
+
+TEST_F(LoginWindowTest, ServerChoice) {
+  const struct {
+    const char* name;
+    bool serverList, automatic;
+    int selected;  // -1: none
+    bool fixedOnSecond;
+    bool toSecond;
+  } cases[] = {
+      {"automatic: the live one of a closed and a live server", true, true, -1, false, true},
+      {"manual, nothing selected: the first listed", true, false, -1, false, false},
+      {"manual, the second selected", true, false, 1, false, true},
+      {"fixed by the caller", false, false, -1, true, true},
+      {"no list and nothing fixed: the [system] server", false, false, -1, false, false},
+  };
+  const uint16_t closed = closedPort();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The [system] server is the first; the list holds the first (or a closed port), then the second.
+    TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port()) + "[MoneyServer]\r\nCount=2\r\n" +
+                                                   server(1, "甲", c.automatic ? closed : first.port()) +
+                                                   server(2, "乙", second.port())));
+    window.SetServerListVisible(c.serverList);
+    if (c.fixedOnSecond) window.SetFixedServer("127.0.0.1", second.port());
+    automatic()->setChecked(c.automatic);
+    const size_t before[] = {logins(first), logins(second)};
+    ModalScript steps;
+    steps
+        .then(
+            "frmLoginMoney",
+            [&](QWidget&) {
+              if (c.selected >= 0) hosts()->setItemIndex(c.selected);
+              edit("txtPass")->setText("1");
+              button("btnOk")->click();
+            },
+            [&] { return !c.automatic || !window.hostCheck()->Running(); })
+        .then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
+    steps.start();
+    window.exec();
+    EXPECT_TRUE(steps.finished());
+    EXPECT_EQ(logins(first) - before[0], c.toSecond ? 0u : 1u);
+    EXPECT_EQ(logins(second) - before[1], c.toSecond ? 1u : 0u);
+  }
+}
+
+TEST_F(LoginWindowTest, AutomaticWithoutAnyAnswerGoesToTheSystemServer) {
+  TfrmLoginMoney& window =
+      open(testing::bankIni(systemServer(first.port()) + "[MoneyServer]\r\nCount=1\r\n" + server(1, "甲", closedPort())));
+  withServerList();
+  logIn("1", [&] { return !window.hostCheck()->Running(); }).then("frmCashgate", [](QWidget& w) { w.close(); });
+  script.start();
+  window.exec();
+  EXPECT_EQ(logins(first), 1u);
+}
+
+TEST_F(LoginWindowTest, AServerWithoutPortIsCheckedAndChosenOnTheSamePort) {
+  TfrmLoginMoney& window =
+      open(testing::bankIni("[system]\r\nTimeOut=500\r\n[MoneyServer]\r\nCount=1\r\n" + server(1, "甲", 0)));
+  withServerList();
+  automatic()->setChecked(false);
+  logIn("1").then("frmLoginMoney", [&](QWidget&) {
+    EXPECT_EQ(window.hostCheck()->GetHost(0)->Port, kMoneyServerDefaultPort);
+    EXPECT_EQ(window.login()->Paras.Port, kMoneyServerDefaultPort);
+    window.close();
+  });
+  script.start();
+  window.exec();
+  EXPECT_TRUE(script.finished());
+}
+
+TEST_F(LoginWindowTest, ABlankNamedServerShiftsTheListButNotTheChoice) {
+  TfrmLoginMoney& window = open(
+      testing::bankIni("[MoneyServer]\r\nCount=2\r\n" + server(1, " ", first.port()) + server(2, "乙", second.port())));
+  withServerList();
+  automatic()->setChecked(false);
+  script
+      .then("frmLoginMoney",
+            [&](QWidget&) {
+              EXPECT_EQ(hosts()->count(), 1);
+              hosts()->setItemIndex(0);
+              edit("txtPass")->setText("1");
+              button("btnOk")->click();
+            })
+      .then("frmCashgate", [](QWidget& w) { w.close(); });
+  script.start();
+  window.exec();
+  EXPECT_EQ(logins(first), 0u);
+  EXPECT_EQ(logins(second), 1u);
+}
+
+TEST_F(LoginWindowTest, MissingInputIsToldAndNothingIsSent) {
+  const struct {
+    const char* trader;
+    const char* password;
+    bool serverList;
+    const char* box;
+  } cases[] = {
+      {"  ", "123456", false, "系统提示: 请输入正确的交易商号!"},
+      {"T001", "   ", false, "系统提示: 密码不正确,请核实!"},
+      {"T001", "123456", true, "系统提示: 服务器列表为空，请先配置资金中间列表!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    dialogs.clear();
+    TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())), c.trader);
+    window.SetServerListVisible(c.serverList);
+    ModalScript steps;
+    steps.then("frmLoginMoney", [&](QWidget&) {
+      edit("txtPass")->setText(c.password);
+      button("btnOk")->click();
+      EXPECT_TRUE(window.isVisible());
+      window.close();
+    });
+    steps.start();
+    window.exec();
+    EXPECT_EQ(testing::boxes(dialogs), std::vector<std::string>{c.box});
+  }
+  EXPECT_EQ(logins(first), 0u);
+}
+
+TEST_F(LoginWindowTest, RefusedLoginShowsTheMessageAndClearsThePassword) {
+  TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())));
+  logIn("000000").then("frmLoginMoney", [&](QWidget&) {
+    EXPECT_TRUE(edit("txtPass")->text().isEmpty());
+    EXPECT_EQ(window.focusWidget(), edit("txtPass"));
+    window.close();
+  });
+  script.start();
+  EXPECT_EQ(window.exec(), QDialog::Rejected);
+  EXPECT_EQ(testing::boxes(dialogs).back(), "系统提示: 10002 : 资金密码错误");
+  EXPECT_EQ(dialogs.requests().back().number, platform::MB_ICONINFORMATION);
+}
+
+TEST_F(LoginWindowTest, UnsignedTraderAnsweringYesGoesToTheSigningWizardAndTheLoginCloses) {
+  TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())), "T10015");
+  dialogs.defaultAnswer = platform::IDYES;
+  std::string wizard;
+  logIn("1").then("FrmTraderSign", [&](QWidget& sign) {
+    wizard = sign.findChild<QLabel*>()->text().toStdString();
+    sign.close();
+  });
+  script.start();
+  window.exec();
+  EXPECT_TRUE(script.finished());
+  EXPECT_NE(wizard.find("T10015"), std::string::npos);
+  EXPECT_FALSE(window.isVisible());
+  const auto question = dialogs.requests().back();
+  EXPECT_EQ(question.text, "10015 : 交易商尚未与银行签约,要进行签约吗?");
+  EXPECT_EQ(question.number, platform::MB_YESNO | platform::MB_ICONQUESTION);
+}
+
+TEST_F(LoginWindowTest, UnsignedTraderAnsweringNoOnlyLosesThePassword) {
+  TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())), "T10015");
+  dialogs.defaultAnswer = platform::IDNO;
+  logIn("1").then("frmLoginMoney", [&](QWidget&) {
+    EXPECT_TRUE(edit("txtPass")->text().isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+  });
+  script.start();
+  window.exec();
+  EXPECT_TRUE(script.finished());
+}
+
+TEST_F(LoginWindowTest, ALoginSentToTheWebPostsItsFormDataThere) {
+  testbed::BankWebServer bank;
+  testbed::FundServer web;
+  testbed::answerLogins(web, bank.url("/sign") + "?trader=T21030&name=张三");
+  TfrmLoginMoney& window = open(testing::bankIni(systemServer(web.port())), "T21030");
+  logIn("1").then("frmLoginMoney", [&](QWidget&) {
+    EXPECT_TRUE(edit("txtPass")->text().isEmpty());
+    window.close();
+  });
+  script.start();
+  window.exec();
+  QElapsedTimer waited;
+  waited.start();
+  while (bank.requestsTo("/sign").empty() && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(bank.requestsTo("/sign").size(), 1u);
+  EXPECT_EQ(bank.requestsTo("/sign")[0].method, "POST");
+  EXPECT_EQ(bank.requestsTo("/sign")[0].body, "trader=T21030&name=张三");  // UTF-8: Post_Code defaults to "UTF8"
+  for (QWidget* page : QApplication::topLevelWidgets())
+    if (page->objectName() == "frmWebBrowser") page->close();
+}
+
+TEST_F(LoginWindowTest, PasswordTakesTenCharactersAndTheTraderIsReadOnly) {
+  open("");
+  EXPECT_EQ(edit("txtPass")->maxLength(), 10);
+  EXPECT_EQ(edit("txtPass")->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(edit("txtUser")->isReadOnly());
+  EXPECT_EQ(edit("txtUser")->text(), "T001");
+}
+
+TEST_F(LoginWindowTest, SettingsButtonTogglesTheServerPartAndAutomaticLocksTheList) {
+  TfrmLoginMoney& window = open("");
+  withServerList();
+  window.show();
+  EXPECT_EQ(window.height(), 200);
+  button("btnSet")->click();
+  EXPECT_EQ(window.height(), 300);
+  button("btnSet")->click();
+  EXPECT_EQ(window.height(), 200);
+  EXPECT_FALSE(hosts()->isEnabled());
+  automatic()->setChecked(false);
+  EXPECT_TRUE(hosts()->isEnabled());
+  window.close();
+}
+
+TEST_F(LoginWindowTest, BankIniRenamesTheWindowAndItsLabelsAndButtons) {
+  TfrmLoginMoney& window = open("[LabelCaption]\r\nfrmLoginMoney=银商转账登录\r\n[IOLabel]\r\nlblPassword=银行密码：\r\n"
+                                "[IOButton]\r\nbtnOk=确  定\r\n");
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "银商转账登录");
+  EXPECT_EQ(window.findChild<platform::Label*>("lblPassword")->caption(), "银行密码：");
+  EXPECT_EQ(button("btnOk")->caption(), "确  定");
+  window.close();
+}
+
+TEST_F(LoginWindowTest, KeyboardButtonOpensTheKeyboardOnThePassword) {
+  TfrmLoginMoney& window = open("");
+  window.show();
+  button("btnKey")->click();
+  TfFormSK* keyboard = TfFormSK::current();
+  ASSERT_NE(keyboard, nullptr);
+  EXPECT_EQ(window.focusWidget(), edit("txtPass"));
+  keyboard->close();
+  window.close();
+}
+
+}  // namespace
+}  // namespace cashgate
