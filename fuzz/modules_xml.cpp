@@ -1,0 +1,38 @@
+// "Modules/Modules.xml": the module list the loader walks at start-up, after
+// the system module (the loader tests' fixture) has been bound.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "fuzz/support/scratch_folder.h"
+#include "platform/window/recording_dialog_seam.h"
+#include "shell/core/module_service.h"
+#include "shell/startup/module_loader.h"
+
+namespace {
+
+std::string appPath() { return fuzz::scratchFolder().string() + "/"; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::filesystem::copy_file(FUZZ_SYSTEM_MODULE, fuzz::scratchFolder() / "Corebay.so");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::writeScratchFile("Modules/Modules.xml", std::string_view(reinterpret_cast<const char*>(data), size));
+  platform::RecordingDialogSeam dialogs;
+  platform::ScopedDialogSeam seam(dialogs);
+  shell::TModuleService host(shell::THostStart{appPath(), {}, 0, nullptr});
+  shell::TModuleLoader loader(host, appPath());
+  try {
+    loader.LoadModules(appPath() + "Modules/");
+  } catch (const std::exception&) {
+    // A list the loader refuses ends start-up with its reason.
+  }
+  return 0;
+}
