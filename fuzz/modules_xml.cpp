@@ -1,6 +1,10 @@
 // "Modules/Modules.xml": the module list the loader walks at start-up, after
-// the system module (the loader tests' fixture) has been bound.
+// the system module (the loader tests' fixture) has been bound. The list is
+// what is fuzzed: the check that loads each module in a process of its own
+// runs a program that always answers that it loads, so an input costs one
+// short process and not one sanitized checker.
 #include <cstddef>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -28,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::RecordingDialogSeam dialogs;
   platform::ScopedDialogSeam seam(dialogs);
   shell::TModuleService host(shell::THostStart{appPath(), {}, 0, nullptr});
-  shell::TModuleLoader loader(host, appPath());
+  shell::TModuleLoader loader(host, appPath(), {"/bin/true", std::chrono::seconds(10)});
   try {
     loader.LoadModules(appPath() + "Modules/");
   } catch (const std::exception&) {
