@@ -25,9 +25,11 @@ function(client_add_test name)
     # variable of a list-valued ENVIRONMENT.
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/gui_test_environment.cpp)
   endif()
+  # Each case is labelled with its executable, so a build that made only some
+  # executables can run just theirs (ctest -L).
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${name};${T_LABELS}" TIMEOUT 120)
 endfunction()
 
 # Module and plug-in shared objects export only their entry points.
