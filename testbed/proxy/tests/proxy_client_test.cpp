@@ -201,6 +201,7 @@ TEST_F(ThroughTestProxy, SettingsOfAConnectedClientStayAndEventsFireOnce) {
   client.OnConnected = [&] { ++connects; };
   client.OnDisconnected = [&] { ++disconnects; };
   client.Connect("127.0.0.1", echo.port(), 2000);
+  expectEcho(client);  // the proxy records a handshake before it relays
   TSocksParam direct;
   client.SetSocksParam(&direct);
   EXPECT_TRUE(client.GetUseSocks());
