@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-// One converter per thread and direction; iconv descriptors are not thread-safe.
+// One converter per thread; iconv descriptors are not thread-safe.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -102,15 +102,6 @@ std::string toGbk(std::string_view utf8) {
   if (lost > 0)
     reportProblem("GBK cannot hold " + std::to_string(lost) + " character(s) of \"" +
                std::string(utf8) + "\"; replaced by '?'");
-  return out;
-}
-
-std::string fromGbk(std::string_view gbk) {
-  thread_local Converter converter("UTF-8", "GBK");
-  std::string out;
-  if (std::size_t lost = converter.convert(gbk, out, skipGbk))
-    reportProblem("text is not valid GBK: " + std::to_string(lost) +
-               " byte sequence(s) replaced by '?'");
   return out;
 }
 
