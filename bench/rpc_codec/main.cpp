@@ -49,11 +49,16 @@ const Bytes& replyBytes() {
   return bytes;
 }
 
-std::size_t inflatedSize() {
-  static const std::size_t size =
-      platform::rpc::parseFrame(replyBytes(), platform::rpc::kMaxDecompressedMessageSize).body.size();
-  return size;
+const Bytes& inflatedBody() {
+  static const Bytes body = [] {
+    Bytes storage;
+    const auto frame = platform::rpc::parseFrame(replyBytes(), platform::rpc::kMaxDecompressedMessageSize, storage);
+    return Bytes(frame.body.begin(), frame.body.end());
+  }();
+  return body;
 }
+
+std::size_t inflatedSize() { return inflatedBody().size(); }
 
 void BM_EncodeReply(benchmark::State& state) {
   BinMessage message;
@@ -83,7 +88,7 @@ void BM_BaselineInflate(benchmark::State& state) {
 }
 
 void BM_BaselineDeflate(benchmark::State& state) {
-  const Bytes plain = platform::rpc::parseFrame(replyBytes(), platform::rpc::kMaxDecompressedMessageSize).body;
+  const auto& plain = inflatedBody();
   Bytes out(compressBound(plain.size()));
   for (auto _ : state) {
     uLongf size = out.size();
