@@ -13,24 +13,36 @@
 namespace platform {
 namespace {
 
-// What one byte not in ASCII, read with the byte after it, stands for: the
-// UTF-8 it gives, how many bytes it takes, and whether it is a loss ('?').
-// Every GBK character lies in the Basic Multilingual Plane: three bytes hold it.
+constexpr unsigned kFirstLead = 0x81;
+constexpr unsigned kLastLead = 0xFE;
+constexpr unsigned kFirstTrail = 0x40;
+constexpr unsigned kLastTrail = 0xFE;
+constexpr unsigned kTrails = kLastTrail - kFirstTrail + 1;
+
+// A lead byte and a byte that could trail it are one unit, a character or one
+// '?'; any other byte stands alone, so a line break or a "<" after a stray
+// lead byte stays a character of its own.
+// Unsigned wrap-around makes each range one comparison, and & keeps the test
+// free of branches.
+bool couldTrail(unsigned lead, unsigned next) {
+  return (lead - kFirstLead <= kLastLead - kFirstLead) & (next - kFirstTrail <= kLastTrail - kFirstTrail) &
+         (next != 0x7F);
+}
+
+// The UTF-8 of one unit, or '?'. Every GBK character lies in the Basic
+// Multilingual Plane and outside ASCII: two or three bytes, so a unit of one
+// byte is always the '?' of a loss.
 struct Unit {
   char utf8[3] = {'?'};
-  std::uint8_t length : 2 = 1;
-  std::uint8_t span : 2 = 1;
-  std::uint8_t lost : 1 = 1;
+  std::uint8_t length = 1;
+  bool lost() const { return length == 1; }
 };
 
 struct Tables {
-  Unit pair[0x80 * 0x100];  // a byte from 0x80 on, by itself and the byte after it
-  Unit last[0x80];          // the same byte at the very end of the text
+  Unit single[0x80];  // a byte from 0x80 on, standing alone
+  Unit pair[(kLastLead - kFirstLead + 1) * kTrails];  // a lead byte and a byte that could trail it
 };
 
-// Rules where the converter gives no character: a lead byte and a byte that
-// could trail it make one unit, one '?'; otherwise the lead byte alone is the
-// '?' and the byte after it (a line break, a "<") is a character of its own.
 std::unique_ptr<Tables> buildTables() {
   const iconv_t cd = iconv_open("UTF-8", "GBK");
   if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert from GBK to UTF-8");
@@ -40,28 +52,18 @@ std::unique_ptr<Tables> buildTables() {
     Unit converted;
     char* dst = converted.utf8;
     std::size_t dstLeft = sizeof converted.utf8;
-    if (iconv(cd, &src, &size, &dst, &dstLeft) == static_cast<std::size_t>(-1) || size != 0) return false;
+    if (iconv(cd, &src, &size, &dst, &dstLeft) == static_cast<std::size_t>(-1) || size != 0) return;
     converted.length = static_cast<std::uint8_t>(dst - converted.utf8);
-    converted.span = static_cast<std::uint8_t>(src - gbk);
-    converted.lost = 0;
     unit = converted;
-    return true;
   };
   auto tables = std::make_unique<Tables>();
   for (unsigned lead = 0x80; lead <= 0xFF; ++lead) {
     const char alone = static_cast<char>(lead);
-    Unit single;
-    const bool standsAlone = convert(&alone, 1, single);
-    tables->last[lead - 0x80] = single;
-    for (unsigned next = 0; next <= 0xFF; ++next) {
-      Unit& unit = tables->pair[(lead - 0x80) << 8 | next];
-      const bool couldTrail = lead >= 0x81 && lead <= 0xFE && next >= 0x40 && next <= 0xFE && next != 0x7F;
-      if (standsAlone) {
-        unit = single;
-      } else if (couldTrail) {
-        const char both[2] = {alone, static_cast<char>(next)};
-        if (!convert(both, 2, unit)) unit.span = 2;
-      }
+    convert(&alone, 1, tables->single[lead - 0x80]);
+    for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+      if (!couldTrail(lead, trail)) continue;
+      const char both[2] = {alone, static_cast<char>(trail)};
+      convert(both, 2, tables->pair[(lead - kFirstLead) * kTrails + trail - kFirstTrail]);
     }
   }
   iconv_close(cd);
@@ -96,23 +98,32 @@ std::uint64_t load8(const unsigned char* bytes) {
 // Walks the text once, handing out its UTF-8 piece by piece: ASCII runs as
 // they stand, the rest unit by unit from the tables. Answers the number of '?'.
 template <class Sink>
-std::size_t walk(std::string_view gbk, Sink& sink) {
-  const Tables& table = tables();
+std::size_t walk(const Tables& table, std::string_view gbk, Sink& sink) {
   const auto* text = reinterpret_cast<const unsigned char*>(gbk.data());
   const std::size_t size = gbk.size();
   std::size_t lost = 0;
   for (std::size_t i = 0; i < size;) {
-    const unsigned lead = text[i];
-    if (lead < 0x80) {
+    if (text[i] < 0x80) {
       const std::size_t run = asciiRun(text + i, size - i);
       sink.append(gbk.data() + i, run);
       i += run;
       continue;
     }
-    const Unit& unit = i + 1 < size ? table.pair[(lead - 0x80) << 8 | text[i + 1]] : table.last[lead - 0x80];
-    sink.put(unit);
-    lost += unit.lost;
-    i += unit.span;
+    // Runs of two-byte units, the bulk of Chinese text, in a loop of their
+    // own. The step follows from the bytes alone, not from the table, so a
+    // unit need not wait for the lookup of the one before it.
+    while (i + 1 < size && couldTrail(text[i], text[i + 1])) {
+      const Unit& unit = table.pair[(text[i] - kFirstLead) * kTrails + text[i + 1] - kFirstTrail];
+      sink.put(unit);
+      lost += unit.lost();
+      i += 2;
+    }
+    if (i < size && text[i] >= 0x80) {
+      const Unit& unit = table.single[text[i] - 0x80];
+      sink.put(unit);
+      lost += unit.lost();
+      ++i;
+    }
   }
   return lost;
 }
@@ -143,13 +154,14 @@ struct Writer {
 // The text from its first byte that is not ASCII on: measured, then
 // written into a string of the final size.
 [[gnu::noinline]] std::string decodeFrom(std::string_view gbk, std::size_t ascii) {
+  const Tables& table = tables();
   const std::string_view rest = gbk.substr(ascii);
   SizeCounter counter;
-  walk(rest, counter);
+  walk(table, rest, counter);
   std::string out(ascii + counter.size, '\0');
   std::memcpy(out.data(), gbk.data(), ascii);
   Writer writer{out.data() + ascii, out.data() + out.size()};
-  if (const std::size_t lost = walk(rest, writer))
+  if (const std::size_t lost = walk(table, rest, writer))
     reportProblem("text is not valid GBK: " + std::to_string(lost) + " byte sequence(s) replaced by '?'");
   return out;
 }
