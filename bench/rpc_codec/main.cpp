@@ -88,7 +88,7 @@ void BM_BaselineInflate(benchmark::State& state) {
 }
 
 void BM_BaselineDeflate(benchmark::State& state) {
-  const auto& plain = inflatedBody();
+  const Bytes& plain = inflatedBody();
   Bytes out(compressBound(plain.size()));
   for (auto _ : state) {
     uLongf size = out.size();
@@ -97,10 +97,11 @@ void BM_BaselineDeflate(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_BaselineInflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeReply)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineDeflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeReply)->Unit(benchmark::kMillisecond);
+// The machine may be busy with other work: the median of several runs stands.
+BENCHMARK(BM_BaselineInflate)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2);
+BENCHMARK(BM_DecodeReply)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2);
+BENCHMARK(BM_BaselineDeflate)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_EncodeReply)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 }  // namespace bench
@@ -112,12 +113,13 @@ int main(int argc, char** argv) {
   auto& ms = reporter.milliseconds;
   std::printf("\nreply: %zu strings, %zu bytes inflated, %zu bytes on the wire\n", bench::largeArray().wireCount() + 0ul,
               bench::inflatedSize(), bench::replyBytes().size());
-  if (ms.count("BM_DecodeReply") && ms.count("BM_BaselineInflate"))
-    std::printf("decode %.2f ms vs plain inflate %.2f ms: ratio %.1f\n", ms["BM_DecodeReply"],
-                ms["BM_BaselineInflate"], ms["BM_DecodeReply"] / ms["BM_BaselineInflate"]);
   if (ms.count("BM_EncodeReply") && ms.count("BM_BaselineDeflate"))
-    std::printf("encode %.2f ms vs plain deflate %.2f ms: ratio %.1f\n", ms["BM_EncodeReply"],
+    std::printf("encode %.2f ms vs plain deflate %.2f ms: ratio %.2f\n", ms["BM_EncodeReply"],
                 ms["BM_BaselineDeflate"], ms["BM_EncodeReply"] / ms["BM_BaselineDeflate"]);
+  // The figure with a goal (1.5 or less) goes last.
+  if (ms.count("BM_DecodeReply") && ms.count("BM_BaselineInflate"))
+    std::printf("decode %.2f ms vs plain inflate %.2f ms: ratio %.2f\n", ms["BM_DecodeReply"],
+                ms["BM_BaselineInflate"], ms["BM_DecodeReply"] / ms["BM_BaselineInflate"]);
   benchmark::Shutdown();
   return 0;
 }
