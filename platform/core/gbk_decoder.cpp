@@ -168,6 +168,11 @@ struct Writer {
 
 }  // namespace
 
+std::size_t gbkSequenceLength(std::string_view gbk) {
+  if (gbk.empty()) return 0;
+  return gbk.size() > 1 && couldTrail(static_cast<unsigned char>(gbk[0]), static_cast<unsigned char>(gbk[1])) ? 2 : 1;
+}
+
 std::string fromGbk(std::string_view gbk) {
   // ASCII reads the same in UTF-8; most texts are ASCII or start so.
   const std::size_t ascii = asciiRun(reinterpret_cast<const unsigned char*>(gbk.data()), gbk.size());
