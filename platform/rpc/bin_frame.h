@@ -17,16 +17,15 @@ inline constexpr std::uint8_t kFrameFlagCompressed = 0x01;
 
 enum class FrameType : std::uint8_t { Message = 0, Exception = 1 };
 
-
-// Compresses the body when it is longer than minSizeForCompression.
-Bytes buildFrame(FrameType type, const Guid& clientId, std::span<const std::uint8_t> body,
-                 std::size_t minSizeForCompression);
 // A received message: its type and its body, which lies in the caller's storage.
 struct ReceivedFrame {
   FrameType type = FrameType::Message;
   std::span<const std::uint8_t> body;
 };
 
+// Compresses the body when it is longer than minSizeForCompression.
+Bytes buildFrame(FrameType type, const Guid& clientId, std::span<const std::uint8_t> body,
+                 std::size_t minSizeForCompression);
 // Puts the body, inflated, into the front of storage, which only grows (see
 // inflateBytes). Raises EROInvalidMessage for a short or foreign header, an
 // unknown type or a body that does not inflate within maxBodySize.

@@ -28,7 +28,7 @@ std::size_t inflateBytes(std::span<const std::uint8_t> data, std::size_t maxSize
   stream.next_in = const_cast<Bytef*>(data.data());
   stream.avail_in = static_cast<uInt>(data.size());
   // One byte of room past the cap tells a message that is too large.
-  const std::size_t limit = maxSize + 1;
+  const std::size_t limit = maxSize == std::numeric_limits<std::size_t>::max() ? maxSize : maxSize + 1;
   if (storage.size() < kFirstRoom) storage.resize(std::min(limit, std::max(data.size() * 4, kFirstRoom)));
   std::size_t produced = 0;
   int status = Z_OK;

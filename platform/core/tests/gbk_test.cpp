@@ -59,9 +59,9 @@ std::string referenceFromGbk(std::string_view gbk, std::size_t& lost) {
   return out;
 }
 
-// Every byte alone and every two-byte sequence, each after an ASCII run as
-// long as the eight-byte fast path reads and before one more byte; then all
-// of them end to end, so the runs between them start at every alignment.
+// Every byte alone and every two-byte sequence, each by itself and between
+// ASCII bytes the word-at-a-time fast path reads; then all of them end to end,
+// so the runs between them start at every alignment.
 TEST(Gbk, DecodesEveryByteSequenceAsTheSystemConverterDoes) {
   std::size_t reportedLoss = 0;
   setProblemReporter([&](const std::string& m) { reportedLoss += std::stoul(m.substr(m.find(": ") + 2)); });
