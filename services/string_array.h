@@ -61,10 +61,18 @@ class StringArrayOf : public platform::rpc::WireArray {
   void writeItems(platform::rpc::BinMessage& message) const override {
     for (std::int32_t i = 0; i < count_; ++i) message.writeString(items_[i]);
   }
+  // Items are replaced one by one, so the memory of an old text goes straight
+  // to the next new one; a reply that breaks off leaves the rest empty.
   void readItems(platform::rpc::BinMessage& message, std::int32_t count) override {
-    Clear();
-    Resize(count);
-    for (std::int32_t i = 0; i < count; ++i) items_[i] = message.readString();
+    items_.resize(count);
+    count_ = count;
+    std::int32_t i = 0;
+    try {
+      for (; i < count; ++i) items_[i] = message.readString();
+    } catch (...) {
+      for (; i < count; ++i) items_[i].clear();
+      throw;
+    }
   }
   std::size_t minItemWireSize() const override { return 4; }  // a string's length
 

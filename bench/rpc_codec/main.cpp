@@ -49,11 +49,16 @@ const Bytes& replyBytes() {
   return bytes;
 }
 
-std::size_t inflatedSize() {
-  static const std::size_t size =
-      platform::rpc::parseFrame(replyBytes(), platform::rpc::kMaxDecompressedMessageSize).body.size();
-  return size;
+const Bytes& inflatedBody() {
+  static const Bytes body = [] {
+    Bytes storage;
+    const auto frame = platform::rpc::parseFrame(replyBytes(), platform::rpc::kMaxDecompressedMessageSize, storage);
+    return Bytes(frame.body.begin(), frame.body.end());
+  }();
+  return body;
 }
+
+std::size_t inflatedSize() { return inflatedBody().size(); }
 
 void BM_EncodeReply(benchmark::State& state) {
   BinMessage message;
@@ -83,7 +88,7 @@ void BM_BaselineInflate(benchmark::State& state) {
 }
 
 void BM_BaselineDeflate(benchmark::State& state) {
-  const Bytes plain = platform::rpc::parseFrame(replyBytes(), platform::rpc::kMaxDecompressedMessageSize).body;
+  const Bytes& plain = inflatedBody();
   Bytes out(compressBound(plain.size()));
   for (auto _ : state) {
     uLongf size = out.size();
@@ -92,10 +97,11 @@ void BM_BaselineDeflate(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_BaselineInflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeReply)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineDeflate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeReply)->Unit(benchmark::kMillisecond);
+// The machine may be busy with other work: the median of several runs stands.
+BENCHMARK(BM_BaselineInflate)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2);
+BENCHMARK(BM_DecodeReply)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2);
+BENCHMARK(BM_BaselineDeflate)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_EncodeReply)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 }  // namespace bench
@@ -107,12 +113,13 @@ int main(int argc, char** argv) {
   auto& ms = reporter.milliseconds;
   std::printf("\nreply: %zu strings, %zu bytes inflated, %zu bytes on the wire\n", bench::largeArray().wireCount() + 0ul,
               bench::inflatedSize(), bench::replyBytes().size());
-  if (ms.count("BM_DecodeReply") && ms.count("BM_BaselineInflate"))
-    std::printf("decode %.2f ms vs plain inflate %.2f ms: ratio %.1f\n", ms["BM_DecodeReply"],
-                ms["BM_BaselineInflate"], ms["BM_DecodeReply"] / ms["BM_BaselineInflate"]);
   if (ms.count("BM_EncodeReply") && ms.count("BM_BaselineDeflate"))
-    std::printf("encode %.2f ms vs plain deflate %.2f ms: ratio %.1f\n", ms["BM_EncodeReply"],
+    std::printf("encode %.2f ms vs plain deflate %.2f ms: ratio %.2f\n", ms["BM_EncodeReply"],
                 ms["BM_BaselineDeflate"], ms["BM_EncodeReply"] / ms["BM_BaselineDeflate"]);
+  // The figure with a goal (1.5 or less) goes last.
+  if (ms.count("BM_DecodeReply") && ms.count("BM_BaselineInflate"))
+    std::printf("decode %.2f ms vs plain inflate %.2f ms: ratio %.2f\n", ms["BM_DecodeReply"],
+                ms["BM_BaselineInflate"], ms["BM_DecodeReply"] / ms["BM_BaselineInflate"]);
   benchmark::Shutdown();
   return 0;
 }

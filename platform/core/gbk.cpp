@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-// One converter per thread and direction; iconv descriptors are not thread-safe.
+// One converter per thread; iconv descriptors are not thread-safe.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -65,15 +65,6 @@ std::size_t skipUtf8(const char* p, std::size_t left) {
   return n;
 }
 
-// A bad pair is one unit only when its second byte could trail a lead byte;
-// otherwise that byte (a line break, a "<") is a character of its own.
-std::size_t skipGbk(const char* p, std::size_t left) {
-  const auto lead = static_cast<unsigned char>(p[0]);
-  if (lead < 0x81 || lead > 0xFE || left < 2) return 1;
-  const auto trail = static_cast<unsigned char>(p[1]);
-  return trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 1;
-}
-
 Converter& encoder() {
   thread_local Converter converter("GBK", "UTF-8");
   return converter;
@@ -105,15 +96,6 @@ std::string toGbk(std::string_view utf8) {
   return out;
 }
 
-std::string fromGbk(std::string_view gbk) {
-  thread_local Converter converter("UTF-8", "GBK");
-  std::string out;
-  if (std::size_t lost = converter.convert(gbk, out, skipGbk))
-    reportProblem("text is not valid GBK: " + std::to_string(lost) +
-               " byte sequence(s) replaced by '?'");
-  return out;
-}
-
 std::size_t utf8SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
   if ((lead & 0xE0) == 0xC0) return 2;
@@ -121,8 +103,6 @@ std::size_t utf8SequenceLength(unsigned char lead) {
   if ((lead & 0xF8) == 0xF0) return 4;
   return 1;
 }
-
-std::size_t gbkSequenceLength(std::string_view gbk) { return gbk.empty() ? 0 : skipGbk(gbk.data(), gbk.size()); }
 
 std::size_t gbkWidth(std::string_view utf8) {
   std::size_t width = 0;

@@ -14,6 +14,8 @@ std::string toGbk(std::string_view utf8);
 // the one writer that must not report to itself, the log.
 std::string toGbk(std::string_view utf8, std::size_t& lost);
 // GBK to UTF-8. A byte sequence that is not GBK becomes '?' and is reported.
+// Table-driven (gbk_decoder.cpp, with gbkSequenceLength), built once from
+// the system's converter.
 std::string fromGbk(std::string_view gbk);
 
 // Width of UTF-8 text in GBK bytes, the size toGbk gives it: 1 for ASCII, the

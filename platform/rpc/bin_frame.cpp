@@ -35,22 +35,21 @@ bool looksLikeFrame(std::span<const std::uint8_t> data) {
          std::memcmp(data.data(), kFrameSignature.data(), kFrameSignature.size()) == 0;
 }
 
-Frame parseFrame(std::span<const std::uint8_t> data, std::size_t maxBodySize) {
+ReceivedFrame parseFrame(std::span<const std::uint8_t> data, std::size_t maxBodySize, Bytes& storage) {
   if (!looksLikeFrame(data)) throw EROInvalidMessage("Reply is not a binary message (bad or short header)");
   const std::uint8_t type = data[kTypeOffset];
   if (type > static_cast<std::uint8_t>(FrameType::Exception))
     throw EROInvalidMessage("Reply has an unknown message type " + std::to_string(type));
-  Frame frame;
-  frame.type = static_cast<FrameType>(type);
-  std::copy_n(data.begin() + kClientIdOffset, frame.clientId.bytes.size(), frame.clientId.bytes.begin());
-  const auto body = data.subspan(kFrameHeaderSize);
+  const auto packed = data.subspan(kFrameHeaderSize);
+  std::size_t size = packed.size();
   if (data[kFlagsOffset] & kFrameFlagCompressed) {
-    frame.body = inflateBytes(body, maxBodySize);
+    size = inflateBytes(packed, maxBodySize, storage);
   } else {
-    if (body.size() > maxBodySize) throw EROInvalidMessage("Reply is larger than the message size limit");
-    frame.body.assign(body.begin(), body.end());
+    if (size > maxBodySize) throw EROInvalidMessage("Reply is larger than the message size limit");
+    if (storage.size() < size) storage.resize(size);
+    std::copy(packed.begin(), packed.end(), storage.begin());
   }
-  return frame;
+  return {static_cast<FrameType>(type), std::span<const std::uint8_t>(storage.data(), size)};
 }
 
 }  // namespace platform::rpc

@@ -17,18 +17,19 @@ inline constexpr std::uint8_t kFrameFlagCompressed = 0x01;
 
 enum class FrameType : std::uint8_t { Message = 0, Exception = 1 };
 
-struct Frame {
+// A received message: its type and its body, which lies in the caller's storage.
+struct ReceivedFrame {
   FrameType type = FrameType::Message;
-  Guid clientId;
-  Bytes body;  // inflated
+  std::span<const std::uint8_t> body;
 };
 
 // Compresses the body when it is longer than minSizeForCompression.
 Bytes buildFrame(FrameType type, const Guid& clientId, std::span<const std::uint8_t> body,
                  std::size_t minSizeForCompression);
-// Raises EROInvalidMessage for a short or foreign header, an unknown type or
-// a body that does not inflate within maxBodySize.
-Frame parseFrame(std::span<const std::uint8_t> data, std::size_t maxBodySize);
+// Puts the body, inflated, into the front of storage, which only grows (see
+// inflateBytes). Raises EROInvalidMessage for a short or foreign header, an
+// unknown type or a body that does not inflate within maxBodySize.
+ReceivedFrame parseFrame(std::span<const std::uint8_t> data, std::size_t maxBodySize, Bytes& storage);
 // Whether the bytes start with a binary message header.
 bool looksLikeFrame(std::span<const std::uint8_t> data);
 

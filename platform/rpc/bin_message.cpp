@@ -102,9 +102,10 @@ Bytes BinMessage::requestBytes() const {
 }
 
 void BinMessage::loadReply(std::span<const std::uint8_t> data) {
-  Frame frame = parseFrame(data, maxMessageSize_);
-  reply_ = std::move(frame.body);
-  reader_ = BinReader(reply_);
+  // The reader lets go of the last reply first: its storage is reused for this one.
+  reader_ = BinReader();
+  const ReceivedFrame frame = parseFrame(data, maxMessageSize_, replyStorage_);
+  reader_ = BinReader(frame.body);
   if (frame.type == FrameType::Exception) {
     const std::string className = reader_.readString();
     const std::string message = reader_.readString();
@@ -147,7 +148,6 @@ bool BinMessage::readArray(WireArray& into) {
 
 void BinMessage::clear() {
   writer_.clear();
-  reply_.clear();
   reader_ = BinReader();
 }
 

@@ -84,14 +84,15 @@ class BinMessage {
   // Fills the array; false (array untouched) for nil.
   bool readArray(WireArray& into);
 
-  // Drops request and reply; the client id stays.
+  // Drops request and reply; the client id and the reply storage stay.
   void clear();
 
  private:
   Guid clientId_;
   std::size_t maxMessageSize_ = kMaxDecompressedMessageSize;
   BinWriter writer_;
-  Bytes reply_;
+  // Holds the last reply; kept, and grown only, so the next reply needs no new buffer.
+  Bytes replyStorage_;
   BinReader reader_;
   // Who may use the message: one call, and while that call lends it, one
   // nested call on the same thread.

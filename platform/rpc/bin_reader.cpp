@@ -1,6 +1,5 @@
 #include "platform/rpc/bin_reader.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "platform/core/gbk.h"
@@ -8,20 +7,15 @@
 
 namespace platform::rpc {
 
-std::span<const std::uint8_t> BinReader::take(std::size_t size, const char* what) {
-  if (size > remaining())
-    throw EROInvalidMessage(std::string("Message truncated: ") + what + " needs " + std::to_string(size) +
-                            " bytes, " + std::to_string(remaining()) + " left");
-  const auto part = data_.subspan(position_, size);
-  position_ += size;
-  return part;
+void BinReader::throwTruncated(std::size_t size, const char* what) const {
+  throw EROInvalidMessage(std::string("Message truncated: ") + what + " needs " + std::to_string(size) + " bytes, " +
+                          std::to_string(remaining()) + " left");
 }
 
-std::int32_t BinReader::readInt32() {
-  const auto bytes = take(4, "an integer");
-  std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; --i) bits = (bits << 8) | bytes[i];
-  return static_cast<std::int32_t>(bits);
+void BinReader::throwBadLength(std::int32_t length, const char* what) const {
+  if (length < 0) throw EROInvalidMessage(std::string("Message corrupt: negative length of ") + what);
+  throw EROInvalidMessage(std::string("Message corrupt: length of ") + what + " (" + std::to_string(length) +
+                          ") exceeds the " + std::to_string(remaining()) + " bytes left");
 }
 
 std::int64_t BinReader::readInt64() {
@@ -35,21 +29,9 @@ double BinReader::readDouble() { return std::bit_cast<double>(readInt64()); }
 
 std::uint8_t BinReader::readByte() { return take(1, "a byte")[0]; }
 
-std::size_t BinReader::readLength(const char* what) {
-  const std::int32_t length = readInt32();
-  if (length < 0) throw EROInvalidMessage(std::string("Message corrupt: negative length of ") + what);
-  if (static_cast<std::size_t>(length) > remaining())
-    throw EROInvalidMessage(std::string("Message corrupt: length of ") + what + " (" + std::to_string(length) +
-                            ") exceeds the " + std::to_string(remaining()) + " bytes left");
-  return static_cast<std::size_t>(length);
-}
-
 std::string BinReader::readString() {
   const auto bytes = take(readLength("a string"), "a string");
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  // ASCII reads the same in GBK and UTF-8; most of the middleware's texts are.
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b < 0x80; });
-  return ascii ? std::string(text) : fromGbk(text);
+  return fromGbk(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 Binary BinReader::readBinary() {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/rpc/remote_error.h"
+
 namespace services {
 namespace {
 
@@ -73,6 +79,37 @@ TEST(StringArray, DeleteResizeAndAssign) {
   EXPECT_EQ(copy.Count(), 5);
   EXPECT_EQ(copy.Items(1), "c");
   EXPECT_THROW(array.Resize(-1), std::invalid_argument);
+}
+
+// A reply read into an array that already holds texts: each item is the
+// reply's, and where the reply breaks off no old text is left behind.
+TEST(StringArray, ReadingAReplyReplacesEveryItem) {
+  TStringArray sent;
+  for (const char* text : {"one", "二", "three"}) sent.Add(text);
+  platform::rpc::BinMessage writer;
+  writer.initializeRequest("S", "O");
+  writer.writeArray(&sent);
+  const platform::rpc::Bytes reply = writer.requestBytes();
+
+  struct Case {
+    std::size_t cut;  // bytes taken off the reply's end
+    std::vector<std::string> items;
+  };
+  for (const Case& c : {Case{0, {"one", "二", "three"}}, Case{3, {"one", "二", ""}}}) {
+    TStringArray array;
+    for (const char* text : {"old 0", "old 1", "old 2", "old 3", "old 4"}) array.Add(text);
+    platform::rpc::BinMessage message;
+    message.loadReply(std::span(reply).first(reply.size() - c.cut));
+    try {
+      message.readArray(array);
+      EXPECT_EQ(c.cut, 0u) << "no error";
+    } catch (const platform::rpc::EROInvalidMessage&) {
+      EXPECT_NE(c.cut, 0u);
+    }
+    ASSERT_EQ(array.Count(), 3) << c.cut;
+    EXPECT_EQ(array.Capacity(), 3) << c.cut;
+    for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(array.Items(i), c.items[i]) << c.cut << " item " << i;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "platform/core/problem_report.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cerrno>
 
 namespace platform {
 namespace {
@@ -25,6 +28,61 @@ TEST(Gbk, ReplacesWhatItCannotHoldAndReportsIt) {
   EXPECT_EQ(fromGbk("a\x81\nb"), "a?\nb");
   EXPECT_EQ(fromGbk("<a>\xB0</a>"), "<a>?</a>");
   EXPECT_EQ(fromGbk("z\xB0"), "z?");
+  setProblemReporter(nullptr);
+}
+
+// The system's converter driven directly, one unit at a time: the reference
+// the table-driven decoder must match byte for byte. A unit iconv refuses
+// becomes one '?' and spans two bytes when its second byte could trail a lead.
+std::string referenceFromGbk(std::string_view gbk, std::size_t& lost) {
+  static const iconv_t cd = iconv_open("UTF-8", "GBK");
+  std::string out;
+  lost = 0;
+  char* src = const_cast<char*>(gbk.data());
+  std::size_t left = gbk.size();
+  while (left > 0) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char buffer[4096];
+    char* dst = buffer;
+    std::size_t room = sizeof buffer;
+    const bool stopped = iconv(cd, &src, &left, &dst, &room) == static_cast<std::size_t>(-1) && errno != E2BIG;
+    out.append(buffer, dst - buffer);
+    if (!stopped) continue;
+    const auto lead = static_cast<unsigned char>(src[0]);
+    const auto trail = left > 1 ? static_cast<unsigned char>(src[1]) : 0;
+    const std::size_t skip = lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F ? 2 : 1;
+    src += skip;
+    left -= skip;
+    out.push_back('?');
+    ++lost;
+  }
+  return out;
+}
+
+// Every byte alone and every two-byte sequence, each by itself and between
+// ASCII bytes the word-at-a-time fast path reads; then all of them end to end,
+// so the runs between them start at every alignment.
+TEST(Gbk, DecodesEveryByteSequenceAsTheSystemConverterDoes) {
+  std::size_t reportedLoss = 0;
+  setProblemReporter([&](const std::string& m) { reportedLoss += std::stoul(m.substr(m.find(": ") + 2)); });
+  std::string all;
+  std::size_t expectedLoss = 0;
+  for (unsigned first = 0; first < 0x100; ++first)
+    for (int second = -1; second < 0x100; ++second) {
+      std::string sequence(1, static_cast<char>(first));
+      if (second >= 0) sequence.push_back(static_cast<char>(second));
+      for (const std::string& text : {sequence, "abcdefgh" + sequence + "z"}) {
+        std::size_t lost = 0;
+        const std::string expected = referenceFromGbk(text, lost);
+        reportedLoss = 0;
+        ASSERT_EQ(fromGbk(text), expected) << std::hex << first << " " << second;
+        ASSERT_EQ(reportedLoss, lost) << std::hex << first << " " << second;
+      }
+      all += sequence;
+    }
+  reportedLoss = 0;
+  EXPECT_EQ(fromGbk(all), referenceFromGbk(all, expectedLoss));
+  EXPECT_EQ(reportedLoss, expectedLoss);
   setProblemReporter(nullptr);
 }
 

@@ -181,16 +181,50 @@ TEST(BinMessage, ACorruptReplyRaisesAClearErrorInsteadOfAllocatingWhatItClaims) 
 }
 
 TEST(BinMessage, InflatingStopsAtTheSizeLimit) {
-  const std::string bomb = testbed::encodeReply(kRawClientId, "S", "O", true, {stringValue(std::string(1 << 20, 'z'))}, 0);
+  const std::vector<testbed::WireValue> values = {stringValue(std::string(1 << 20, 'z'))};
+  const std::string bomb = testbed::encodeReply(kRawClientId, "S", "O", true, values, 0);
   ASSERT_LT(bomb.size(), 16384u);
-  BinMessage message(kClientId);
-  message.setMaxMessageSize(64 * 1024);
-  try {
-    message.loadReply(toBytes(bomb));
-    FAIL() << "no error";
-  } catch (const EROInvalidMessage& error) {
-    EXPECT_NE(std::string(error.what()).find("inflates beyond 65536"), std::string::npos) << error.what();
+  const std::size_t bodySize = testbed::encodeReply(kRawClientId, "S", "O", true, values, 1 << 21).size() - 28;
+  struct Case {
+    std::size_t limit;
+    bool fits;
+  };
+  for (const Case& c : {Case{64 * 1024, false}, Case{bodySize - 1, false}, Case{bodySize, true}}) {
+    BinMessage message(kClientId);
+    message.setMaxMessageSize(c.limit);
+    try {
+      message.loadReply(toBytes(bomb));
+      EXPECT_TRUE(c.fits) << c.limit << ": no error";
+      EXPECT_TRUE(message.readBoolean());
+      EXPECT_EQ(message.readString().size(), std::size_t{1} << 20);
+    } catch (const EROInvalidMessage& error) {
+      EXPECT_FALSE(c.fits) << c.limit << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find("inflates beyond " + std::to_string(c.limit)), std::string::npos)
+          << error.what();
+    }
   }
+}
+
+// The message keeps its reply storage from call to call: each reply reads as
+// itself, and after one that fails to load nothing of the last one is left.
+TEST(BinMessage, OneMessageReadsEachReplyAndNothingOfOneThatFailed) {
+  BinMessage message(kClientId);
+  const std::string longText(100000, 'x');
+  message.loadReply(toBytes(testbed::encodeReply(kRawClientId, "S", "O", true, {stringValue(longText)}, 0)));
+  EXPECT_TRUE(message.readBoolean());
+  EXPECT_EQ(message.readString(), longText);
+  message.clear();
+
+  message.loadReply(toBytes(testbed::encodeReply(kRawClientId, "S", "O", false, {stringValue("短")}, 1 << 20)));
+  EXPECT_FALSE(message.readBoolean());
+  EXPECT_EQ(message.readString(), "短");
+  EXPECT_THROW(message.readString(), EROInvalidMessage);
+
+  message.loadReply(toBytes(validReply()));  // left unread
+  std::string corrupt = validReply().substr(0, 28) + "not a zlib stream";
+  corrupt[5] = 1;
+  EXPECT_THROW(message.loadReply(toBytes(corrupt)), EROInvalidMessage);
+  EXPECT_THROW(message.readBoolean(), EROInvalidMessage);
 }
 
 TEST(BinMessage, CallsOnOneMessageMustNotOverlapUnlessTheMessageIsLent) {
