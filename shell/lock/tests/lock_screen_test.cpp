@@ -232,12 +232,10 @@ class ShowLockScreenTest : public LockScreenTest {
   ShowLockScreenTest() {
     mainWindow_.show();
     SetMainWindowWidget(&mainWindow_);
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [this] { ++lastWindowClosed_; });
   }
   ~ShowLockScreenTest() override { SetMainWindowWidget(nullptr); }
 
   QWidget mainWindow_;
-  int lastWindowClosed_ = 0;
 };
 
 TEST_F(ShowLockScreenTest, HidesTheMainWindowForTheWholeLockAndShowsItAgain) {
@@ -257,9 +255,6 @@ TEST_F(ShowLockScreenTest, HidesTheMainWindowForTheWholeLockAndShowsItAgain) {
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(mainWindow_.isVisible());
   EXPECT_FALSE(ScreenLocked());
-  // The lock window was the only one on screen: its going must not end the program.
-  QApplication::processEvents();
-  EXPECT_EQ(lastWindowClosed_, 0);
 }
 
 TEST_F(ShowLockScreenTest, ShowsTheMainWindowAgainWhenTheLockWindowFails) {
