@@ -2,12 +2,24 @@
 
 #include <memory>
 
+#include "platform/gui/keyboard_state.h"
 #include "platform/gui/x11_display.h"
-#include "platform/gui/xkb_modifier_keys.h"
 
 namespace platform {
 
 namespace {
+
+// The keyboard's own state, with the program's Shift latch on top.
+class KeyboardKeys final : public ModifierKeys {
+ public:
+  bool shiftDown() override { return shiftLatched_ || shiftHeld().value_or(false); }
+  void setShiftLatched(bool down) override { shiftLatched_ = down; }
+  bool capsLockOn() override { return platform::capsLockOn().value_or(false); }
+  void toggleCapsLock() override { setCapsLock(!capsLockOn()); }
+
+ private:
+  bool shiftLatched_ = false;
+};
 
 // Where the keyboard cannot be read: what the program latched itself.
 class OwnLatches final : public ModifierKeys {
@@ -22,8 +34,7 @@ class OwnLatches final : public ModifierKeys {
 };
 
 std::unique_ptr<ModifierKeys> openModifierKeys() {
-  if (xcb_connection_t* connection = x11Connection())
-    if (auto xkb = XkbModifierKeys::open(connection)) return xkb;
+  if (platform::capsLockOn()) return std::make_unique<KeyboardKeys>();
   reportX11ServiceMissing("键盘的Shift与Caps Lock状态");
   return std::make_unique<OwnLatches>();
 }
