@@ -15,9 +15,9 @@ const std::unordered_map<int, uint16_t>& keyTable() {
         {Qt::Key_CapsLock, VK_CAPITAL}, {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Space, VK_SPACE},
         {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
         {Qt::Key_Home, VK_HOME}, {Qt::Key_Left, VK_LEFT}, {Qt::Key_Up, VK_UP},
-        {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN}, {Qt::Key_Print, 0x2C},
+        {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN}, {Qt::Key_Print, VK_SNAPSHOT},
         {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Help, 0x2F},
-        {Qt::Key_Meta, 0x5B}, {Qt::Key_Menu, 0x5D}, {Qt::Key_NumLock, 0x90},
+        {Qt::Key_Meta, VK_LWIN}, {Qt::Key_Super_L, VK_LWIN}, {Qt::Key_Super_R, VK_RWIN}, {Qt::Key_Menu, 0x5D}, {Qt::Key_NumLock, 0x90},
         {Qt::Key_ScrollLock, 0x91},
         // The punctuation keys of the US layout, shifted or not.
         {Qt::Key_Semicolon, 0xBA}, {Qt::Key_Colon, 0xBA}, {Qt::Key_Equal, 0xBB}, {Qt::Key_Plus, 0xBB},
@@ -70,6 +70,31 @@ TShortCut shortCutFromKeyEvent(const QKeyEvent& event) {
   if (event.modifiers() & Qt::ControlModifier) shortCut |= scCtrl;
   if (event.modifiers() & Qt::AltModifier) shortCut |= scAlt;
   return shortCut;
+}
+
+uint16_t sidedVirtualKey(const QKeyEvent& event) {
+  // X11 keysyms of the keys that come in pairs.
+  switch (event.nativeVirtualKey()) {
+    case 0xFFE1: return VK_LSHIFT;    // Shift_L
+    case 0xFFE2: return VK_RSHIFT;    // Shift_R
+    case 0xFFE3: return VK_LCONTROL;  // Control_L
+    case 0xFFE4: return VK_RCONTROL;  // Control_R
+    case 0xFFE7:                      // Meta_L
+    case 0xFFE9: return VK_LMENU;     // Alt_L
+    case 0xFFE8:                      // Meta_R
+    case 0xFFEA:                      // Alt_R
+    case 0xFE03: return VK_RMENU;     // ISO_Level3_Shift, the AltGr key
+    case 0xFFEB: return VK_LWIN;      // Super_L
+    case 0xFFEC: return VK_RWIN;      // Super_R
+    default: break;
+  }
+  switch (event.key()) {
+    case Qt::Key_Shift: return VK_LSHIFT;
+    case Qt::Key_Control: return VK_LCONTROL;
+    case Qt::Key_Alt: return VK_LMENU;
+    case Qt::Key_AltGr: return VK_RMENU;
+    default: return virtualKeyFromQt(event.key(), event.modifiers() & Qt::KeypadModifier);
+  }
 }
 
 }  // namespace platform

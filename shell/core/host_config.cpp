@@ -118,14 +118,18 @@ bool SaveWindowBounds(platform::IniFile& ini, const rt::TSystemConfig& c) {
          ini.writeInteger(kSystemSection, "DefaultTop", c.DefaultTop);
 }
 
+bool SaveLockSettings(platform::IniFile& ini, const rt::TSystemConfig& c) {
+  return ini.writeBool(kSystemSection, "AutoLockScreenFlag", c.AutoLockScreenFlag) &&
+         ini.writeInteger(kSystemSection, "LockScreenTime", c.LockScreenTime);
+}
+
 bool SaveSystemFlags(platform::IniFile& ini, const rt::TSystemConfig& c, const rt::TRunParams& params) {
   bool written = true;
   if (params.Mode == 0) {
     written = ini.writeBool(kSystemSection, "SingleModeFlag", c.SingleModeFlag) &&
               ini.writeBool(kSystemSection, "SingleMarketFlag", c.SingleMarketFlag);
   }
-  written = written && ini.writeBool(kSystemSection, "AutoLockScreenFlag", c.AutoLockScreenFlag) &&
-            ini.writeInteger(kSystemSection, "LockScreenTime", c.LockScreenTime);
+  written = written && SaveLockSettings(ini, c);
   if (c.SingleMarketFlag) written = written && ini.writeString(kSystemSection, "ActiveModuleName", c.ActiveModuleName);
   return written;
 }

@@ -34,6 +34,8 @@ std::string RunParamsTrace(const rt::TRunParams& params);
 
 // In single-order mode only, the window bounds. False when the file could not be written.
 bool SaveWindowBounds(platform::IniFile& ini, const rt::TSystemConfig& config);
+// AutoLockScreenFlag and LockScreenTime.
+bool SaveLockSettings(platform::IniFile& ini, const rt::TSystemConfig& config);
 // The mode flags when the program was not started in a mode, the lock
 // settings always, the active module in single-quote mode.
 bool SaveSystemFlags(platform::IniFile& ini, const rt::TSystemConfig& config, const rt::TRunParams& params);

@@ -95,6 +95,13 @@ bool TModuleService::SaveWindowBounds() {
   return false;
 }
 
+bool TModuleService::SaveLockSettings() {
+  platform::IniFile ini(start_.appPath + kConfigFileName);
+  if (shell::SaveLockSettings(ini, *config_)) return true;
+  LogError("锁屏设置保存失败: " + ini.fileName().string());
+  return false;
+}
+
 bool TModuleService::SaveSystemFlags() {
   platform::IniFile ini(start_.appPath + kConfigFileName);
   rt::TRunParams params;

@@ -62,6 +62,7 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   void LoadConfig();
   // False when Config.ini could not be written (the failure is logged).
   bool SaveWindowBounds();
+  bool SaveLockSettings();
   bool SaveSystemFlags();
   bool ShowSwitchAppMode() const { return showSwitchAppMode_; }
 

@@ -1,16 +1,19 @@
 #include "shell/core/shell_host.h"
 
 #include "runtime/contract/module_service.h"
+#include "shell/core/module_service.h"
 
 namespace shell {
 
 namespace {
-rt::IModuleService* host = nullptr;  // main thread only, as the windows are
+TModuleService* host = nullptr;  // main thread only, as the windows are
 }
 
 rt::IModuleService* ShellHost() { return host; }
 
-void SetShellHost(rt::IModuleService* value) { host = value; }
+TModuleService* ShellModuleService() { return host; }
+
+void SetShellHost(TModuleService* value) { host = value; }
 
 rt::ISkinService* ShellSkin() {
   rt::ISkinService* skin = nullptr;

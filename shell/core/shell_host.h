@@ -11,8 +11,13 @@ struct ISkinService;
 
 namespace shell {
 
+class TModuleService;
+
 rt::IModuleService* ShellHost();
-void SetShellHost(rt::IModuleService* host);
+// The same host with the operations the shell calls directly (saving the
+// configuration), or nullptr.
+TModuleService* ShellModuleService();
+void SetShellHost(TModuleService* host);
 // The host's skin service, or nullptr.
 rt::ISkinService* ShellSkin();
 

@@ -1,7 +1,10 @@
 // shell_gallery <folder>: paints the shell's own windows (the message dialog
-// of every kind, a module form, the wait window, a stack of notifications)
-// and writes one PNG sheet per family into the folder.
+// of every kind, a module form, the wait window, a stack of notifications,
+// the lock screen, the soft keyboard and the settings dialog) and writes one
+// PNG sheet per family into the folder.
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -10,15 +13,24 @@
 
 #include "controls/bit_btn.h"
 #include "controls/gallery/gallery_support.h"
+#include "controls/button_edit.h"
 #include "controls/kx_edit.h"
+#include "controls/more_image.h"
+#include "controls/numeric_edit.h"
 #include "controls/panel.h"
 #include "platform/gui/label.h"
+#include "platform/gui/modal_run.h"
+#include "platform/gui/modifier_keys.h"
 #include "platform/gui/work_area.h"
+#include "runtime/contract/system_config.h"
 #include "shell/core/module_service.h"
 #include "shell/core/shell_host.h"
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/message_dialog.h"
 #include "shell/forms/module_form_base.h"
+#include "shell/keyboard/soft_keyboard.h"
+#include "shell/lock/lock_screen.h"
+#include "shell/settings/params_dialog.h"
 #include "shell/toast/message_toast.h"
 #include "shell/wait/wait_window.h"
 
@@ -136,6 +148,92 @@ void toastSheet() {
   shell::SetShellHost(nullptr);
 }
 
+// Paints the windows that stand on screen now onto a desktop of the work area's size.
+QImage desktopOf(const std::vector<QWidget*>& windows, QSize size) {
+  QImage desktop = blank(size.width(), size.height(), qRgb(58, 110, 165));
+  QPainter p(&desktop);
+  for (QWidget* window : windows) p.drawImage(window->geometry().topLeft(), grabbed(*window));
+  return desktop;
+}
+
+// Lets the window's timers run for a while (the soft keyboard's 50 ms poll).
+void letTimersRun(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Shift and Caps Lock as the sheet sets them.
+struct SheetModifierKeys : platform::ModifierKeys {
+  bool shift = false, capsLock = false;
+  bool shiftDown() override { return shift; }
+  void setShiftLatched(bool down) override { shift = down; }
+  bool capsLockOn() override { return capsLock; }
+  void toggleCapsLock() override { capsLock = !capsLock; }
+};
+
+void lockScreenSheet() {
+  const QRect work(0, 0, 760, 520);
+  platform::ScopedWorkArea area(work);
+  QImage plain, typing;
+  platform::ScopedModalRunner runner([&](platform::Form& form) {
+    auto& lock = static_cast<shell::TfrmLockScreen&>(form);
+    plain = grabbed(lock);
+    lock.passwordEdit()->setText("secret");
+    shell::Tfrm_KeyBoard* keyboard = shell::ShowSoftKeyboard(*lock.passwordEdit(), nullptr);
+    typing = desktopOf({&lock, keyboard}, work.size());
+    delete keyboard;
+    return platform::mrOk;
+  });
+  shell::TfrmLockScreen lock;
+  platform::runModal(lock);
+  save(sheetOf({{"锁屏 (无 Login_bk.jpg / Login_Btn.png: 设计外观)", plain},
+                {"输入密码, 软键盘在密码框下", typing}},
+               1),
+       "lock_screen");
+}
+
+void softKeyboardSheet() {
+  platform::Form window;
+  window.setGeometry(100, 100, 400, 60);
+  auto* edit = new TKxButtonEdit(&window);
+  edit->setGeometry(110, 20, 177, 20);
+  window.show();
+  SheetModifierKeys keys;
+  std::vector<std::pair<std::string, QImage>> pictures;
+  const auto picture = [&](const std::string& caption, bool shift, bool capsLock) {
+    keys.shift = shift;
+    keys.capsLock = capsLock;
+    shell::Tfrm_KeyBoard keyboard(*edit, nullptr, keys, shell::SystemRandom());
+    keyboard.show();
+    letTimersRun(3 * shell::Tfrm_KeyBoard::kPollMs);
+    pictures.emplace_back(caption, grabbed(keyboard));
+  };
+  picture("软键盘 (每次打开重新排列)", false, false);
+  picture("Shift 按下: 第1、2行显示上档字符, 字母大写", true, false);
+  picture("Caps Lock 打开: 只有字母大写", false, true);
+  save(sheetOf(pictures, 1), "soft_keyboard");
+}
+
+void settingsSheet() {
+  QTemporaryDir folder;
+  shell::TModuleService host({folder.path().toStdString() + "/", {}, 0, nullptr});
+  shell::SetShellHost(&host);
+  std::vector<std::pair<std::string, QImage>> pictures;
+  platform::ScopedModalRunner runner([&](platform::Form& form) {
+    pictures.emplace_back(host.GetSystemConfig()->AutoLockScreenFlag ? "自动锁屏开, 5 分钟" : "自动锁屏关: 时间不可改",
+                          grabbed(form));
+    return platform::mrNone;
+  });
+  host.GetSystemConfig()->AutoLockScreenFlag = true;
+  host.GetSystemConfig()->LockScreenTime = 5;
+  shell::ShowParamsDialog();
+  host.GetSystemConfig()->AutoLockScreenFlag = false;
+  shell::ShowParamsDialog();
+  shell::SetShellHost(nullptr);
+  save(sheetOf(pictures, 2), "settings_dialog");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,5 +242,8 @@ int main(int argc, char** argv) {
               {"dialog_long_message", longDialogSheet},
               {"module_form", moduleFormSheet},
               {"wait_window", waitSheet},
-              {"toasts", toastSheet}});
+              {"toasts", toastSheet},
+              {"lock_screen", lockScreenSheet},
+              {"soft_keyboard", softKeyboardSheet},
+              {"settings_dialog", settingsSheet}});
 }

@@ -5,9 +5,10 @@
 #include "platform/core/paths.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
+#include "shell/core/main_window_widget.h"
+#include "shell/core/process_exit.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
-#include "shell/startup/process_exit.h"
 #include "shell/startup/shell_dialog_seam.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/system_start.h"
@@ -38,6 +39,7 @@ void RunClient(int argc, char** argv) {
   auto* services = new TShellServices;
   if (!StartSystem(*services, program, 0, nullptr)) EndProcessNow(1);
   std::unique_ptr<QWidget> mainWindow = CreateMainWindow(*services->host);
+  SetMainWindowWidget(mainWindow.get());
   mainWindow->show();
   EndProcessNow(app.exec());
 }

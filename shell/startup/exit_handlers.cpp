@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/core/format.h"
-#include "shell/startup/process_exit.h"
+#include "shell/core/process_exit.h"
 
 namespace shell {
 

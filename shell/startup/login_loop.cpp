@@ -10,7 +10,7 @@
 #include "runtime/contract/module_interfaces.h"
 #include "runtime/contract/system_config.h"
 #include "shell/core/module_service.h"
-#include "shell/startup/process_exit.h"
+#include "shell/core/process_exit.h"
 
 namespace shell {
 

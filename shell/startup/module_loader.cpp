@@ -19,8 +19,8 @@
 #include "runtime/contract/module_entry.h"
 #include "runtime/contract/system_config.h"
 #include "shell/core/module_service.h"
+#include "shell/core/process_exit.h"
 #include "shell/startup/plugin_files.h"
-#include "shell/startup/process_exit.h"
 
 namespace shell {
 

@@ -11,8 +11,8 @@
 #include "runtime/contract/system_config.h"
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
+#include "shell/core/process_exit.h"
 #include "shell/startup/detached_process.h"
-#include "shell/startup/process_exit.h"
 
 namespace shell {
 

@@ -8,15 +8,18 @@ namespace shell {
 class TActionReLogin;
 class TMainWindowService;
 class TMessageService;
+class TModuleLockScreen;
+class TModuleParams;
 class TModuleService;
 
 struct TShellActions {
+  std::unique_ptr<TModuleLockScreen> lockScreen;
+  std::unique_ptr<TModuleParams> params;
   std::unique_ptr<TActionReLogin> reLogin;
   ~TShellActions();
 };
 
-// The lock-screen and settings actions come before "ReLogin" once their
-// windows exist; until then only "ReLogin" is made.
+// "LockScreen", "Params" and "ReLogin", in this order.
 std::unique_ptr<TShellActions> CreateShellActions(TModuleService& host, TMessageService& messages,
                                                   TMainWindowService& mainWindow, const std::string& programPath);
 

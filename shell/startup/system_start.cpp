@@ -14,13 +14,13 @@
 #include "shell/core/main_window_service.h"
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
+#include "shell/core/process_exit.h"
 #include "shell/core/shell_host.h"
 #include "shell/core/skin_service.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/log_failure_status.h"
 #include "shell/startup/login_loop.h"
 #include "shell/startup/module_loader.h"
-#include "shell/startup/process_exit.h"
 #include "shell/startup/shell_actions.h"
 
 namespace shell {

@@ -35,4 +35,25 @@ TEST(VirtualKeys, ShortCutsCarryTheModifierBits) {
   EXPECT_EQ(platform::shortCutFromKeyEvent(unknown), 0);
 }
 
+TEST(VirtualKeys, PairedKeysTellTheirSideByTheNativeKey) {
+  struct Case {
+    int qtKey;
+    quint32 keysym;  // 0: a synthesised event without a native key
+    uint16_t vk;
+  };
+  const Case cases[] = {
+      {Qt::Key_Alt, 0xFFE9, platform::VK_LMENU},    {Qt::Key_Alt, 0xFFEA, platform::VK_RMENU},
+      {Qt::Key_Alt, 0, platform::VK_LMENU},         {Qt::Key_AltGr, 0xFE03, platform::VK_RMENU},
+      {Qt::Key_AltGr, 0, platform::VK_RMENU},       {Qt::Key_Meta, 0xFFEB, platform::VK_LWIN},
+      {Qt::Key_Meta, 0xFFEC, platform::VK_RWIN},    {Qt::Key_Super_R, 0, platform::VK_RWIN},
+      {Qt::Key_Meta, 0, platform::VK_LWIN},         {Qt::Key_Shift, 0xFFE2, platform::VK_RSHIFT},
+      {Qt::Key_Control, 0, platform::VK_LCONTROL},  {Qt::Key_Print, 0xFF61, platform::VK_SNAPSHOT},
+      {Qt::Key_Tab, 0xFF09, platform::VK_TAB},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.qtKey, Qt::NoModifier, 0, c.keysym, 0);
+    EXPECT_EQ(platform::sidedVirtualKey(event), c.vk) << std::hex << c.qtKey << " " << c.keysym;
+  }
+}
+
 }  // namespace

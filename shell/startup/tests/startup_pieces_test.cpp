@@ -16,10 +16,10 @@
 #include <thread>
 
 #include "platform/window/recording_dialog_seam.h"
+#include "shell/core/process_exit.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/detached_process.h"
 #include "shell/startup/exit_handlers.h"
-#include "shell/startup/process_exit.h"
 #include "shell/startup/relogin_action.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/tests/startup_fixture.h"

@@ -19,6 +19,7 @@
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
 #include "shell/startup/relogin_action.h"
+#include "shell/startup/shell_actions.h"
 #include "shell/startup/system_start.h"
 #include "shell/startup/tests/startup_fixture.h"
 
@@ -209,6 +210,36 @@ TEST_F(ReLoginTest, OnlyAConfirmedReLoginWarnsTheWindowsAndRestartsTheProgram) {
               ElementsAre("确认<RED>重新登录系统</C>吗?", "确认<RED>重新登录系统</C>吗?"));
   EXPECT_THAT(recorder_.messages, ElementsAre(rt::MSG_SYSTEM_CLOSING));
   EXPECT_THAT(restarts_, ElementsAre("/opt/client/Client"));
+}
+
+TEST_F(ReLoginTest, ShellActionsComeInTheirOrderEachShownAsConfigured) {
+  struct Case {
+    bool lockAction, singleMarket, paramsAction;
+    bool lockShown, paramsShown;
+  };
+  const Case cases[] = {
+      {true, false, true, true, true},
+      {true, true, true, false, true},  // no lock screen in single-quote mode
+      {false, false, false, false, false},
+      {false, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    rt::TSystemConfig& config = *host_.GetSystemConfig();
+    config.LockAction = c.lockAction;
+    config.SingleMarketFlag = c.singleMarket;
+    config.ParamsAction = c.paramsAction;
+    TMainWindowService mainWindow;
+    auto actions = CreateShellActions(host_, messages_, mainWindow, "/opt/client/Client");
+    const platform::ActionList& list = *mainWindow.GetActionList();
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.at(0)->Name, "LockScreen");
+    EXPECT_EQ(list.at(0)->Caption, "锁屏");
+    EXPECT_EQ(list.at(1)->Name, "Params");
+    EXPECT_EQ(list.at(2)->Name, "ReLogin");
+    EXPECT_EQ(list.at(2)->Tag, 1);
+    EXPECT_EQ(list.at(0)->Visible, c.lockShown);
+    EXPECT_EQ(list.at(1)->Visible, c.paramsShown);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/startup/process_exit.h"
+#include "shell/core/process_exit.h"
 
 #include <unistd.h>
 
