@@ -177,7 +177,7 @@ bool waitForReply(int fd, SteadyClock::time_point end) {
 
 }  // namespace
 
-std::string copyDataSocketName(WindowHandle handle) { return "ClientEmbed." + std::to_string(handle); }
+std::string copyDataSocketName(WindowHandle handle) { return kCopyDataSocketPrefix + std::to_string(handle); }
 
 LResult sendCopyData(WindowHandle to, WindowHandle from, uintptr_t dwData, std::string_view data,
                      std::chrono::milliseconds timeout) {

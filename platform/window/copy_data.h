@@ -54,7 +54,9 @@ class CopyDataEndpoint {
   std::unique_ptr<Listener> listener_;
 };
 
-// The name of a window's socket in the abstract namespace (without the leading zero byte).
+// The name of a window's socket in the abstract namespace (without the
+// leading zero byte): the prefix and the handle in decimal.
+inline constexpr const char* kCopyDataSocketPrefix = "ClientEmbed.";
 std::string copyDataSocketName(WindowHandle handle);
 
 }  // namespace platform

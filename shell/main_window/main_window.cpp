@@ -380,6 +380,7 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
     bt_Max2Click();
     return true;
   }
+  if (watched == img_Caption && event->type() == QEvent::Resize) DrawCaptionImage();
   if ((watched == pl_Title || watched == pnlTempTitle) && event->type() == QEvent::Resize) {
     LayOutTitleBar();
     bt_BigTitleClose->move(pnlTempTitle->width() - 15 - 4, (pnlTempTitle->height() - 15) / 2);

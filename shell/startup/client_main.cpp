@@ -1,5 +1,7 @@
 #include "shell/startup/client_main.h"
 
+#include <QApplication>
+
 #include "platform/core/paths.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
@@ -8,6 +10,7 @@
 #include "shell/main_window/mode_switch.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
+#include "shell/startup/program_icon.h"
 #include "shell/startup/shell_dialog_seam.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/system_start.h"
@@ -31,6 +34,7 @@ void RunClient(int argc, char** argv) {
   // From here on every message reaches the user in the shell's own windows.
   TShellDialogSeam dialogs;
   platform::ScopedDialogSeam installDialogs(dialogs);
+  QApplication::setWindowIcon(ProgramIcon());  // an icon file beside the program replaces it
   TDM dm;
   dm.DataModuleCreate(program.programPath);
 
