@@ -88,6 +88,7 @@ Tfrm_Main::Tfrm_Main(TServices services, TProcessEnds ends)
       network_(services.network),
       config_(*services.host.GetSystemConfig()),
       programPath_(std::move(services.programPath)),
+      embedReplyTime_(services.embedReplyTime),
       ends_(std::move(ends)) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setMinimumSize(kMinWidth, kMinHeight);

@@ -64,6 +64,8 @@ class Tfrm_Main : public platform::Form, public platform::MessageReceiver {
     TMainWindowService& mainWindow;
     rt::TNetworkService* network = nullptr;  // none: no connection lights
     std::string programPath;                 // started again on a mode switch
+    // How long a reply to the embedding program may take.
+    std::chrono::milliseconds embedReplyTime{2000};
   };
   // The ways out of the window; tests replace them. Empty ones do what the program does.
   struct TProcessEnds {
@@ -78,8 +80,6 @@ class Tfrm_Main : public platform::Form, public platform::MessageReceiver {
   static constexpr int kTitleHeight = 25, kEmbeddedTitleHeight = 23;
   // The id of the hot key Ctrl+HotKey.
   static constexpr int kHotKeyId = 0xC0DE;
-  // How long a reply to the embedding program may take.
-  static constexpr std::chrono::milliseconds kEmbedReplyTime{2000};
 
   explicit Tfrm_Main(TServices services, TProcessEnds ends = {});
   ~Tfrm_Main() override;
@@ -184,6 +184,7 @@ class Tfrm_Main : public platform::Form, public platform::MessageReceiver {
   rt::TNetworkService* network_;
   rt::TSystemConfig& config_;
   const std::string programPath_;
+  const std::chrono::milliseconds embedReplyTime_;
   TProcessEnds ends_;
 
   platform::WindowHandle parentHandle_ = 0;

@@ -139,7 +139,7 @@ void Tfrm_Main::HandleCopyData(platform::WindowHandle, const platform::CopyDataS
 void Tfrm_Main::SendToParent(const std::string& text) {
   // The count takes the terminating zero in, as the embedding program reads it.
   const std::string bytes = platform::toGbk(text) + '\0';
-  platform::sendCopyData(parentHandle_, handle(), COPYDATA_EMBED, bytes, kEmbedReplyTime);
+  platform::sendCopyData(parentHandle_, handle(), COPYDATA_EMBED, bytes, embedReplyTime_);
 }
 
 }  // namespace shell
