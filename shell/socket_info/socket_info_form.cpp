@@ -38,8 +38,14 @@ TfrmSocketInfo::TfrmSocketInfo(rt::TNetworkService& network)
   QStringList captions;
   for (const char* caption : kSocketColumns) captions << QString::fromUtf8(caption);
   lv_Socket->setHorizontalHeaderLabels(captions);
-  for (size_t i = 0; i < kSocketColumnWidths.size(); ++i)
-    lv_Socket->setColumnWidth(static_cast<int>(i), kSocketColumnWidths[i]);
+  // A column never cuts its caption; the last one takes what is left.
+  const QFontMetrics metrics(lv_Socket->horizontalHeader()->font());
+  const size_t last = kSocketColumnWidths.size() - 1;
+  for (size_t i = 0; i < kSocketColumnWidths.size(); ++i) {
+    const int fit = metrics.horizontalAdvance(captions[static_cast<int>(i)]) + 12;
+    lv_Socket->setColumnWidth(static_cast<int>(i), i == last ? fit : std::max(kSocketColumnWidths[i], fit));
+  }
+  lv_Socket->horizontalHeader()->setStretchLastSection(true);
   lv_Socket->horizontalHeader()->setHighlightSections(false);
   lv_Socket->verticalHeader()->hide();
   lv_Socket->verticalHeader()->setDefaultSectionSize(platform::CanvasFont{}.lineHeight() + 6);
