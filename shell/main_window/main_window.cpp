@@ -70,6 +70,15 @@ class THintsOff : public QObject {
   bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 };
 
+// The glyph in a light ink, for the big title's dark ground.
+QImage lightGlyph(TTitleGlyph glyph) {
+  QImage picture = TitleGlyph(glyph);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != qRgb(255, 0, 255)) picture.setPixel(x, y, qRgb(224, 224, 224));
+  return picture;
+}
+
 TKxControlButton* titleGlyphButton(QWidget* parent, TTitleGlyph glyph, std::function<void()> onClick) {
   auto* button = new TKxControlButton(parent);
   button->setGlyph(TitleGlyph(glyph));
@@ -151,6 +160,7 @@ Tfrm_Main::Tfrm_Main(TServices services, TProcessEnds ends)
   pnlTempTitle->installEventFilter(this);
   pnlTempTitle->hide();
   bt_BigTitleClose = titleGlyphButton(pnlTempTitle, TTitleGlyph::Close, [this] { close(); });
+  bt_BigTitleClose->setGlyph(lightGlyph(TTitleGlyph::Close));
   bt_BigTitleClose->resize(15, 15);
   pc_Module = new TModulePages(cn_Module);
 
@@ -310,11 +320,12 @@ void Tfrm_Main::LoadScreenTitle() {
   pl_Title->setVisible(settings.showTitle);
   pnlTempTitle->setVisible(settings.showBigTitle);
   pnlTempTitle->setCaption(settings.title);
-  pnlTempTitle->setHeight(settings.height);
   pnlTempTitle->setColor(settings.back);
   platform::CanvasFont font = pnlTempTitle->textFont();
   ApplyFontText(settings.font, font);
   pnlTempTitle->setTextFont(font);
+  // Never lower than its font: the title's glyphs are not cut.
+  pnlTempTitle->setHeight(std::max(settings.height, font.lineHeight()));
   setGeometry(settings.bounds);
   maximized_ = false;
   bt_Max2->show();

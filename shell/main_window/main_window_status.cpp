@@ -102,6 +102,11 @@ void Tfrm_Main::BuildServerLights() {
   if (network_)
     for (int i = 0; i < network_->GetServerCount(); ++i) groups.push_back(network_->GetServerItem(i));
   lights_->Build(groups);
+  // The pane holds every light it was given, however many groups show in the tray.
+  if (!lights_->lights().empty()) {
+    const QWidget& last = *lights_->lights().back().light;
+    sb_Status->setServerStateWidth(std::max(sb_Status->serverStatePane()->width(), last.x() + last.width() + 4));
+  }
   sb_Status->OnServerStateDoubleClick = [this] { ShowConnectionStatus(); };
 }
 

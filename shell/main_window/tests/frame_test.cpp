@@ -12,7 +12,10 @@
 #include "controls/status_pane.h"
 #include "platform/gui/image_box.h"
 #include "platform/window/action_list.h"
+#include "runtime/core/packet_pool.h"
+#include "runtime/network/network_service.h"
 #include "shell/main_window/module_pages.h"
+#include "shell/main_window/server_lights.h"
 #include "shell/main_window/status_bar.h"
 #include "shell/main_window/tests/main_window_fixture.h"
 #include "shell/main_window/title_button.h"
@@ -86,6 +89,13 @@ TEST_F(FrameTest, SingleQuoteModeTakesItsBoundsAndBigTitleFromTheConfiguration) 
   ASSERT_TRUE(window.bigTitle()->isVisible());
   EXPECT_EQ(window.bigTitle()->caption(), "行情大屏");
   EXPECT_EQ(window.bigTitle()->height(), 40);
+  writeConfig("[System]\r\nMaxScreenTitleHeight=20\r\nMaxScreenTitleFont=隶书,22\r\n");
+  window.LoadScreenTitle();
+  EXPECT_EQ(window.bigTitle()->height(), window.bigTitle()->textFont().lineHeight()) << "its glyphs are never cut";
+  EXPECT_GT(window.bigTitle()->height(), 20);
+  writeConfig("[System]\r\nMaxScreenLeft=10\r\nMaxScreenTop=20\r\nMaxScreenWidth=640\r\nMaxScreenHeight=480\r\n"
+              "MaxScreenTitle=行情大屏\r\nMaxScreenTitleHeight=40\r\nMaxScreenTitleBack=clNavy\r\n");
+  window.LoadScreenTitle();
   EXPECT_EQ(window.bigTitle()->color(), platform::clNavy);
   const platform::CanvasFont font = window.bigTitle()->textFont();
   EXPECT_EQ((std::tuple{font.name, font.size, font.style, font.color}),
@@ -111,6 +121,26 @@ TEST_F(FrameTest, EmbeddedTheTitleIsSmallWithTheVersionAndNoWindowButtons) {
   EXPECT_EQ(parent.got[0].text, "<Trader><Order action = \"SendMsgHandle\"  handle= \"" +
                                     std::to_string(window.handle()) + "\" /></Trader>" + std::string(1, '\0'));
   platform::testing::writeSnapshot(platform::testing::render(window), "main_window_embedded");
+}
+
+TEST_F(FrameTest, TheLightsPaneHoldsEveryLightEvenInSingleOrderMode) {
+  platform::testing::writeBytes(folder_ / "Network.xml",
+                                "<N><G Kind=\"Trade\" ShortName=\"Trade\" ShowTray=\"True\"><Host IP=\"127.0.0.1\"/></G>"
+                                "<G Kind=\"Market\" ShortName=\"Market\" ShowTray=\"True\"><Host IP=\"127.0.0.1\"/></G>"
+                                "<G Kind=\"Report\" ShortName=\"Report\"><Host IP=\"127.0.0.1\"/></G></N>");
+  rt::TPacketPool pool;
+  rt::NetworkServiceEnvironment environment;
+  environment.tcp.proxyIni = folder_ / "Proxy.ini";
+  rt::TNetworkService network(pool, environment);
+  network.LoadFromFile(folder_ / "Network.xml");
+  config().SingleModeFlag = true;
+  Tfrm_Main::TServices withNetwork = services();
+  withNetwork.network = &network;
+  Tfrm_Main& window = make(withNetwork);
+  ASSERT_EQ(window.lights()->lights().size(), 2u);
+  const TLmLinkState& last = *window.lights()->lights().back().light;
+  EXPECT_GE(window.statusBar()->serverStatePane()->width(), last.x() + last.width());
+  window_.reset();
 }
 
 TEST_F(FrameTest, TheGuestSeesNoStatusBar) {
