@@ -10,6 +10,7 @@
 #include "platform/core/problem_report.h"
 #include "platform/gui/global_hot_keys.h"
 #include "platform/gui/key_message.h"
+#include "platform/gui/testing/widget_harness.h"
 #include "platform/gui/x11_hot_keys.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST(GlobalHotKeys, VirtualKeysMapToTheirKeySymbols) {
 }
 
 TEST(GlobalHotKeys, WithoutAnX11DisplayEveryRegistrationFailsAndIsReportedOnce) {
+  platform::testing::ensureGuiApplication();
   std::vector<std::string> reports;
   platform::setProblemReporter([&](const std::string& text) { reports.push_back(text); });
   bool pressed = false;
