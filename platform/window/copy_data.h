@@ -1,16 +1,62 @@
 #pragma once
-// The copy-data message between windows of one process: LParam is the
-// address of a CopyDataStruct, valid while the receiver handles the send.
+// Copy-data: a block of bytes sent to a window together with a number that
+// says what they are, answered by the receiver's result. A window of this
+// process gets it as a message at once. A window of another process is
+// reached over the local socket its process opens for it (CopyDataEndpoint);
+// the sender waits a bounded time for the answer, so a peer that hangs or has
+// gone never hangs it. docs/copy-data.md describes the socket and its frame.
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/window/window_handle.h"
 
 namespace platform {
 
-constexpr uint32_t WM_COPYDATA = 0x004A;
+inline constexpr uint32_t WM_COPYDATA = 0x004A;
+// The most bytes one copy-data may carry between processes; a larger frame is refused.
+inline constexpr uint32_t kMaxCopyDataBytes = 1u << 20;
 
+// What the receiver's LParam points to while it handles WM_COPYDATA; its
+// WParam is the sender's window. lpData holds exactly cbData bytes: nothing
+// promises a terminating zero.
 struct CopyDataStruct {
   uintptr_t dwData = 0;  // what the data is, by agreement of the two sides
   uint32_t cbData = 0;   // bytes at lpData
   const void* lpData = nullptr;
 };
+
+// The receiver's result; 0 when `to` is 0, names no window that listens, or
+// did not answer within the time-out. While it waits on the main thread, the
+// copy-data other processes send to this one's windows is handled, so two
+// programs that send to each other at the same time do not wait for each other.
+LResult sendCopyData(WindowHandle to, WindowHandle from, uintptr_t dwData, std::string_view data,
+                     std::chrono::milliseconds timeout);
+
+// Makes a window of this process reachable by copy-data from other processes
+// of the same user, for the life of the object. Create and destroy it on the
+// main thread; the window's handler runs there.
+class CopyDataEndpoint {
+ public:
+  explicit CopyDataEndpoint(WindowHandle handle);
+  ~CopyDataEndpoint();
+  CopyDataEndpoint(const CopyDataEndpoint&) = delete;
+  CopyDataEndpoint& operator=(const CopyDataEndpoint&) = delete;
+
+  // False when the socket could not be opened; the reason went to the problem report.
+  bool listening() const;
+
+  class Listener;
+
+ private:
+  std::unique_ptr<Listener> listener_;
+};
+
+// The name of a window's socket in the abstract namespace (without the
+// leading zero byte): the prefix and the handle in decimal.
+inline constexpr const char* kCopyDataSocketPrefix = "ClientEmbed.";
+std::string copyDataSocketName(WindowHandle handle);
 
 }  // namespace platform

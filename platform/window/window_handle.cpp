@@ -2,6 +2,8 @@
 
 #include "platform/loop/main_loop.h"
 
+#include <unistd.h>
+
 #include <mutex>
 #include <unordered_map>
 
@@ -30,7 +32,9 @@ class Registry {
  private:
   mutable std::mutex mutex_;
   std::unordered_map<WindowHandle, MessageReceiver*> receivers_;
-  WindowHandle next_ = 1;
+  // The process id in the high half: a handle another process names is
+  // never one of ours, and it tells which process's endpoint to reach.
+  WindowHandle next_ = (static_cast<WindowHandle>(::getpid()) << 32) + 1;
 };
 
 Registry& registry() {

@@ -1,7 +1,9 @@
 #pragma once
 // Window handles and messages. A handle is an id in one registry of message
 // receivers; ids are never reused, so a message to a receiver that has gone is
-// simply not delivered. Every receiver belongs to the main thread.
+// simply not delivered. Ids differ between processes too, so another process
+// can name a window of this one (copy_data.h). Every receiver belongs to the
+// main thread.
 #include <cstdint>
 #include <string>
 

@@ -16,7 +16,7 @@
 #include "platform/gui/work_area.h"
 #include "runtime/contract/skin_service.h"
 #include "shell/core/shell_host.h"
-#include "shell/forms/edge_resize.h"
+#include "shell/forms/edge_resizer.h"
 #include "shell/forms/title_glyphs.h"
 
 namespace shell {
@@ -49,8 +49,9 @@ Tfrm_ModuleFormBase::Tfrm_ModuleFormBase(QWidget* parent) : platform::Form(paren
   sc_Container = new TKxContainer(this);
   sc_Container->setFrameWidth(2);
   sc_Container->setColor(0x999999);
-  sc_Container->setMouseTracking(true);
-  sc_Container->installEventFilter(this);
+  edgeResizer_ = new TEdgeResizer(*sc_Container, [this] {
+    return maximized_ || !(borderIcons_ & biMaximize) ? TEdgeResizer::TState::Off : TEdgeResizer::TState::On;
+  });
 
   pl_Title = new TKxPanel(sc_Container);
   pl_Title->resize(width(), kTitleHeight);
@@ -93,7 +94,6 @@ void Tfrm_ModuleFormBase::FormCreate() {
   img_AppIcon->setPicture(QApplication::windowIcon().pixmap(16, 16).toImage());
   ApplyFormSkin();
   maximized_ = false;
-  mouseDownOnFrame_ = false;
   // Centred in the work area, which need not start at the screen's corner.
   const QRect work = platform::workArea();
   saved_ = QRect(work.left() + (work.width() - width()) / 2, work.top() + (work.height() - height()) / 2, width(),
@@ -198,46 +198,12 @@ void Tfrm_ModuleFormBase::toggleMaximized() {
   }
 }
 
-void Tfrm_ModuleFormBase::DoEdgeResize(QPoint at, QPoint global) {
-  if (edgeDrag_.following()) {
-    edgeDrag_.follow(global);
-    return;
-  }
-  if (maximized_ || !(borderIcons_ & biMaximize)) {
-    sc_Container->setCursor(Qt::ArrowCursor);
-    return;
-  }
-  const TEdgeHit hit = EdgeHitTest(at.x(), at.y(), sc_Container->width(), sc_Container->height());
-  if (!hit.command) return;
-  sc_Container->setCursor(hit.cursor);
-  if (!mouseDownOnFrame_) return;
-  mouseDownOnFrame_ = false;
-  edgeDrag_.beginResize(sc_Container, global, hit.edges);
-}
-
 bool Tfrm_ModuleFormBase::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pl_Title) {
     if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
       toggleMaximized();
     else if (event->type() == QEvent::Resize)
       layOutTitleButtons();
-  } else if (watched == sc_Container) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) mouseDownOnFrame_ = true;
-        break;
-      case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        DoEdgeResize(mouse->position().toPoint(), mouse->globalPosition().toPoint());
-        break;
-      }
-      case QEvent::MouseButtonRelease:
-        mouseDownOnFrame_ = false;
-        edgeDrag_.end();
-        break;
-      default:
-        break;
-    }
   }
   return platform::Form::eventFilter(watched, event);
 }

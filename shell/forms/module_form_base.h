@@ -12,7 +12,6 @@
 
 #include "platform/gui/drag_to_move.h"
 #include "platform/gui/form.h"
-#include "platform/gui/window_drag.h"
 
 class TKxContainer;
 class TKxControlButton;
@@ -25,6 +24,7 @@ class KeyPreview;
 
 namespace shell {
 
+class TEdgeResizer;
 class Tfrm_ModuleFormBase;
 
 // Frees a module form the way it must go: DestroyForm first, then the window.
@@ -102,13 +102,10 @@ class Tfrm_ModuleFormBase : public platform::Form {
   void toggleMaximized();
   void showMaximizeButtons();
   void layOutTitleButtons();
-  // Cursor and sizing from a mouse move over the frame.
-  void DoEdgeResize(QPoint at, QPoint global);
 
   std::string title_;
   TBorderIcons borderIcons_ = biMaximize;
   bool maximized_ = false;
-  bool mouseDownOnFrame_ = false;
   uint32_t lastToggleTick_ = 0;
   bool toggled_ = false;
   QRect saved_;
@@ -123,7 +120,7 @@ class Tfrm_ModuleFormBase : public platform::Form {
   TKxControlButton* bt_Close;
   TKxPanel* pl_Container;
   platform::DragToMove titleDrag_;
-  platform::WindowDrag edgeDrag_;
+  TEdgeResizer* edgeResizer_;
   platform::KeyPreview* keyPreview_;
 };
 

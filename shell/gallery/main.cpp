@@ -1,7 +1,8 @@
 // shell_gallery <folder>: paints the shell's own windows (the message dialog
 // of every kind, a module form, the wait window, a stack of notifications,
-// the lock screen, the soft keyboard and the settings dialog) and writes one
-// PNG sheet per family into the folder.
+// the lock screen, the soft keyboard, the settings dialog, the main window and
+// the connection-status window) and writes one PNG sheet per family into the
+// folder.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -28,6 +29,8 @@
 #include "shell/dialogs/dialog_buttons.h"
 #include "shell/dialogs/message_dialog.h"
 #include "shell/forms/module_form_base.h"
+#include "shell/gallery/main_window_sheets.h"
+#include "shell/gallery/sheet_of.h"
 #include "shell/keyboard/soft_keyboard.h"
 #include "shell/lock/lock_screen.h"
 #include "shell/settings/params_dialog.h"
@@ -38,30 +41,6 @@ using namespace gallery;
 using platform::DialogKind;
 
 namespace {
-
-QImage grabbed(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// Pictures in a grid, each under its caption.
-QImage sheetOf(const std::vector<std::pair<std::string, QImage>>& pictures, int columns) {
-  int cellWidth = 0, cellHeight = 0;
-  for (const auto& [caption, picture] : pictures) {
-    cellWidth = std::max(cellWidth, picture.width() + 16);
-    cellHeight = std::max(cellHeight, picture.height() + 30);
-  }
-  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
-  QImage sheet = blank(columns * cellWidth, rows * cellHeight);
-  QPainter p(&sheet);
-  QFont font = QApplication::font();
-  font.setPixelSize(12);
-  p.setFont(font);
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const int x = static_cast<int>(i % columns) * cellWidth + 8, y = static_cast<int>(i / columns) * cellHeight + 4;
-    p.setPen(Qt::black);
-    p.drawText(x, y + 14, QString::fromStdString(pictures[i].first));
-    p.drawImage(x, y + 22, pictures[i].second);
-  }
-  return sheet;
-}
 
 QImage dialogPicture(DialogKind kind, const std::string& text, int32_t mode) {
   shell::Tfrm_Dialog dialog(kind, text, mode);
@@ -245,5 +224,7 @@ int main(int argc, char** argv) {
               {"toasts", toastSheet},
               {"lock_screen", lockScreenSheet},
               {"soft_keyboard", softKeyboardSheet},
-              {"settings_dialog", settingsSheet}});
+              {"settings_dialog", settingsSheet},
+              {"main_window", MainWindowSheet},
+              {"socket_info", SocketInfoSheet}});
 }

@@ -1,18 +1,19 @@
 #include "shell/startup/client_main.h"
 
-#include <QWidget>
+#include <QApplication>
 
 #include "platform/core/paths.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
-#include "shell/core/main_window_widget.h"
 #include "shell/core/process_exit.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/mode_switch.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
+#include "shell/startup/program_icon.h"
 #include "shell/startup/shell_dialog_seam.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/system_start.h"
-#include "shell/startup/temporary_main_window.h"
 
 namespace shell {
 
@@ -21,6 +22,8 @@ void RunClient(int argc, char** argv) {
   // The command line is Client's own six parameters: Qt never sees them, or
   // it would take a password such as "-reverse" for one of its options.
   TProgramStart program{platform::programPath(), platform::programFolder(), {argv + 1, argv + argc}};
+  // After a switch of the trading mode the password comes through a pipe, never on the command line.
+  TakeHandedOverPassword(program.parameters);
   int qtArgc = 1;
   TClientApplication app(qtArgc, argv);
   platform::QtMainLoop loop;
@@ -31,6 +34,7 @@ void RunClient(int argc, char** argv) {
   // From here on every message reaches the user in the shell's own windows.
   TShellDialogSeam dialogs;
   platform::ScopedDialogSeam installDialogs(dialogs);
+  QApplication::setWindowIcon(ProgramIcon());  // an icon file beside the program replaces it
   TDM dm;
   dm.DataModuleCreate(program.programPath);
 
@@ -38,8 +42,8 @@ void RunClient(int argc, char** argv) {
   // process ends, so every way out ends the process without clean-up.
   auto* services = new TShellServices;
   if (!StartSystem(*services, program, 0, nullptr)) EndProcessNow(1);
-  std::unique_ptr<QWidget> mainWindow = CreateMainWindow(*services->host);
-  SetMainWindowWidget(mainWindow.get());
+  auto* mainWindow = new Tfrm_Main(
+      {*services->host, *services->messages, *services->mainWindow, services->network.get(), program.programPath});
   mainWindow->show();
   EndProcessNow(app.exec());
 }

@@ -15,7 +15,7 @@
 #include "platform/core/gbk.h"
 #include "platform/window/dialog_seam.h"
 #include "runtime/core/sys_log.h"
-#include "shell/startup/detached_process.h"
+#include "platform/core/detached_process.h"
 #include "shell/startup/updater.h"
 
 namespace shell {
@@ -79,7 +79,7 @@ void TDM::DataModuleCreate(const std::string& programPath) {
   if (!fs::exists(updater, failed)) return;
   // No application window exists on this platform: the updater is told 0.
   // Whether it started is not looked at; the program runs either way.
-  SpawnDetached(updater, UpdaterArguments(static_cast<long>(::getpid()), 0, programPath));
+  platform::SpawnDetached(updater, UpdaterArguments(static_cast<long>(::getpid()), 0, programPath));
 }
 
 }  // namespace shell

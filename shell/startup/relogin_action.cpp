@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/core/detached_process.h"
 #include "platform/core/format.h"
 #include "platform/gui/form.h"
 #include "runtime/contract/message_service.h"
@@ -12,7 +13,6 @@
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
 #include "shell/core/process_exit.h"
-#include "shell/startup/detached_process.h"
 
 namespace shell {
 
@@ -40,7 +40,7 @@ void TActionReLogin::Execute() {
 }
 
 void RestartProgram(TModuleService& host, const std::string& programPath) {
-  if (SpawnDetached(programPath, {})) EndProcessNow(0);
+  if (platform::SpawnDetached(programPath, {})) EndProcessNow(0);
   const std::string reason = std::strerror(errno);
   host.LogError(platform::Format("重新登录时无法启动程序[%s]:%s", programPath, reason));
   EndProcessNow(1);

@@ -1,5 +1,5 @@
 // The pieces of the entry block: the instance mark, the updater's command
-// line, starting a detached program, and the application's exception handler.
+// line and the application's exception handler.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 #include "platform/window/recording_dialog_seam.h"
 #include "shell/core/process_exit.h"
 #include "shell/startup/data_module.h"
-#include "shell/startup/detached_process.h"
 #include "shell/startup/exit_handlers.h"
 #include "shell/startup/relogin_action.h"
 #include "shell/startup/single_instance.h"
@@ -52,18 +51,6 @@ TEST(Updater, IsToldProcessCodeWindowAndProgram) {
   EXPECT_THAT(UpdaterArguments(4242, 17, "/opt/client/Client"),
               ::testing::ElementsAre("4242", "R3100", "17", "/opt/client/Client"));
   EXPECT_EQ(UpdaterPath("/opt/client/"), "/opt/client/Update");
-}
-
-TEST(DetachedProcess, RunsOnItsOwnAndReportsAProgramThatCannotStart) {
-  ProgramFolder folder;
-  const std::string mark = folder.appPath() + "ran.txt";
-  ASSERT_TRUE(SpawnDetached("/bin/sh", {"-c", "echo started > \"$0\"", mark}));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!std::filesystem::exists(mark) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(std::filesystem::exists(mark));
-  EXPECT_FALSE(SpawnDetached(folder.appPath() + "no-such-program", {}));
-  EXPECT_EQ(errno, ENOENT);
 }
 
 // Named as the database layer names its error; a subclass is only logged.

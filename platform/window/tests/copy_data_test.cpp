@@ -1,0 +1,224 @@
+// Copy-data to a window of this process and, over its local socket, to a
+// window of another process: the bytes arrive as counted, the result comes
+// back, and a peer that hangs or has gone never hangs the sender.
+#include "platform/window/copy_data.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/loop/test_main_loop.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Seen {
+  WindowHandle from = 0;
+  uint64_t dwData = 0;
+  std::string data;
+};
+
+class CopyDataWindow : public MessageReceiver {
+ public:
+  LResult handleMessage(uint32_t msg, WParam wParam, LParam lParam) override {
+    if (msg != WM_COPYDATA) return 0;
+    const auto* copy = reinterpret_cast<const CopyDataStruct*>(lParam);
+    seen.push_back({static_cast<WindowHandle>(wParam), copy->dwData,
+                    std::string(static_cast<const char*>(copy->lpData), copy->cbData)});
+    return static_cast<LResult>(copy->cbData) + 1000;
+  }
+  std::vector<Seen> seen;
+};
+
+sockaddr_un addressOf(WindowHandle handle, socklen_t& length) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = copyDataSocketName(handle);
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  return address;
+}
+
+std::string frame(uint64_t dwData, uint64_t from, uint32_t count, std::string_view data) {
+  std::string bytes(20, '\0');
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(dwData >> (8 * i));
+  for (int i = 0; i < 8; ++i) bytes[8 + i] = static_cast<char>(from >> (8 * i));
+  for (int i = 0; i < 4; ++i) bytes[16 + i] = static_cast<char>(count >> (8 * i));
+  return bytes.append(data);
+}
+
+// A window of "another process": a socket under a handle no window of ours has.
+class ForeignWindow {
+ public:
+  static constexpr WindowHandle kHandle = (WindowHandle{0x7FFFFF} << 32) + 5;
+
+  // answer runs with the frame received and gives the reply; nothing: never answer.
+  explicit ForeignWindow(std::function<std::optional<int64_t>(const std::string& frame)> answer)
+      : answer_(std::move(answer)) {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    socklen_t length;
+    sockaddr_un address = addressOf(kHandle, length);
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), length), 0);
+    EXPECT_EQ(::listen(fd_, 4), 0);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~ForeignWindow() {
+    ::shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    ::close(fd_);
+  }
+  std::string received() {
+    std::lock_guard lock(m_);
+    return received_;
+  }
+
+ private:
+  void serve() {
+    const int peer = ::accept(fd_, nullptr, nullptr);
+    if (peer < 0) return;
+    char buffer[4096];
+    const ssize_t got = ::recv(peer, buffer, sizeof buffer, 0);
+    {
+      std::lock_guard lock(m_);
+      received_.assign(buffer, got > 0 ? static_cast<size_t>(got) : 0);
+    }
+    if (auto reply = answer_(received())) {
+      char bytes[8];
+      for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(static_cast<uint64_t>(*reply) >> (8 * i));
+      ::send(peer, bytes, 8, MSG_NOSIGNAL);
+    } else {
+      char rest;
+      ::recv(peer, &rest, 1, 0);  // holds the line until the sender gives up
+    }
+    ::close(peer);
+  }
+
+  int fd_;
+  std::function<std::optional<int64_t>(const std::string&)> answer_;
+  std::mutex m_;
+  std::string received_;
+  std::thread thread_;
+};
+
+class CopyDataTest : public ::testing::Test {
+ protected:
+  TestMainLoop loop;
+  ScopedMainLoop useLoop{loop};
+};
+
+TEST_F(CopyDataTest, AWindowOfThisProcessGetsExactlyTheCountedBytesAtOnce) {
+  CopyDataWindow window;
+  const std::string unterminated("<Trader>\0tail", 13);
+  EXPECT_EQ(sendCopyData(window.handle(), 77, 0x4F000012, unterminated, 1s), 1013);
+  ASSERT_EQ(window.seen.size(), 1u);
+  EXPECT_EQ(window.seen[0].from, 77u);
+  EXPECT_EQ(window.seen[0].dwData, 0x4F000012u);
+  EXPECT_EQ(window.seen[0].data, unterminated);
+  EXPECT_EQ(sendCopyData(0, 77, 1, "x", 1s), 0) << "no window";
+}
+
+TEST_F(CopyDataTest, AnotherProcesssWindowGetsTheFrameAndItsReplyComesBack) {
+  ForeignWindow peer([](const std::string&) { return 42; });
+  EXPECT_EQ(sendCopyData(ForeignWindow::kHandle, 9, 1911, "abc", 2s), 42);
+  EXPECT_EQ(peer.received(), frame(1911, 9, 3, "abc"));
+}
+
+TEST_F(CopyDataTest, APeerThatNeverAnswersOrIsGoneGivesZeroInBoundedTime) {
+  {
+    ForeignWindow silent([](const std::string&) { return std::nullopt; });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sendCopyData(ForeignWindow::kHandle, 9, 1, "hello", 150ms), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(sendCopyData(ForeignWindow::kHandle, 9, 1, "hello", 2s), 0) << "nobody listens";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+// What a peer process sends to our window's socket, written by hand.
+class EndpointTest : public CopyDataTest {
+ protected:
+  // The reply, or nothing when the endpoint closed without one.
+  std::optional<int64_t> sendRaw(const std::string& bytes) {
+    auto reply = std::async(std::launch::async, [this, bytes]() -> std::optional<int64_t> {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      socklen_t length;
+      sockaddr_un address = addressOf(window.handle(), length);
+      std::optional<int64_t> result;
+      char answer[8];
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+          ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size())) {
+        ::shutdown(fd, SHUT_WR);
+        if (::recv(fd, answer, 8, MSG_WAITALL) == 8) {
+          uint64_t value = 0;
+          for (int i = 0; i < 8; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(answer[i])) << (8 * i);
+          result = static_cast<int64_t>(value);
+        }
+      }
+      ::close(fd);
+      return result;
+    });
+    EXPECT_TRUE(loop.pumpUntil([&] { return reply.wait_for(0s) == std::future_status::ready; }));
+    return reply.get();
+  }
+
+  CopyDataWindow window;
+  CopyDataEndpoint endpoint{window.handle()};
+};
+
+TEST_F(EndpointTest, HandsAWholeFrameToTheWindowOnTheMainThreadAndAnswers) {
+  ASSERT_TRUE(endpoint.listening());
+  EXPECT_EQ(sendRaw(frame(0x4F000012, 31, 4, "<a/>")), 1004);
+  ASSERT_EQ(window.seen.size(), 1u);
+  EXPECT_EQ(window.seen[0].from, 31u);
+  EXPECT_EQ(window.seen[0].data, "<a/>");
+}
+
+TEST_F(EndpointTest, RefusesShortAndOversizedFramesWithoutTellingTheWindow) {
+  EXPECT_EQ(sendRaw(frame(1, 2, 10, "short")), std::nullopt);
+  EXPECT_EQ(sendRaw(frame(1, 2, kMaxCopyDataBytes + 1, "")), std::nullopt);
+  EXPECT_EQ(sendRaw(std::string(7, '\0')), std::nullopt);
+  EXPECT_TRUE(window.seen.empty());
+  EXPECT_EQ(sendRaw(frame(1, 2, 0, "")), 1000) << "still serving";
+}
+
+TEST_F(EndpointTest, TwoProgramsThatSendToEachOtherAtOnceDoNotWaitForEachOther) {
+  // The peer, while our send to it waits, sends to our window first and only
+  // then answers: the waiting main thread hands the peer's data over meanwhile.
+  ForeignWindow peer([this](const std::string&) -> std::optional<int64_t> {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    socklen_t length;
+    sockaddr_un address = addressOf(window.handle(), length);
+    char answer[8] = {};
+    const std::string bytes = frame(5, ForeignWindow::kHandle, 2, "hi");
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0) {
+      ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      ::recv(fd, answer, 8, MSG_WAITALL);
+    }
+    ::close(fd);
+    return answer[0] == static_cast<char>(1002 & 0xFF) ? 7 : -1;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(sendCopyData(ForeignWindow::kHandle, window.handle(), 1, "x", 3s), 7);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  ASSERT_EQ(window.seen.size(), 1u);
+  EXPECT_EQ(window.seen[0].data, "hi");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The hot key's effect: the program goes into the desktop's tray, or comes
+// back from it. Where the desktop has no tray it is only minimised, so the
+// user finds it in the task bar.
+#include <QObject>
+#include <memory>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace shell {
+
+class TTrayToggle : public QObject {
+ public:
+  // window is the main window; trayAvailable false keeps to minimising.
+  TTrayToggle(QWidget& window, bool trayAvailable);
+  ~TTrayToggle() override;
+
+  // The tray icon is on while the program is hidden in the tray.
+  bool trayOn() const { return trayOn_; }
+  // Off: hide in the tray; on: come back to the front.
+  void Toggle();
+
+ protected:
+  // Minimising the window puts it in the tray too.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void GoToTray();
+  void ComeBack();
+
+  QWidget& window_;
+  std::unique_ptr<QSystemTrayIcon> icon_;
+  bool trayOn_ = false;
+};
+
+}  // namespace shell
