@@ -63,9 +63,11 @@ std::string frame(uint64_t dwData, uint64_t from, uint32_t count, std::string_vi
 }
 
 // A window of "another process": a socket under a handle no window of ours has.
+// Its process number is above any the kernel gives out, yet ours alone, so
+// test programs running side by side never reach each other's.
 class ForeignWindow {
  public:
-  static constexpr WindowHandle kHandle = (WindowHandle{0x7FFFFF} << 32) + 5;
+  static inline const WindowHandle kHandle = (WindowHandle{0x400000u | static_cast<uint32_t>(::getpid())} << 32) + 5;
 
   // answer runs with the frame received and gives the reply; nothing: never answer.
   explicit ForeignWindow(std::function<std::optional<int64_t>(const std::string& frame)> answer)

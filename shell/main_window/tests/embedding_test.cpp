@@ -122,8 +122,9 @@ TEST_F(EmbeddingTest, TheParentGetsItsRepliesExactlyAsItReadsThem) {
 }
 
 TEST_F(EmbeddingTest, AParentThatNeverAnswersDoesNotHangTheWindow) {
-  // A socket that takes the connection and never reads or answers.
-  const platform::WindowHandle silent = (platform::WindowHandle{0x7FFFFE} << 32) + 3;
+  // A socket that takes the connection and never reads or answers, under a
+  // process number no real process has and no other test program uses.
+  const platform::WindowHandle silent = (platform::WindowHandle{0x400000u | static_cast<uint32_t>(::getpid())} << 32) + 3;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
