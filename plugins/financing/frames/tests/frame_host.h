@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gui/testing/widget_harness.h"
+#include "platform/window/window_handle.h"
 #include "plugins/financing/core/tests/plugin_host.h"
 #include "shell/core/host_messages.h"
 #include "shell/core/main_window_handle.h"
