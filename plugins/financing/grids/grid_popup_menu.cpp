@@ -93,7 +93,7 @@ QAction* TGridPopupMenu::AddEntry(QMenu& menu, const std::optional<TGridMenuEntr
 void TGridPopupMenu::AddSeparator() {
   QAction* line = menu_->addSeparator();
   line->setObjectName(QStringLiteral("Line%1").arg(++separators_));
-  line->setText(QStringLiteral("-"));
+  // No caption: the style would draw it on the line.
   tag(line);
 }
 

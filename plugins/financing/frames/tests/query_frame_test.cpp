@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -12,6 +14,7 @@
 #include "platform/rpc/remote_error.h"
 #include "plugins/financing/frames/tests/frame_host.h"
 #include "plugins/financing/frames/trait_cell.h"
+#include "plugins/financing/grids/grid_popup_menu.h"
 #include "runtime/contract/system_config.h"
 
 namespace loanwell {
@@ -67,6 +70,28 @@ TEST_F(QueryFrame, AQueryFillsTheGridTheDictionaryBuilt) {
   const QRect cell = frame->cxGrid->cellRect(0, 1).translated(frame->cxGrid->mapTo(&window, QPoint()));
   EXPECT_EQ(platform::testing::pixelAt(shot, cell.left() + 4, cell.top() - 20),
             platform::fromQColor(platform::toQColor(platform::clBtnFace)));
+}
+
+TEST_F(QueryFrame, TheShippedMenuListsTheGridsColumns) {
+  QMenu& menu = *frame->GridBuilder()->PopupMenu()->PopupMenu();
+  QMenu& columns = *frame->GridBuilder()->PopupMenu()->ColumnsMenu();
+  std::vector<std::string> listed;
+  for (const QAction* action : columns.actions()) listed.push_back(action->text().toStdString());
+  EXPECT_EQ(listed, captions());
+  EXPECT_EQ(menu.actions().front()->text(), "保存表格布局");
+
+  // Both as they pop up, the columns beside the menu.
+  menu.adjustSize();
+  columns.adjustSize();
+  const QImage menuShot = platform::testing::render(menu), columnsShot = platform::testing::render(columns);
+  QImage sheet(menuShot.width() + columnsShot.width() + 12, std::max(menuShot.height(), columnsShot.height()) + 8,
+               QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter painter(&sheet);
+  painter.drawImage(4, 4, menuShot);
+  painter.drawImage(menuShot.width() + 8, 4, columnsShot);
+  painter.end();
+  platform::testing::writeSnapshot(sheet, "grid_menu");
 }
 
 TEST_F(QueryFrame, ABlankFunctionCodeAsksNothing) {

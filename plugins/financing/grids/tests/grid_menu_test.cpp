@@ -64,7 +64,8 @@ TEST_F(GridMenu, NineEntriesMakeTheMenuWithTheColumnsAndTheExportsAsSubMenus) {
     SCOPED_TRACE(action->objectName().toStdString());
     EXPECT_EQ(action->property("Tag").toInt(), kGridMenuTag);
   }
-  EXPECT_EQ(item(menu, "Line1")->text(), "-");
+  EXPECT_TRUE(item(menu, "Line1")->isSeparator());
+  EXPECT_TRUE(item(menu, "Line1")->text().isEmpty()) << "a caption shows on the line";
   EXPECT_EQ(item(menu, "cm01")->text(), "保存表格布局");
   QMenu& columns = *builder->PopupMenu()->ColumnsMenu();
   EXPECT_EQ(item(columns, "CODE")->text(), "CODE 金额(元)");
