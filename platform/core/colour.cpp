@@ -37,6 +37,11 @@ std::optional<TColor> colourFromText(std::string_view text) {
   return std::nullopt;
 }
 
+TColor StringToColor(std::string_view text) {
+  if (auto colour = colourFromText(text)) return *colour;
+  throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
 std::string colourToText(TColor colour) {
   for (const auto& [name, value] : kNamedColours)
     if (value == colour) return std::string(name);

@@ -52,6 +52,9 @@ constexpr TColor clScrollBar = systemColour(0), clBackground = systemColour(1),
 // "$00FF0000" is clBlue and "-16777201" is clBtnFace. Nothing when the text is
 // none of these.
 std::optional<TColor> colourFromText(std::string_view text);
+// The same, raising ConvertError ("'xyz' is not a valid integer value", as
+// the original runtime's StringToColor did) for a text that is none of these.
+TColor StringToColor(std::string_view text);
 // The colour's name when it has one, else "$" and eight hexadecimal digits.
 std::string colourToText(TColor colour);
 

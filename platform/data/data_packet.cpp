@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/core/date_time.h"
+#include "platform/data/byte_reader.h"
 
 namespace platform {
 namespace {
@@ -37,36 +38,6 @@ class Writer {
     for (int i = 0; i < count; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
   }
   std::string out_;
-};
-
-class Reader {
- public:
-  explicit Reader(std::string_view in) : in_(in) {}
-  std::string_view bytes(size_t count, const char* what) {
-    if (in_.size() - pos_ < count) fail(std::string("packet ends inside ") + what);
-    auto part = in_.substr(pos_, count);
-    pos_ += count;
-    return part;
-  }
-  uint64_t little(int count, const char* what) {
-    auto part = bytes(static_cast<size_t>(count), what);
-    uint64_t v = 0;
-    for (int i = count - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(part[i]);
-    return v;
-  }
-  uint8_t u8(const char* what) { return static_cast<uint8_t>(little(1, what)); }
-  uint16_t u16(const char* what) { return static_cast<uint16_t>(little(2, what)); }
-  uint32_t u32(const char* what) { return static_cast<uint32_t>(little(4, what)); }
-  uint64_t u64(const char* what) { return little(8, what); }
-  bool atEnd() const { return pos_ == in_.size(); }
-  size_t remaining() const { return in_.size() - pos_; }
-  [[noreturn]] void fail(const std::string& what) const {
-    throw DataSetError("data packet: " + what + " at byte " + std::to_string(pos_));
-  }
-
- private:
-  std::string_view in_;
-  size_t pos_ = 0;
 };
 
 bool validType(uint8_t type) { return type >= 1 && type <= 4; }
@@ -105,7 +76,7 @@ std::string encodeDataPacket(const DataPacket& packet) {
 }
 
 DataPacket decodeDataPacket(std::string_view bytes) {
-  Reader r(bytes);
+  ByteReader r(bytes, "data packet");
   if (r.bytes(kMagic.size(), "the signature") != kMagic) r.fail("not a data packet");
   if (const uint8_t version = r.u8("the version"); version != kVersion) {
     r.fail("unknown version " + std::to_string(version));

@@ -188,6 +188,12 @@ void DataGrid::setStyles(const GridStyles& styles) {
   palette.setColor(QPalette::Base, toQColor(styles_.background.color.value_or(clWindow)));
   view_->viewport()->setPalette(palette);
   frozenView_->viewport()->setPalette(palette);
+  // The title row beyond the last title, else the colour of whatever holds the grid.
+  QPalette titles = header_->palette();
+  const QColor titleColour = toQColor(styles_.title.color.value_or(clBtnFace));
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+    titles.setColor(role, titleColour);
+  header_->setPalette(titles);
   repaintAll();
 }
 

@@ -9,6 +9,7 @@
 #include "controls/container.h"
 #include "controls/control_button.h"
 #include "controls/panel.h"
+#include "controls/title_glyphs.h"
 #include "platform/core/clock.h"
 #include "platform/core/trim.h"
 #include "platform/gui/image_box.h"
@@ -17,7 +18,6 @@
 #include "runtime/contract/skin_service.h"
 #include "shell/core/shell_host.h"
 #include "shell/forms/edge_resizer.h"
-#include "shell/forms/title_glyphs.h"
 
 namespace shell {
 

@@ -179,6 +179,11 @@ void MiddlewareServer::serveFinancingData(bool serve) {
   serveFinancingData_ = serve;
 }
 
+void MiddlewareServer::refuseQueries(std::string text) {
+  std::lock_guard lock(mutex_);
+  queryRefusal_ = std::move(text);
+}
+
 void MiddlewareServer::setBinaryReplySize(std::size_t bytes) {
   std::lock_guard lock(mutex_);
   binaryReplySize_ = bytes;
@@ -236,8 +241,12 @@ MiddlewareServer::Answer MiddlewareServer::normalReply(const DecodedRequest& req
     }
     outs.push_back(std::move(value));
   }
-  if (serveFinancingData_ && request.service == "DataService" && request.operation == "QueryData" &&
-      !request.params.empty()) {
+  const bool isQuery = request.service == "DataService" && request.operation == "QueryData";
+  if (isQuery && !queryRefusal_.empty()) {
+    outs.back().text = queryRefusal_;  // aRtnMsg
+    return {200, encodeReply(request.clientId, request.service, request.operation, false, outs)};
+  }
+  if (serveFinancingData_ && isQuery && !request.params.empty()) {
     const std::string stream = queryResultStream(request.params.front().second.text);
     if (!stream.empty()) outs.front().text = stream;
   }

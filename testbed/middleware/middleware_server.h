@@ -62,6 +62,8 @@ class MiddlewareServer {
   void refuseLogins(std::string text);
   // QueryData of a financing function code answers its dataset "dsOne" instead of the sentinel bytes.
   void serveFinancingData(bool serve);
+  // QueryData answers false with this text; empty answers queries again.
+  void refuseQueries(std::string text);
   // Size of the Binary values in replies (a large one comes back compressed).
   void setBinaryReplySize(std::size_t bytes);
   // Scripts are used one per request, in order.
@@ -89,6 +91,7 @@ class MiddlewareServer {
   bool requireSession_ = false;
   bool serveFinancingData_ = false;
   std::string loginRefusal_;
+  std::string queryRefusal_;
   std::size_t binaryReplySize_ = 0;
   std::map<ClientId, Session> sessions_;
   std::deque<Script> scripts_;

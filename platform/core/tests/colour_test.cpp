@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/text_to_number.h"
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,11 @@ TEST(Colour, FromText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(colourFromText(c.text), c.colour);
+    if (c.colour) {
+      EXPECT_EQ(StringToColor(c.text), *c.colour);
+    } else {
+      EXPECT_THROW(StringToColor(c.text), ConvertError);
+    }
   }
 }
 

@@ -272,6 +272,26 @@ TEST(DataGrid, PaintHookRecoloursOrDrawsTheCellItself) {
   writeSnapshot(image, "grid_hooks");
 }
 
+TEST(DataGrid, TheTitleRowBeyondTheLastTitleTakesTheTitleColour) {
+  ensureGuiApplication();
+  QWidget holder;
+  QPalette dark = holder.palette();
+  dark.setColor(QPalette::Window, Qt::darkGray);
+  dark.setColor(QPalette::Button, Qt::darkGray);
+  holder.setPalette(dark);
+  LedgerGrid f(3);
+  f.grid.setParent(&holder);
+  GridStyles styles;
+  styles.title.color = clYellow;
+  f.grid.setStyles(styles);
+  f.grid.resize(600, 200);
+  holder.resize(600, 200);
+  holder.show();
+  QApplication::processEvents();
+  const QRect last = f.grid.cellRect(0, colFlag);
+  EXPECT_EQ(pixelAt(render(f.grid), last.right() + 20, last.top() - 5), clYellow);
+}
+
 TEST(DataGrid, EditButtonsAndLinksReportTheirClicks) {
   LedgerGrid f(5);
   DataGrid& grid = f.grid;

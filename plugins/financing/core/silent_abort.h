@@ -11,4 +11,13 @@ class ESilentAbort : public std::exception {
   const char* what() const noexcept override { return "Operation aborted"; }
 };
 
+// Runs what a user started (a button, a key): a silent end is over here.
+template <class Operation>
+void RunUserOperation(Operation&& operation) {
+  try {
+    operation();
+  } catch (const ESilentAbort&) {
+  }
+}
+
 }  // namespace loanwell

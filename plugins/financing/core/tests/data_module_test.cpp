@@ -26,13 +26,7 @@ class DataModule : public ::testing::Test {
  protected:
   DataModule() {
     middleware_.setRequireSession(true);
-    host_.installDictionary();
-    host_.login("trader1", "pw1", "F001");
-    rt::THostItem operation;
-    operation.URL = middleware_.url();
-    host_.setOperationHost(operation);
-    BindHost(&host_.host());
-    host_.messages().Send(rt::MSG_LOGIN_DONE, 0, 0);
+    host_.bindLoggedIn(middleware_.url());
   }
 
   bool query(const std::string& code, std::string* reply = nullptr) {

@@ -15,8 +15,10 @@
 #include "platform/window/recording_dialog_seam.h"
 #include "plugins/financing/core/data_module.h"
 #include "plugins/financing/core/params.h"
+#include "plugins/financing/core/plugin_binding.h"
 #include "plugins/financing/core/shared_host.h"
 #include "plugins/financing/core/word_data.h"
+#include "runtime/contract/message_service.h"
 #include "runtime/contract/records.h"
 #include "shell/core/message_service.h"
 #include "shell/core/module_service.h"
@@ -67,6 +69,18 @@ class PluginHost {
                                  std::filesystem::copy_options::overwrite_existing);
     else
       platform::testing::writeBytes(path("Plugins/Loanwell/Loanwell.dat"), bytes);
+  }
+
+  // The shipped dictionary, trader1 logged in, and the plug-in bound and told
+  // of the login, with the middleware at url.
+  void bindLoggedIn(const std::string& middlewareUrl) {
+    installDictionary();
+    login("trader1", "pw1", "F001");
+    rt::THostItem operation;
+    operation.URL = middlewareUrl;
+    setOperationHost(operation);
+    BindHost(&host());
+    messages_.Send(rt::MSG_LOGIN_DONE, 0, 0);
   }
 
   platform::RecordingDialogSeam dialogs;

@@ -1,8 +1,8 @@
-#include "shell/forms/title_glyphs.h"
+#include "controls/title_glyphs.h"
 
 #include <QPainter>
 
-namespace shell {
+#include "platform/gui/canvas_font.h"
 
 QImage TitleGlyph(TTitleGlyph which) {
   QImage image(18, 18, QImage::Format_RGB32);
@@ -13,11 +13,11 @@ QImage TitleGlyph(TTitleGlyph which) {
   p.setBrush(Qt::NoBrush);
   switch (which) {
     case TTitleGlyph::Help: {
-      QFont font(QStringLiteral("DejaVu Sans"));
-      font.setPixelSize(13);
-      font.setBold(true);
-      font.setStyleStrategy(QFont::NoAntialias);
-      p.setFont(font);
+      platform::CanvasFont mark;
+      mark.name = "Verdana";
+      mark.size = 10;
+      mark.style = platform::fsBold;
+      p.setFont(mark.toQFont());
       p.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QStringLiteral("?"));
       break;
     }
@@ -43,5 +43,3 @@ QImage TitleGlyph(TTitleGlyph which) {
   }
   return image;
 }
-
-}  // namespace shell

@@ -1,0 +1,116 @@
+#include "plugins/financing/grids/format_cx_grid.h"
+
+#include <QGuiApplication>
+
+#include "platform/window/dialog_seam.h"
+#include "plugins/financing/core/grid_xml.h"
+#include "plugins/financing/grids/column_builder.h"
+#include "plugins/financing/grids/grid_popup_menu.h"
+
+namespace loanwell {
+
+TFormatCxGridBase::TFormatCxGridBase(const TStringXML& strings, TGridXML& grids, const std::string& baseFolder,
+                                     bool showMenu, platform::WindowHandle owner)
+    : BaseFolder(baseFolder),
+      ResourceFolder(baseFolder + "Resource/"),
+      OwnerHandle(owner),
+      strings_(strings),
+      grids_(grids) {
+  styles_ = ReadGridStyles(strings_, ResourceFolder, [this](const std::string& text) { SendLog(text); });
+  if (showMenu) menu_ = std::make_unique<TGridPopupMenu>(*this);
+}
+
+TFormatCxGridBase::~TFormatCxGridBase() = default;
+
+void TFormatCxGridBase::BindGrid(QWidget* grid) {
+  if (grid) grid_ = grid;
+}
+
+void TFormatCxGridBase::Bind(QWidget* grid, IGridView* view) {
+  BindGrid(grid);
+  view_ = view;
+  Build();
+}
+
+void TFormatCxGridBase::CheckGrid() const {
+  if (!grid_) throw EGridException("cxGrid 不能为NIL");
+  if (!view_) throw EGridException("cxDBTableView 不能为NIL");
+}
+
+void TFormatCxGridBase::Build() {
+  CheckGrid();
+  built_ = false;
+  LoadParams();
+  ApplyGridParams();
+  BuildColumns();
+  if (built_ && menu_) {
+    menu_->Build();
+    view_->SetPopupMenu(menu_->PopupMenu());
+  }
+}
+
+void TFormatCxGridBase::LoadParams() {
+  params_.Load(strings_);
+  privateParams_.Load(strings_, GridID);
+  columns_.Load(grids_, GridID);
+}
+
+void TFormatCxGridBase::ApplyGridParams() {
+  view_->SetOptions(GridOptionsOf(params_, privateParams_));
+  view_->SetStyles(styles_);
+}
+
+void TFormatCxGridBase::BuildColumns() {
+  view_->BeginUpdate();
+  try {
+    TColumnSources sources{strings_, contentStyles_, ResourceFolder, [this](const std::string& text) { SendLog(text); }};
+    std::vector<platform::GridColumn> columns;
+    std::vector<platform::ColumnSort> sort;
+    for (int32_t i = 0; i < columns_.Count(); ++i) {
+      const TGridColumnItem& record = *columns_.Get(i);
+      columns.push_back(BuildColumn(record, sources));
+      if (const auto descending = SortDescending(record.ColIndex)) sort.push_back({i, *descending});
+    }
+    view_->SetColumns(std::move(columns));
+    view_->SetSort(std::move(sort));
+  } catch (...) {
+    view_->EndUpdate();
+    throw;
+  }
+  view_->EndUpdate();
+  built_ = columns_.Count() > 0;
+}
+
+void TFormatCxGridBase::RefreshData() {
+  if (OnRefreshData) OnRefreshData();
+}
+
+void TFormatCxGridBase::PrintPreview() {
+  CheckGrid();
+  view_->PrintPreview(Title);
+}
+
+void TFormatCxGridBase::SaveLayout() {
+  CheckGrid();
+  columns_.Save(view_->Layout(), grids_, LayoutFile);
+}
+
+void TFormatCxGridBase::SetColumnAutoWidth(bool value) {
+  privateParams_.ColumnsAutoWidth = value;
+  if (!view_) return;
+  platform::GridOptions options = view_->Options();
+  options.autoWidth = value;
+  view_->SetOptions(options);
+}
+
+void TFormatCxGridBase::SendLog(const std::string& text) const {
+  if (!OwnerHandle) return;
+  std::string message = text;
+  platform::sendMessage(OwnerHandle, kGridLogMessage, reinterpret_cast<platform::WParam>(&message), 0);
+}
+
+int32_t TFormatCxGridBase::MessageBox(const std::string& text, int32_t flags) const {
+  return platform::dialogSeam().messageBox(text, QGuiApplication::applicationDisplayName().toStdString(), flags);
+}
+
+}  // namespace loanwell

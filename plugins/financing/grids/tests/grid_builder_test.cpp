@@ -1,0 +1,250 @@
+#include "plugins/financing/grids/format_cx_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <regex>
+
+#include "platform/core/text_to_number.h"
+#include "plugins/financing/grids/column_builder.h"
+#include "plugins/financing/grids/font_text.h"
+#include "plugins/financing/grids/grid_popup_menu.h"
+#include "plugins/financing/grids/tests/builder_fixture.h"
+
+namespace loanwell {
+namespace {
+
+using platform::ColumnKind;
+using platform::FooterKind;
+using platform::GridColumn;
+using platform::TAlignment;
+
+using GridBuilder = testing::GridBuilderFixture;
+
+TEST_F(GridBuilder, EachColumnTakesItsCellKindAndTheEditorsThatReplaceIt) {
+  QImage tick(12, 12, QImage::Format_RGB32);
+  tick.fill(Qt::red);
+  ASSERT_TRUE(tick.save(QString::fromStdString((folder_ / "Resource/tick.bmp").string()), "BMP"));
+  build("Kinds");
+
+  const struct {
+    const char* field;
+    ColumnKind kind;
+    TAlignment alignment;
+    int tag;
+    bool editable, titleButton;
+  } cases[] = {
+      {"CHECK", ColumnKind::CheckBox, TAlignment::taLeftJustify, kCheckBoxTag, true, false},
+      // A code list puts a read-only text cell in place of the check box; the tag and the title stay.
+      {"KIND", ColumnKind::Text, TAlignment::taLeftJustify, kCheckBoxTag, false, false},
+      // A display format wins over the code list.
+      {"PRICE", ColumnKind::Text, TAlignment::taRightJustify, 0, false, false},
+      {"LINK", ColumnKind::Hyperlink, TAlignment::taRightJustify, 0, false, false},
+      {"RATE", ColumnKind::Progress, TAlignment::taLeftJustify, 0, false, false},
+      {"TICK", ColumnKind::GlyphCheck, TAlignment::taLeftJustify, kGlyphCheckTag, true, false},
+      {"OP", ColumnKind::EditButton, TAlignment::taLeftJustify, 0, false, false},
+      {"NOTE", ColumnKind::Text, TAlignment::taLeftJustify, 0, false, true},
+      {"NAME", ColumnKind::Text, TAlignment::taLeftJustify, kSysHiddenTag, false, true},
+      // Without attributes a column is hidden by SysVisible.
+      {"BARE", ColumnKind::Text, TAlignment::taCenter, kSysHiddenTag, false, true},
+  };
+  ASSERT_EQ(view_.columns.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.field);
+    const GridColumn& built = view_.columns[i];
+    EXPECT_EQ(built.fieldName, c.field);
+    EXPECT_EQ(built.kind, c.kind);
+    EXPECT_EQ(built.alignment, c.alignment);
+    EXPECT_EQ(built.tag, c.tag);
+    EXPECT_EQ(built.editable, c.editable);
+    EXPECT_EQ(built.titleButton, c.titleButton);
+    EXPECT_EQ(built.titleAlignment, TAlignment::taCenter);
+  }
+  EXPECT_EQ(column("CHECK").checkValues.greyed, "2");
+  EXPECT_EQ(column("KIND").lookup, (platform::LookupList{{"A", "即期"}, {"B", "挂牌"}}));
+  EXPECT_TRUE(column("PRICE").lookup.empty());
+  EXPECT_EQ(column("PRICE").displayFormat, "#,##0.00");
+  EXPECT_EQ(column("LINK").linkPrefix, "http://x/");
+  EXPECT_EQ(column("TICK").glyph.size(), QSize(12, 12));
+  EXPECT_FALSE(column("NAME").visible);
+  EXPECT_EQ(column("NAME").caption, "名称");
+  EXPECT_EQ(column("NAME").width, 120);
+  EXPECT_FALSE(column("BARE").visible);
+  EXPECT_EQ(column("BARE").width, 80);
+}
+
+TEST_F(GridBuilder, ColumnsOfOneFontShareAStyleAndAColouredColumnHasItsOwnForItsTitleToo) {
+  auto builder = build("Looks");
+  // A and B share one style; C (with a colour) and D (a colour alone) have their own.
+  EXPECT_EQ(builder->ContentStyles().Count(), 3u);
+  const platform::CanvasFont& a = *column("A").font;
+  EXPECT_EQ(a, *column("B").font);
+  EXPECT_EQ(a.size, 12);
+  EXPECT_EQ(a.style, platform::fsBold | platform::fsUnderline);
+  EXPECT_EQ(a.color, platform::clRed);
+  EXPECT_FALSE(column("A").color);
+  EXPECT_FALSE(column("A").titleColor);
+
+  EXPECT_EQ(*column("C").font, a);
+  EXPECT_EQ(column("C").color, platform::clYellow);
+  EXPECT_EQ(column("C").titleColor, platform::clYellow);
+  EXPECT_EQ(column("C").titleFont, a);
+  EXPECT_EQ(column("D").color, platform::TColor(0xC0FFC0));
+  EXPECT_EQ(column("D").font->color, platform::clWindowText);
+}
+
+TEST_F(GridBuilder, ColIndexOneSortsAscendingAndTwoDescending) {
+  build("Sorted");
+  EXPECT_EQ(view_.sort, (std::vector<platform::ColumnSort>{{1, true}, {3, false}}));
+}
+
+TEST_F(GridBuilder, CalcTypePicksTheFooter) {
+  build("Footers");
+  const struct {
+    const char* field;
+    FooterKind kind;
+    const char* format;
+    TAlignment alignment;
+  } cases[] = {
+      {"A", FooterKind::Count, "合计", TAlignment::taCenter},
+      {"B", FooterKind::Count, "", TAlignment::taCenter},
+      {"C", FooterKind::Sum, "0.####", TAlignment::taRightJustify},
+      {"D", FooterKind::Average, "0.####", TAlignment::taRightJustify},
+      {"E", FooterKind::None, "", TAlignment::taCenter},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    EXPECT_EQ(column(c.field).footer.kind, c.kind);
+    EXPECT_EQ(column(c.field).footer.format, c.format);
+    EXPECT_EQ(column(c.field).footer.alignment, c.alignment);
+  }
+}
+
+TEST_F(GridBuilder, OptionsComeFromTheGridsOwnItemElseTheDefaultOne) {
+  build("Kinds");
+  EXPECT_EQ(view_.options.rowHeight, 21);
+  EXPECT_EQ(view_.options.titleHeight, 25);
+  EXPECT_FALSE(view_.options.titles3D);
+  EXPECT_TRUE(view_.options.verticalLines);
+  EXPECT_FALSE(view_.options.horizontalLines);
+  EXPECT_EQ(view_.options.selection, platform::SelectionMode::Row);
+  EXPECT_TRUE(view_.options.autoWidth);
+  EXPECT_TRUE(view_.options.hideSelectionWhenInactive);
+  // The grid's own item has no FooterVisible: its default, not the default item's.
+  EXPECT_FALSE(view_.options.footerVisible);
+  EXPECT_EQ(view_.options.dataLineColor, platform::clBlack);
+  EXPECT_TRUE(view_.options.endEllipsis);
+
+  build("Footers");
+  EXPECT_TRUE(view_.options.footerVisible);
+  EXPECT_EQ(view_.options.dataLineColor, platform::clSilver);
+  EXPECT_TRUE(view_.options.verticalLines && view_.options.horizontalLines);
+  EXPECT_EQ(view_.options.selection, platform::SelectionMode::Cell);
+}
+
+TEST_F(GridBuilder, EightStylesLoadOnceFromTheResourceFolderAndABadBitmapIsLogged) {
+  platform::testing::writeBytes(folder_ / "Resource/header.bmp", "not a picture");
+  auto builder = makeBuilder();
+  const platform::GridStyles& styles = builder->Styles();
+  EXPECT_EQ(styles.title.font->name, "黑体");
+  EXPECT_EQ(styles.title.font->style, platform::fsBold);
+  EXPECT_EQ(styles.title.color, platform::clBtnFace);
+  // The text colour is its own key: the font's colour stays behind it.
+  EXPECT_EQ(styles.title.textColor, platform::clWindowText);
+  EXPECT_EQ(styles.selection.color, platform::clHighlight);
+  EXPECT_EQ(styles.selection.textColor, platform::clHighlightText);
+  EXPECT_EQ(styles.content.font, platform::CanvasFont{});
+  EXPECT_EQ(styles.content.color, platform::clWindow);
+  EXPECT_TRUE(styles.title.bitmap.isNull());
+  ASSERT_EQ(log_.texts.size(), 1u);
+  EXPECT_NE(log_.texts[0].find("HeaderStyle"), std::string::npos) << log_.texts[0];
+}
+
+TEST_F(GridBuilder, AGridIdWithoutAnItemLeavesNoColumnsAndNoMenu) {
+  auto builder = build("Kinds");
+  ASSERT_TRUE(builder->Built());
+  EXPECT_EQ(view_.menu, builder->PopupMenu()->PopupMenu());
+  view_.calls.clear();
+  view_.menu = nullptr;
+  builder->GridID = "NoSuchGrid";
+  builder->Build();
+  EXPECT_FALSE(builder->Built());
+  EXPECT_TRUE(view_.columns.empty());
+  EXPECT_EQ(view_.calls, (std::vector<std::string>{"SetOptions", "SetStyles", "BeginUpdate", "SetColumns", "SetSort",
+                                                   "EndUpdate"}));
+}
+
+TEST_F(GridBuilder, BuildsOnlyWithAGridAndAView) {
+  auto builder = makeBuilder();
+  builder->GridID = "Kinds";
+  try {
+    builder->Build();
+    FAIL();
+  } catch (const EGridException& error) {
+    EXPECT_STREQ(error.what(), "cxGrid 不能为NIL");
+  }
+  builder->BindGrid(&grid_);
+  try {
+    builder->Build();
+    FAIL();
+  } catch (const EGridException& error) {
+    EXPECT_STREQ(error.what(), "cxDBTableView 不能为NIL");
+  }
+  builder->BindGrid(nullptr);  // ignored
+  EXPECT_EQ(builder->Grid(), &grid_);
+}
+
+class GridBuilderBadColours : public GridBuilder {
+ protected:
+  GridBuilderBadColours()
+      : GridBuilder(std::regex_replace(testing::GridDictionary(), std::regex("clSilver"), "clSilverish")) {}
+};
+
+TEST_F(GridBuilderBadColours, AColourThatIsNoColourStopsTheBuild) {
+  EXPECT_THROW(build("Footers"), platform::ConvertError);
+}
+
+TEST(FontText, PartsApplyInOrderUntilOneDoesNotRead) {
+  platform::CanvasFont base;
+  base.name = "Arial";
+  base.size = 11;
+  base.style = platform::fsItalic;
+  base.color = platform::clBlue;
+  const struct {
+    const char* text;
+    const char* name;
+    int size;
+    platform::FontStyles style;
+    platform::TColor color;
+  } cases[] = {
+      {"", "Arial", 11, platform::fsItalic, platform::clBlue},
+      {"宋体,9,B,0,clWindowText,GB2312_CHARSET", "宋体", 9, platform::fsBold, platform::clWindowText},
+      {" 黑体 , 12 , sbiu ", "黑体", 12, platform::fsBold | platform::fsItalic | platform::fsUnderline | platform::fsStrikeOut,
+       platform::clBlue},
+      // An empty part keeps what was there; an empty style part clears the style.
+      {",,,,", "Arial", 11, 0, platform::clBlue},
+      {"Tahoma", "Tahoma", 11, platform::fsItalic, platform::clBlue},
+      {",,x,,$000000FF", "Arial", 11, 0, platform::clRed},
+      // A size that is no number ends the parsing: the style after it is not applied.
+      {"Tahoma,big,B", "Tahoma", 11, platform::fsItalic, platform::clBlue},
+      {"Tahoma,8,B,wide,clRed", "Tahoma", 8, platform::fsBold, platform::clBlue},
+      {"Tahoma,8,B,0,clNoSuch", "Tahoma", 8, platform::fsBold, platform::clBlue},
+      {"Tahoma,8,B,0,clRed,NOT_A_CHARSET,extra", "Tahoma", 8, platform::fsBold, platform::clRed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const platform::CanvasFont font = ParseFontText(c.text, base);
+    EXPECT_EQ(font.name, c.name);
+    EXPECT_EQ(font.size, c.size);
+    EXPECT_EQ(font.style, c.style);
+    EXPECT_EQ(font.color, c.color);
+  }
+  EXPECT_EQ(FontTextColour("宋体,big,B,0,clRed"), platform::clRed);
+  EXPECT_EQ(FontTextColour("宋体,9,B,0"), platform::clWindowText);
+  EXPECT_EQ(FontTextColour("宋体,9,B,0,clNoSuch"), platform::clWindowText);
+}
+
+}  // namespace
+}  // namespace loanwell
