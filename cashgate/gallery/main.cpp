@@ -265,5 +265,9 @@ int main(int argc, char** argv) {
                           {"statusWindowSheet", statusWindowSheet},
                           {"loginWindowSheet", cashgate::sheets::loginWindowSheet},
                           {"softKeyboardSheet", cashgate::sheets::softKeyboardSheet},
+                          {"serverListSheet", cashgate::sheets::serverListSheet},
+                          {"speedTestSheet", cashgate::sheets::speedTestSheet},
+                          {"proxySettingsSheet", cashgate::sheets::proxySettingsSheet},
+                          {"ipEditSheet", cashgate::sheets::ipEditSheet},
                       });
 }

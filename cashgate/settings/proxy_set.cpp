@@ -14,6 +14,7 @@
 #include "controls/custom_button.h"
 #include "controls/kx_edit.h"
 #include "platform/core/text_to_number.h"
+#include "platform/gui/label.h"
 #include "platform/gui/modal_run.h"
 
 namespace cashgate {
@@ -39,28 +40,29 @@ void TfrmProxySet::buildControls() {
   chkProxy_->setText("通过以下代理服务器访问");
   groupBox_ = Placed<QGroupBox>(area, "GroupBox", {14, 44, kWidth - 28, 180});
   groupBox_->setTitle("代理设置");
-  groupBox_->setEnabled(false);
+  // The proxy switch disables it once its controls exist, so each of them shows it.
   const char* types[] = {"SOCK4", "SOCK4A", "SOCK5", "HTTP 1.1"};
   for (std::size_t i = 0; i < radSock_.size(); ++i) {
     const std::string name = "RadSock" + std::to_string(i + 1);
     radSock_[i] = Placed<QRadioButton>(groupBox_, name.c_str(), {14 + static_cast<int>(i) * 92, 28, 90, 24});
     radSock_[i]->setText(types[i]);
   }
-  PlacedLabel(groupBox_, "lblServerIP", "服务器地址：", {14, 70, 96, 20});
-  txtServerIP_ = Placed<TIPEdit>(groupBox_, "txtServerIP", {110, 66, 152, 25});
-  PlacedLabel(groupBox_, "lblServerPort", "端口：", {274, 70, 48, 20});
+  PlacedLabel(groupBox_, "lblServerIP", "服务器地址：", {12, 70, 96, 20});
+  txtServerIP_ = Placed<TIPEdit>(groupBox_, "txtServerIP", {112, 66, 152, 25});
+  PlacedLabel(groupBox_, "lblServerPort", "端口：", {272, 70, 48, 20});
   txtServerPort_ = Placed<QSpinBox>(groupBox_, "txtServerPort", {322, 66, 62, 25});
   // A port is 0 to 65535: anything else could never be reached.
   txtServerPort_->setRange(0, 65535);
   chkID_ = Placed<QCheckBox>(groupBox_, "ChkID", {14, 104, 200, 24});
   chkID_->setText("需要身份验证");
-  PlacedLabel(groupBox_, "lblUser", "用户名：", {14, 142, 64, 20});
-  txtUser_ = Placed<TKxEdit>(groupBox_, "txtUser", {78, 138, 120, 24});
-  PlacedLabel(groupBox_, "lblPass", "密码：", {214, 142, 48, 20});
+  PlacedLabel(groupBox_, "lblUser", "用户名：", {12, 142, 64, 20});
+  txtUser_ = Placed<TKxEdit>(groupBox_, "txtUser", {80, 138, 120, 24});
+  PlacedLabel(groupBox_, "lblPass", "密码：", {212, 142, 48, 20});
   txtPass_ = Placed<TKxEdit>(groupBox_, "txtPass", {262, 138, 120, 24});
   txtPass_->setPasswordChar('*');
   txtPass_->setContextMenuPolicy(Qt::NoContextMenu);
   txtPass_->installEventFilter(this);
+  for (platform::Label* label : groupBox_->findChildren<platform::Label*>()) label->setTextFont(font);
   for (TKxEdit* edit : {txtUser_, txtPass_}) {
     edit->setLabelVisible(false);  // the labels are controls of their own
     edit->setTextFont(font);
