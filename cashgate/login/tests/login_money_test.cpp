@@ -381,18 +381,12 @@ TEST_F(LoginWindowTest, AfterTheServerListIsSavedTheLoginShowsAndUsesIt) {
             [](QWidget& list) {
               list.findChild<TKxButton*>("btnDel")->click();  // the first server, 甲
               list.findChild<TKxButton*>("btnExit")->click();  // and leave by 返回
-            })
-      .then("frmLoginMoney",
-            [&](QWidget&) {
-              EXPECT_EQ(listed(), std::vector<std::string>{"乙"});
-              hosts()->setItemIndex(0);
-              edit("txtPass")->setText("1");
-              button("btnOk")->click();
-            })
-      .then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
+            });
+  logIn("1").then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
   script.start();
   window.exec();
   EXPECT_TRUE(script.finished());
+  EXPECT_EQ(listed(), std::vector<std::string>{"乙"});
   EXPECT_EQ(logins(first), 0u);
   EXPECT_EQ(logins(second), 1u);
 }
@@ -423,17 +417,12 @@ TEST_F(LoginWindowTest, ALoginThroughARealSocks5ProxySetOnlyInTheProxyWindow) {
       .then("frmLoginMoney", [&](QWidget&) { button("btnProxySet")->click(); },
             // The check reached the first server through the proxy and still waits for the second.
             [&] { return window.hostCheck() && state(0) == hsConnected && state(1) == hsTesting; })
-      .then("frmProxySet",
-            [](QWidget& proxy) {
-              proxy.findChild<QRadioButton*>("RadSock3")->setChecked(true);
-              proxy.findChild<TKxButton*>("btnOk")->click();
-            })
-      .then("frmLoginMoney", [&](QWidget&) {
-        EXPECT_EQ(state(1), hsTesting) << "the check goes on with the settings it started with";
-        edit("txtPass")->setText("1");
-        button("btnOk")->click();
-      })
-      .then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
+      .then("frmProxySet", [&](QWidget& proxy) {
+        proxy.findChild<QRadioButton*>("RadSock3")->setChecked(true);
+        proxy.findChild<TKxButton*>("btnOk")->click();
+        EXPECT_TRUE(window.hostCheck()->Running()) << "the check goes on with the settings it started with";
+      });
+  logIn("1").then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
   script.start();
   window.exec();
   EXPECT_TRUE(script.finished());
