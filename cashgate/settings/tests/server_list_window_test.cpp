@@ -6,6 +6,7 @@
 #include "cashgate/login/tests/login_test_support.h"
 #include "cashgate/settings/config_set.h"
 #include "cashgate/settings/server_sections.h"
+#include "cashgate/settings/test_speed.h"
 #include "controls/custom_button.h"
 #include "controls/kx_edit.h"
 #include "platform/core/ini_file.h"
@@ -155,6 +156,22 @@ TEST_F(ServerListWindow, ChangesAndDeletesTheCurrentServer) {
   EXPECT_TRUE(run());
   EXPECT_EQ(dialogs.requests().size(), 3u);
   EXPECT_EQ(testing::boxes(dialogs)[0], "系统提示: 确定要删除吗?");
+}
+
+TEST_F(ServerListWindow, TheSpeedTestOpensOnTheListAsSaved) {
+  library.writeIni(kThreeServers);
+  std::vector<std::string> tested;
+  script
+      .then("frmConfigSet", [](QWidget& window) { click(window, "btnCheck"); })
+      .then("frmTestSpeed",
+            [&](QWidget& speed) {
+              const SpeedTest& test = static_cast<TfrmTestSpeed&>(speed).Test();
+              for (int row = 0; row < test.RowCount(); ++row) tested.push_back(test.GetRow(row)[SpeedTest::colName]);
+              click(speed, "btnExit");
+            })
+      .then("frmConfigSet", [](QWidget& window) { window.close(); });
+  EXPECT_TRUE(run());
+  EXPECT_EQ(tested, (std::vector<std::string>{"上海", "北京"})) << "saved first, so without the blank-named server";
 }
 
 TEST_F(ServerListWindow, ClosingWithoutAnyWriteAnswersCancel) {
