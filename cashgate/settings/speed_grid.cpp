@@ -38,7 +38,6 @@ class TitleRow : public QHeaderView {
     painter->fillRect(rect, platform::toQColor(kTeal));
     painter->setPen(Qt::white);
     painter->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, model()->headerData(section, Qt::Horizontal).toString());
-    painter->setPen(platform::toQColor(platform::clWhite));
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->restore();
   }

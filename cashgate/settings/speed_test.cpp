@@ -1,5 +1,7 @@
 #include "cashgate/settings/speed_test.h"
 
+#include <algorithm>
+
 #include "cashgate/settings/server_sections.h"
 #include "platform/core/format.h"
 #include "platform/core/text_to_number.h"
