@@ -7,5 +7,13 @@ namespace cashgate::sheets {
 void loginWindowSheet();
 // The soft keyboard plain, with Caps, with Shift and in random order.
 void softKeyboardSheet();
+// The server list with the server window adding and changing a server.
+void serverListSheet();
+// The speed test loaded, under way and stopped.
+void speedTestSheet();
+// The proxy settings without a proxy, with a login, and with a host name.
+void proxySettingsSheet();
+// The IP edit with addresses, blank, disabled and half typed.
+void ipEditSheet();
 
 }  // namespace cashgate::sheets

@@ -12,10 +12,13 @@
 #include "cashgate/core/cur_bank.h"
 #include "cashgate/core/day_log.h"
 #include "cashgate/forms/io_captions.h"
+#include "cashgate/forms/placed_controls.h"
 #include "cashgate/keyboard/soft_keyboard.h"
 #include "cashgate/login/money_servers.h"
 #include "cashgate/login/next_windows.h"
 #include "cashgate/login/web_login_address.h"
+#include "cashgate/settings/config_set.h"
+#include "cashgate/settings/proxy_set.h"
 #include "controls/bit_btn.h"
 #include "controls/combo_box.h"
 #include "controls/kx_edit.h"
@@ -31,27 +34,6 @@ constexpr int kWidth = 360;
 constexpr int kShortHeight = 200;  // without the server part
 constexpr int kTallHeight = 300;
 constexpr const char* kPrompt = "系统提示";
-
-template <class T>
-T* named(QWidget* parent, const char* name, QRect place) {
-  auto* widget = new T(parent);
-  widget->setObjectName(name);
-  widget->setGeometry(place);
-  return widget;
-}
-
-platform::Label* label(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* l = named<platform::Label>(parent, name, place);
-  l->setCaption(caption);
-  l->setTransparent(true);
-  return l;
-}
-
-TKxButton* button(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* b = named<TKxButton>(parent, name, place);
-  b->setCaption(caption);
-  return b;
-}
 
 // A small keyboard on the glyph's transparent colour, which its bottom-left
 // pixel names, so the drawing keeps off that pixel.
@@ -92,11 +74,11 @@ void TfrmLoginMoney::buildControls() {
   QWidget* area = PanMore();
   const platform::CanvasFont font = PanMore()->textFont();
   PanStatu()->hide();
-  label(area, "lblUserID", "交易商号：", {40, 34, 88, 20});
-  txtUser_ = named<TKxEdit>(area, "txtUser", {128, 30, 160, 24});
+  PlacedLabel(area, "lblUserID", "交易商号：", {40, 34, 88, 20});
+  txtUser_ = Placed<TKxEdit>(area, "txtUser", {128, 30, 160, 24});
   txtUser_->setReadOnly(true);
-  label(area, "lblPassword", "资金密码：", {40, 74, 88, 20});
-  txtPass_ = named<TKxEdit>(area, "txtPass", {128, 70, 132, 24});
+  PlacedLabel(area, "lblPassword", "资金密码：", {40, 74, 88, 20});
+  txtPass_ = Placed<TKxEdit>(area, "txtPass", {128, 70, 132, 24});
   txtPass_->setMaxLength(10);
   txtPass_->setPasswordChar('*');
   for (TKxEdit* edit : {txtUser_, txtPass_}) {
@@ -104,27 +86,27 @@ void TfrmLoginMoney::buildControls() {
     edit->setTextFont(font);
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
   }
-  auto* btnKey = named<TKxBitBtn>(area, "btnKey", {264, 70, 24, 24});
+  auto* btnKey = Placed<TKxBitBtn>(area, "btnKey", {264, 70, 24, 24});
   btnKey->SetGlyph(keyboardGlyph());
   btnKey->setFocusPolicy(Qt::NoFocus);
-  TKxButton* btnOk = button(area, "btnOk", "登  录", {48, 118, 76, 28});
-  TKxButton* btnExit = button(area, "btnExit", "返  回", {140, 118, 76, 28});
-  btnSet_ = button(area, "btnSet", "设  置", {232, 118, 76, 28});
+  TKxButton* btnOk = PlacedButton(area, "btnOk", "登  录", {48, 118, 76, 28});
+  TKxButton* btnExit = PlacedButton(area, "btnExit", "返  回", {140, 118, 76, 28});
+  btnSet_ = PlacedButton(area, "btnSet", "设  置", {232, 118, 76, 28});
   btnSet_->hide();
-  label1_ = label(area, "Label1", "", {20, 162, 320, 24});
-  auto* panel1 = named<TKxPanel>(area, "Panel1", {0, kShortHeight, kWidth, kTallHeight - kShortHeight});
+  label1_ = PlacedLabel(area, "Label1", "", {20, 162, 320, 24});
+  auto* panel1 = Placed<TKxPanel>(area, "Panel1", {0, kShortHeight, kWidth, kTallHeight - kShortHeight});
   panel1->SetBorderSides({sdTop});
-  label(panel1, "lblMoneyMidAddress", "资金中间件地址：", {24, 10, 200, 22});
-  txtHost_ = named<TKxComboBox>(panel1, "txtHost", {24, 34, 200, 24});
+  PlacedLabel(panel1, "lblMoneyMidAddress", "资金中间件地址：", {24, 10, 200, 22});
+  txtHost_ = Placed<TKxComboBox>(panel1, "txtHost", {24, 34, 200, 24});
   txtHost_->setComboStyle(csDropDownList);
   txtHost_->setTextFont(font);
   txtHost_->boundLabel()->setLabelVisible(false);
   txtHost_->setEnabled(false);
-  chkAuto_ = named<QCheckBox>(panel1, "ChkAuto", {236, 34, 110, 24});
+  chkAuto_ = Placed<QCheckBox>(panel1, "ChkAuto", {236, 34, 110, 24});
   chkAuto_->setText("自动选择");
   chkAuto_->setChecked(true);
-  TKxButton* btnNetworkSet = button(panel1, "btnNetworkSet", "网络配置", {60, 66, 96, 26});
-  TKxButton* btnProxySet = button(panel1, "btnProxySet", "代理配置", {190, 66, 96, 26});
+  TKxButton* btnNetworkSet = PlacedButton(panel1, "btnNetworkSet", "网络配置", {60, 66, 96, 26});
+  TKxButton* btnProxySet = PlacedButton(panel1, "btnProxySet", "代理配置", {190, 66, 96, 26});
 
   connect(txtUser_, &QLineEdit::returnPressed, txtPass_, [this] { txtPass_->setFocus(); });
   connect(txtPass_, &QLineEdit::returnPressed, this, [this] { btnOkClick(); });

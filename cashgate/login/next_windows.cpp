@@ -50,11 +50,4 @@ void ShowTraderSign(const std::string& traderId) {
   showStandIn("FrmTraderSign", "交易商签约", {"签约向导尚未建成。", "交易商: " + traderId});
 }
 
-bool ShowConfigSet(const std::string& prefix) {
-  showStandIn("frmConfigSet", "系统配置", {"服务器列表窗口尚未建成。", "Bank.ini 节: [" + prefix + "]"});
-  return false;
-}
-
-void ShowProxySet() { showStandIn("frmProxySet", "代理设置", {"代理设置窗口尚未建成。"}); }
-
 }  // namespace cashgate

@@ -1,8 +1,8 @@
 #pragma once
 // The windows the login window leads to. Each one is built by its own work
-// (the transfer window; the dictionaries and the signing wizard; the server
-// list and the proxy settings); until it lands, the function that will create
-// it opens a plain stand-in window that says what is to open there.
+// (the transfer window; the dictionaries and the signing wizard); until it
+// lands, the function that will create it opens a plain stand-in window that
+// says what is to open there.
 #include <string>
 
 namespace cashgate {
@@ -14,9 +14,5 @@ void ShowCashgateWindow(const std::string& traderId);
 bool InitDicInfo();
 // The signing wizard for the trader; modal.
 void ShowTraderSign(const std::string& traderId);
-// The server list of Bank.ini [<prefix><n>]; modal, true when the list was applied.
-bool ShowConfigSet(const std::string& prefix);
-// The proxy settings of the fund-server connection; modal.
-void ShowProxySet();
 
 }  // namespace cashgate

@@ -11,6 +11,7 @@
 #include "platform/loop/test_main_loop.h"
 #include "platform/net/tcp_listener.h"
 #include "platform/net/tests/stalled_resolver.h"
+#include "platform/net/tests/unanswered_port.h"
 
 namespace cashgate {
 namespace {
@@ -39,25 +40,6 @@ class CheckWindow : public platform::MessageReceiver {
     return std::count_if(posted.begin(), posted.end(), [&](const Posted& p) { return p.msg == msg; });
   }
   std::vector<Posted> posted;
-};
-
-// A listener whose backlog is full: further connects get no answer.
-struct UnansweredPort {
-  UnansweredPort() {
-    for (int i = 0; i < 4; ++i) {
-      auto client = std::make_unique<platform::TcpClient>();
-      try {
-        client->connect("127.0.0.1", listener.port(), 200);
-      } catch (const platform::NetError&) {
-        return;  // the backlog is full now
-      }
-      fillers.push_back(std::move(client));
-    }
-  }
-  uint16_t port() const { return listener.port(); }
-
-  platform::TcpListener listener{0, 0};
-  std::vector<std::unique_ptr<platform::TcpClient>> fillers;
 };
 
 // A port where nothing listens: taken from a listener that is gone.
@@ -140,7 +122,7 @@ TEST_F(HostCheck, LiveAndClosedPorts) {
 }
 
 TEST_F(HostCheck, StopEndsAHangingConnectAndLeavesOtherConnectsAlone) {
-  UnansweredPort full;
+  platform::testing::UnansweredPort full;
   check.TimeOut = 30;
   check.AddHost(1, "127.0.0.1", full.port());
   check.Start(1, false);
@@ -200,7 +182,7 @@ TEST_F(HostCheck, StartStopStartAndDestroyWhileRunning) {
 TEST_F(HostCheck, TimerStopsTheRun) {
   platform::ManualClock clock;
   platform::ScopedClock useClock(clock);
-  UnansweredPort full;
+  platform::testing::UnansweredPort full;
   check.TimeOut = 30;
   check.AddHost(1, "127.0.0.1", full.port());
   check.Start(1, true);

@@ -3,20 +3,26 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <optional>
 
+#include "cashgate/controls/ip_edit.h"
 #include "cashgate/core/cur_bank.h"
 #include "cashgate/keyboard/soft_keyboard.h"
 #include "cashgate/login/login_money.h"
 #include "cashgate/login/money_servers.h"
 #include "cashgate/login/tests/login_test_support.h"
+#include "cashgate/settings/proxy_set.h"
 #include "controls/combo_box.h"
 #include "controls/custom_button.h"
 #include "controls/kx_edit.h"
 #include "platform/gui/label.h"
 #include "platform/net/tcp_listener.h"
+#include "platform/net/tests/unanswered_port.h"
 #include "testbed/bank_web/bank_web_server.h"
 #include "testbed/fund/login_answers.h"
+#include "testbed/proxy/dante_server.h"
 
 namespace cashgate {
 namespace {
@@ -350,6 +356,88 @@ TEST_F(LoginWindowTest, KeyboardButtonOpensTheKeyboardOnThePassword) {
   EXPECT_EQ(window.focusWidget(), edit("txtPass"));
   keyboard->close();
   window.close();
+}
+
+// The list window saves as it goes; whichever way it is left, the login reads
+// the list again, so the server it shows is the one it logs in to.
+TEST_F(LoginWindowTest, AfterTheServerListIsSavedTheLoginShowsAndUsesIt) {
+  TfrmLoginMoney& window = open(testing::bankIni("[MoneyServer]\r\nCount=2\r\n" + server(1, "甲", first.port()) +
+                                                 server(2, "乙", second.port())));
+  withServerList();
+  automatic()->setChecked(false);
+  dialogs.answer({platform::IDYES});
+  const auto listed = [&] {
+    std::vector<std::string> names;
+    for (int i = 0; i < hosts()->count(); ++i) names.push_back(hosts()->item(i));
+    return names;
+  };
+  script
+      .then("frmLoginMoney",
+            [&](QWidget&) {
+              EXPECT_EQ(listed(), (std::vector<std::string>{"甲", "乙"}));
+              button("btnNetworkSet")->click();
+            })
+      .then("frmConfigSet",
+            [](QWidget& list) {
+              list.findChild<TKxButton*>("btnDel")->click();  // the first server, 甲
+              list.findChild<TKxButton*>("btnExit")->click();  // and leave by 返回
+            });
+  logIn("1").then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
+  script.start();
+  window.exec();
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(listed(), std::vector<std::string>{"乙"});
+  EXPECT_EQ(logins(first), 0u);
+  EXPECT_EQ(logins(second), 1u);
+}
+
+TEST_F(LoginWindowTest, ALoginThroughARealSocks5ProxySetOnlyInTheProxyWindow) {
+  if (!testbed::DanteServer::installed()) GTEST_SKIP() << "danted is not installed (scripts/bootstrap installs dante-server)";
+  testbed::DanteServer dante(library.folder.path());
+  ASSERT_TRUE(dante.listening()) << dante.log();
+  platform::testing::UnansweredPort hanging;
+  library.writeIni(testing::bankIni("[system]\r\nHost=127.0.0.1\r\nPort=1\r\n[MoneyServer]\r\nCount=2\r\n" +
+                                    server(1, "甲", first.port()) + server(2, "挂起", hanging.port())));
+  // The proxy as a user sets it: SOCKS 4 through dante.
+  {
+    TfrmProxySet proxy;
+    proxy.findChild<QCheckBox*>("ChkProxy")->setChecked(true);
+    proxy.findChild<QRadioButton*>("RadSock1")->setChecked(true);
+    proxy.findChild<TIPEdit*>("txtServerIP")->SetIPText("127.0.0.1");
+    proxy.findChild<QSpinBox*>("txtServerPort")->setValue(dante.port());
+    proxy.findChild<TKxButton*>("btnOk")->click();
+  }
+  // The login reads the proxy the window wrote.
+  login = std::make_unique<TfrmLoginMoney>();
+  login->SetTraderID("T001");
+  withServerList();
+  TfrmLoginMoney& window = *login;
+  const auto state = [&](int host) { return window.hostCheck()->GetHost(host)->State; };
+  script
+      .then("frmLoginMoney", [&](QWidget&) { button("btnProxySet")->click(); },
+            // The check reached the first server through the proxy and still waits for the second.
+            [&] { return window.hostCheck() && state(0) == hsConnected && state(1) == hsTesting; })
+      .then("frmProxySet", [&](QWidget& proxy) {
+        proxy.findChild<QRadioButton*>("RadSock3")->setChecked(true);
+        proxy.findChild<TKxButton*>("btnOk")->click();
+        EXPECT_TRUE(window.hostCheck()->Running()) << "the check goes on with the settings it started with";
+      });
+  logIn("1").then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
+  script.start();
+  window.exec();
+  EXPECT_TRUE(script.finished());
+  ASSERT_EQ(logins(first), 1u) << dante.log();
+  EXPECT_TRUE(bankUnit().MoneyClient.GetUseSocks());
+  EXPECT_EQ(bankUnit().MoneyClient.GetSocksType(), rt::TSocksParam::Socks5);
+  // Dante relayed both the check's connect and the login's to the fund server.
+  const std::string log = dante.log(), target = "127.0.0.1." + std::to_string(first.port());
+  size_t relayed = 0;
+  for (size_t at = log.find("tcp/connect ["); at != std::string::npos; at = log.find("tcp/connect [", at + 1)) {
+    if (log.substr(at, log.find('\n', at) - at).find(target) != std::string::npos) ++relayed;
+  }
+  EXPECT_EQ(relayed, 2u) << log;
+  bankUnit().SocksParam = {};
+  bankUnit().MoneyClient.SetSocksParam(&bankUnit().SocksParam);
 }
 
 }  // namespace
