@@ -70,5 +70,19 @@ TEST_F(FinancingIntention, TheIntentionIsSentAndOnlyTheFirstPageIsQueriedAgainWh
   }
 }
 
+TEST_F(FinancingIntention, WithTheConfirmationSwitchOffNothingIsAskedNorReported) {
+  platform::testing::writeBytes(host.path("Plugins/Loanwell/Config.ini"), "[Switches]\r\nSwitch0=0\r\n");
+  ReleaseParams();  // read again, with the switch off
+  const size_t listed = queriesOf("71003");
+  platform::ScopedModalRunner runner([](platform::Form& form) {
+    dynamic_cast<TfrmPBFinancingWillApplyDialog&>(form).btnOk->click();
+    return form.modalResult();
+  });
+  deliveries->btnApply->click();
+  EXPECT_EQ(applications("RZ_FinancingOrder").size(), 1u);
+  EXPECT_TRUE(host.dialogs.requests().empty());
+  EXPECT_EQ(queriesOf("71003"), listed + 1);
+}
+
 }  // namespace
 }  // namespace loanwell
