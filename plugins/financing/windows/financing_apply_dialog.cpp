@@ -12,7 +12,7 @@
 namespace loanwell {
 namespace {
 
-constexpr int kDialogWidth = 460, kBodyTop = 8, kRowGap = 2, kEmptyBodyHeight = 140;
+constexpr int kDialogWidth = 460, kBodyTop = 8, kRowHeight = 26, kRowGap = 2, kEmptyBodyHeight = 140;
 constexpr int kAmountEditWidth = 110;
 
 TSelfParams& params() { return GetSelfParams(); }

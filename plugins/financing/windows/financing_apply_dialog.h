@@ -27,8 +27,6 @@ class TfrmFinancingApplyDialog : public TfrmPBDialogFormBase {
   std::string DisabledReason() const { return disabledReason_; }
 
  protected:
-  static constexpr int kRowHeight = 26;
-
   // A row under the last one, its value in red when asked; the dialog grows by its height.
   TKxLabelGrid* AddRow(const char* name, const char* caption, bool red = false);
   // edtMoney in row's value cell ("0.##;-0.##", decimals allowed) with the red

@@ -27,7 +27,6 @@ class TfrmPBBillFinancingApplyDialog : public TfrmFinancingApplyDialog {
   void LoadLoan(const std::string& wareKind);
   // The receipts applied for: 'A1','B2'.
   void SetBills(const std::string& bills) { bills_ = bills; }
-  double GuidePrice() const { return guidePrice_; }
 
  protected:
   void btnOkClick() override;
