@@ -1,6 +1,6 @@
 // The test middleware as a program for the demo: serves 127.0.0.1 (port 8095
-// unless given) with sessions required and the financing windows' datasets,
-// until interrupted.
+// unless given) with sessions required, the financing windows' datasets and
+// accepted financing applications, until interrupted.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
   testbed::MiddlewareServer server(port);
   server.setRequireSession(true);
   server.serveFinancingData(true);
+  server.setFinancingRows(24);  // enough to scroll
+  server.answerApplications(true, "申请已受理,请等待审核");
   std::printf("middleware listening on %s\n", server.url().c_str());
   std::fflush(stdout);
   int received = 0;

@@ -184,6 +184,18 @@ void MiddlewareServer::refuseQueries(std::string text) {
   queryRefusal_ = std::move(text);
 }
 
+void MiddlewareServer::setFinancingRows(int rows) {
+  std::lock_guard lock(mutex_);
+  financingRows_ = rows;
+}
+
+void MiddlewareServer::answerApplications(bool accept, std::string text) {
+  std::lock_guard lock(mutex_);
+  answerApplications_ = true;
+  acceptApplications_ = accept;
+  applicationReply_ = std::move(text);
+}
+
 void MiddlewareServer::setBinaryReplySize(std::size_t bytes) {
   std::lock_guard lock(mutex_);
   binaryReplySize_ = bytes;
@@ -246,9 +258,15 @@ MiddlewareServer::Answer MiddlewareServer::normalReply(const DecodedRequest& req
     outs.back().text = queryRefusal_;  // aRtnMsg
     return {200, encodeReply(request.clientId, request.service, request.operation, false, outs)};
   }
-  if (serveFinancingData_ && isQuery && !request.params.empty()) {
-    const std::string stream = queryResultStream(request.params.front().second.text);
+  if (serveFinancingData_ && isQuery && request.params.size() >= 2) {
+    const std::string stream =
+        queryResultStream(request.params.front().second.text, request.params[1].second.items, financingRows_);
     if (!stream.empty()) outs.front().text = stream;
+  }
+  const bool isApplication = request.service == "RzService" && request.operation != "RZ_GoodsDevolveNotify";
+  if (answerApplications_ && isApplication) {
+    outs.back().text = applicationReply_;  // RtnMsg
+    return {200, encodeReply(request.clientId, request.service, request.operation, acceptApplications_, outs)};
   }
   return {200, encodeReply(request.clientId, request.service, request.operation, true, outs)};
 }

@@ -62,8 +62,14 @@ class MiddlewareServer {
   void refuseLogins(std::string text);
   // QueryData of a financing function code answers its dataset "dsOne" instead of the sentinel bytes.
   void serveFinancingData(bool serve);
+  // Rows of each financing list (3 unless set); the guide price and the ratio have one.
+  void setFinancingRows(int rows);
   // QueryData answers false with this text; empty answers queries again.
   void refuseQueries(std::string text);
+  // From now the financing applications of RzService (RZ_FinancingOrder,
+  // RZ_ContFinancingApply, RZ_CDFinancingApply) answer accepted, or refused,
+  // with this reply text, in place of the sentinel values.
+  void answerApplications(bool accept, std::string text);
   // Size of the Binary values in replies (a large one comes back compressed).
   void setBinaryReplySize(std::size_t bytes);
   // Scripts are used one per request, in order.
@@ -92,6 +98,10 @@ class MiddlewareServer {
   bool serveFinancingData_ = false;
   std::string loginRefusal_;
   std::string queryRefusal_;
+  int financingRows_ = 3;
+  bool answerApplications_ = false;
+  bool acceptApplications_ = true;
+  std::string applicationReply_;
   std::size_t binaryReplySize_ = 0;
   std::map<ClientId, Session> sessions_;
   std::deque<Script> scripts_;

@@ -10,7 +10,11 @@ namespace testbed {
 
 // The function codes the financing windows send.
 const std::vector<std::string>& financingFunctionCodes();
-// The stream for the code; nothing for a code it does not know.
-std::string queryResultStream(const std::string& functionCode);
+// The stream for the code and its "NAME=value" parameters, with rows rows
+// (the guide price and the ratio: one); nothing for a code it does not know.
+// The guide price (71014) is that of the WAREKINDID asked for, no row for a
+// kind the middleware does not trade. Details carry the REQBILL asked for;
+// an application list asked for one REQBILL has that one row.
+std::string queryResultStream(const std::string& functionCode, const std::vector<std::string>& params, int rows);
 
 }  // namespace testbed

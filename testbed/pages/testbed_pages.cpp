@@ -9,6 +9,7 @@
 #include "runtime/contract/main_window_service.h"
 #include "runtime/contract/message_service.h"
 #include "runtime/contract/module_service.h"
+#include "testbed/pages/financing_demo.h"
 #include "testbed/pages/financing_page.h"
 #include "testbed/pages/quote_page.h"
 #include "testbed/pages/ware_command.h"
@@ -128,6 +129,7 @@ void TTestbedPages::Init(rt::IModuleService& host) {
   host.GetMessageService(messages);
   const uint32_t ids[] = {rt::MSG_KEY_FORWARD, rt::MSG_WARE_COMMAND};
   if (messages) messages->RegisterMessages(handle(), ids, 2);
+  TFinancingDemo::StartFromEnvironment(*this);
 }
 
 platform::LResult TTestbedPages::handleMessage(uint32_t msg, platform::WParam wParam, platform::LParam) {

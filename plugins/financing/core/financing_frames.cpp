@@ -1,6 +1,5 @@
 #include "plugins/financing/core/financing_frames.h"
 
-#include <QWidget>
 #include <vector>
 
 #include "runtime/contract/module_service.h"
@@ -8,29 +7,36 @@
 namespace loanwell {
 namespace {
 
-// Stand-in until the financing windows are built: a form of the window's
-// class name and caption that shows nothing yet.
-class TFinancingWindowStandIn final : public rt::TFormFactory {
+std::map<std::string, TFinancingWindowMaker>& makers() {
+  static std::map<std::string, TFinancingWindowMaker> installed;
+  return installed;
+}
+
+// Makes the window by its installed maker; nothing when none is installed
+// (the plug-in bound without its windows, as in the core's own tests).
+class TFinancingWindowClass final : public rt::TFormFactory {
  public:
-  explicit TFinancingWindowStandIn(const TFinancingFrame& frame) : frame_(frame) {}
+  explicit TFinancingWindowClass(const TFinancingFrame& frame) : frame_(frame) {}
   const char* ClassName() const override { return frame_.ClassName; }
   QWidget* CreateForm(QWidget* parent) const override {
-    auto* form = new QWidget(parent);
-    form->setObjectName(QString::fromUtf8(frame_.ClassName).mid(1));
-    form->setWindowTitle(QString::fromUtf8(frame_.Caption));
-    return form;
+    const auto maker = makers().find(frame_.ClassName);
+    return maker == makers().end() ? nullptr : maker->second(parent);
   }
 
  private:
   const TFinancingFrame& frame_;
 };
 
-const std::vector<TFinancingWindowStandIn>& formClasses() {
-  static const std::vector<TFinancingWindowStandIn> classes(kFinancingFrames.begin(), kFinancingFrames.end());
+const std::vector<TFinancingWindowClass>& formClasses() {
+  static const std::vector<TFinancingWindowClass> classes(kFinancingFrames.begin(), kFinancingFrames.end());
   return classes;
 }
 
 }  // namespace
+
+void SetFinancingWindowMakers(std::map<std::string, TFinancingWindowMaker> installed) {
+  makers() = std::move(installed);
+}
 
 rt::TFormClass FinancingFormClass(const TFinancingFrame& frame) {
   return &formClasses()[static_cast<std::size_t>(&frame - kFinancingFrames.data())];

@@ -1,8 +1,12 @@
 #pragma once
 // The seven financing windows the plug-in registers with the host by name.
 #include <array>
+#include <map>
+#include <string>
 
 #include "runtime/contract/form_class.h"
+
+class QWidget;
 
 namespace rt {
 struct IModuleService;
@@ -25,6 +29,12 @@ inline constexpr std::array<TFinancingFrame, 7> kFinancingFrames = {{
     {"DARevaz.RZPact", "TfrmPackFinancingQuery", "合同融资查询"},
     {"DARevaz.RZHoldPact", "TfrmRZHoldPactQuery", "订货融资合同查询"},
 }};
+
+// Makes a financing window on parent.
+using TFinancingWindowMaker = QWidget* (*)(QWidget* parent);
+// The windows' makers by class name; the plug-in's entry installs them
+// before the host binds it.
+void SetFinancingWindowMakers(std::map<std::string, TFinancingWindowMaker> makers);
 
 // The form class registered for a window.
 rt::TFormClass FinancingFormClass(const TFinancingFrame& frame);

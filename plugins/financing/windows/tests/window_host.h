@@ -1,0 +1,42 @@
+#pragma once
+// The plug-in bound to a host and to a test middleware that serves ten rows
+// per list and accepts financing applications; what the middleware got.
+#include <string>
+#include <vector>
+
+#include "platform/core/float_to_text.h"
+#include "platform/gui/modal_run.h"
+#include "plugins/financing/frames/tests/frame_host.h"
+
+namespace loanwell::testing {
+
+class WindowHost : public FrameHost {
+ protected:
+  WindowHost() {
+    middleware.setFinancingRows(10);
+    middleware.answerApplications(true, "");
+  }
+
+  // "NAME=value ..." per call of the RzService operation, in order.
+  std::vector<std::string> applications(const std::string& operation) const {
+    std::vector<std::string> out;
+    for (const auto& call : middleware.received()) {
+      if (call.request.operation != operation) continue;
+      std::string line;
+      for (const auto& [name, value] : call.request.params) {
+        const bool real = value.kind == testbed::WireKind::Double;
+        line += (line.empty() ? "" : " ") + name + "=" + (real ? platform::FloatToStr(value.real) : value.text);
+      }
+      out.push_back(line);
+    }
+    return out;
+  }
+  // How many queries of the code the middleware got.
+  size_t queriesOf(const std::string& code) const {
+    size_t count = 0;
+    for (const std::string& query : queries()) count += query.rfind(code + ":", 0) == 0;
+    return count;
+  }
+};
+
+}  // namespace loanwell::testing
