@@ -7,7 +7,7 @@
 namespace cashgate {
 
 void ApplyFieldRules(platform::DataSet& rules, const std::string& bankId, RuleKind kind, const std::string& expected,
-                     const std::string& fieldName, const std::string& requestCode, const MarkRequired& mark) {
+                     const std::string& fieldName, const std::string& requestCode, const MarkControl& mark) {
   if (!rules.active() || rules.isEmpty()) return;
   std::string filter = "bankid=" + SqlQuoted(bankId) + " and PtlCode=" + SqlQuoted(requestCode);
   if (kind == RuleKind::ByField) filter += " and FdName=" + SqlQuoted(platform::asciiUpper(fieldName));

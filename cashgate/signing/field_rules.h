@@ -18,11 +18,11 @@ enum class RuleKind {
 
 // Tells the window to mark a control required or optional; it ignores a
 // name it has no control for.
-using MarkRequired = std::function<void(const std::string& controlName, bool required)>;
+using MarkControl = std::function<void(const std::string& controlName, bool required)>;
 
 // Runs the filtered rows in order, so a later row overrides an earlier one for
 // its control. The dataset's filter is off and empty afterwards.
 void ApplyFieldRules(platform::DataSet& rules, const std::string& bankId, RuleKind kind, const std::string& expected,
-                     const std::string& fieldName, const std::string& requestCode, const MarkRequired& mark);
+                     const std::string& fieldName, const std::string& requestCode, const MarkControl& mark);
 
 }  // namespace cashgate

@@ -45,6 +45,8 @@ void TKxLookupComboBox::DropDown() {
 
 bool TKxLookupComboBox::DroppedDown() const { return !popup_.isNull() && popup_->isVisible(); }
 
+TLookupPopup* TKxLookupComboBox::popup() const { return popup_; }
+
 void TKxLookupComboBox::CloseUp() {
   if (DroppedDown()) popup_->close();
 }

@@ -30,7 +30,7 @@ class TKxLookupComboBox : public TKxCustomButtonEdit {
   void DropDown();
   void CloseUp();
   bool DroppedDown() const;
-  TLookupPopup* popup() const { return popup_; }
+  TLookupPopup* popup() const;
 
   // The user chose another row, or typed what no row holds.
   std::function<void()> OnChange;
