@@ -364,10 +364,16 @@ void TFrmTraderSign::done(int result) {
   TfrmNoneForm::done(result);
 }
 
-// The lookup lists go with the window, and the error handler it replaced comes back.
+// The lookup lists go with the window, and the error handler it replaced
+// comes back. Hiding the window still takes the focus from a field: its exit
+// handlers go first, as they need what the window is about to free.
 void TFrmTraderSign::closeDown() {
   if (closedDown_) return;
   closedDown_ = true;
+  pages_.ded_BankID->OnExit = nullptr;
+  pages_.ded_Sign->OnExit = nullptr;
+  pages_.edt_Province->OnExit = nullptr;
+  pages_.ed_BankSubId->removeEventFilter(this);
   pages_.ed_BankSubId->SetProperties(nullptr);
   FreeRepositoryManager();
   platform::SetApplicationExceptionHandler(std::move(previousHandler_));
