@@ -1,11 +1,13 @@
 #include "cashgate/dictionaries/dic_check_list.h"
 
 #include <QEventLoop>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "controls/control_helpers.h"
 #include "controls/move_panel.h"
 #include "platform/gui/canvas_font.h"
 #include "platform/gui/label.h"
@@ -32,7 +34,10 @@ class PickLineDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {0, kLineHeight}; }
+  // Lines of 12 pixels, or taller where the font's ideographs need it, so none is clipped.
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {0, std::max(kLineHeight, GetFontLineHeight(listFont()))};
+  }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QRect r = option.rect;

@@ -31,7 +31,7 @@ class PageBuilder {
   QWidget* page(QStackedWidget* stack, const char* name, const char* caption) {
     auto* sheet = new platform::CustomPanel(stack);
     sheet->setObjectName(name);
-    sheet->setCaption(caption);
+    sheet->setWindowTitle(QString::fromUtf8(caption));  // its tab's text; the tabs stay hidden
     sheet->setBevelOuter(platform::TBevelCut::bvNone);
     sheet->setParentColor(true);
     sheet->setTextFont(font_);
@@ -134,8 +134,8 @@ SignPages BuildSignPages(QStackedWidget* stack, const platform::CanvasFont& font
   p.relatedGroup->setFont(font.toQFont());
   p.relatedGroup->setGeometry(24, 18 + 5 * 38 - 6, 676, 64);
   p.ed_relname = b.field<TKxEdit>(p.relatedGroup, "ed_relname", "姓名", {62, 28, 120, kHeight});
-  p.ded_relcardidtype = b.dic(p.relatedGroup, "ded_relcardidtype", "证件类型", "CardIDType", {282, 28, 150, kHeight});
-  p.ed_relcardid = b.field<TKxEdit>(p.relatedGroup, "ed_relcardid", "证件号码", {516, 28, 150, kHeight});
+  p.ded_relcardidtype = b.dic(p.relatedGroup, "ded_relcardidtype", "证件类型", "CardIDType", {270, 28, 140, kHeight});
+  p.ed_relcardid = b.field<TKxEdit>(p.relatedGroup, "ed_relcardid", "证件号码", {500, 28, 166, kHeight});
   p.mm_Memo = new TKxMemo(page);
   p.mm_Memo->setObjectName("mm_Memo");
   p.mm_Memo->setTextFont(font);
