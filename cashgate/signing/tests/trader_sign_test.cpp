@@ -14,6 +14,7 @@
 #include "cashgate/dictionaries/init_dic_info.h"
 #include "cashgate/dictionaries/tests/dictionary_test_support.h"
 #include "cashgate/signing/bank_password_edit.h"
+#include "cashgate/signing/province_cities.h"
 #include "cashgate/signing/required_mark.h"
 #include "controls/custom_button.h"
 #include "controls/kx_edit.h"
@@ -376,6 +377,18 @@ TEST_F(TraderSignTest, TheCitiesFollowAChangedProvinceOnly) {
   EXPECT_EQ(dicStore().Entries("City"), "1101\t北京市");
   leaveWith("edt_Province", "", 3);
   EXPECT_EQ(dicStore().Entries("City"), "--\t请选择省");
+  GetCityByProvince("3'2");
+  const std::string sql = sqlSent().back();
+  EXPECT_EQ(sql.substr(sql.rfind('=')), "='3''2'");
+}
+
+TEST_F(TraderSignTest, AfterAWizardLookedABankUpASecondLoadStillOffersEveryBank) {
+  open();
+  leaveWith("ded_BankID", "002", 1);
+  next(1);
+  sign();
+  ASSERT_TRUE(InitDicInfo());
+  EXPECT_EQ(dicStore().Entries("BankID"), "001\t工商银行\r\n002\t建设银行\r\n003\t农业银行\r\n005\t招商银行\r\n");
 }
 
 TEST_F(TraderSignTest, AFailedCityQueryIsShownByTheWizardsHandlerWhichGoesWithIt) {
