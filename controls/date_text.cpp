@@ -6,7 +6,10 @@
 #include "platform/core/format_date_time.h"
 
 std::optional<platform::TDateTime> TryTextToDate(const std::string& text) {
-  static const std::regex pattern(R"(\s*(\d{4})([-/])(\d{1,2})\2(\d{1,2})\s*)");
+  // Never destroyed: in a program that also loads the web engine, the pattern's
+  // shared state may use that library's copy of its vtable at exit, which the
+  // undefined-behaviour sanitizer cannot check.
+  static const std::regex& pattern = *new std::regex(R"(\s*(\d{4})([-/])(\d{1,2})\2(\d{1,2})\s*)");
   std::smatch match;
   if (!std::regex_match(text, match, pattern)) return std::nullopt;
   return platform::TryEncodeDateTime({std::stoi(match[1]), std::stoi(match[3]), std::stoi(match[4])});

@@ -1,7 +1,7 @@
 // cashgate_gallery <folder>: paints Cashgate's formatted grid, the grid's
 // cell kinds, the red tab set, the money panel, the bank account list, the
-// status window, the login window, the soft keyboard, the settings windows
-// and the IP edit, one PNG sheet each, into the folder.
+// status window, the login window, the soft keyboard, the settings windows,
+// the IP edit and the signing wizard, one PNG sheet each, into the folder.
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -269,5 +269,6 @@ int main(int argc, char** argv) {
                           {"speedTestSheet", cashgate::sheets::speedTestSheet},
                           {"proxySettingsSheet", cashgate::sheets::proxySettingsSheet},
                           {"ipEditSheet", cashgate::sheets::ipEditSheet},
+                          {"signingWizardSheet", cashgate::sheets::signingWizardSheet},
                       });
 }

@@ -15,5 +15,8 @@ void speedTestSheet();
 void proxySettingsSheet();
 // The IP edit with addresses, blank, disabled and half typed.
 void ipEditSheet();
+// The signing wizard's five pages for a known trader and a bank with rules of
+// its own, and the pick list.
+void signingWizardSheet();
 
 }  // namespace cashgate::sheets

@@ -44,10 +44,4 @@ void ShowCashgateWindow(const std::string& traderId) {
   showStandIn("frmCashgate", "客户端出入金", lines);
 }
 
-bool InitDicInfo() { return true; }
-
-void ShowTraderSign(const std::string& traderId) {
-  showStandIn("FrmTraderSign", "交易商签约", {"签约向导尚未建成。", "交易商: " + traderId});
-}
-
 }  // namespace cashgate

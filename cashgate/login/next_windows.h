@@ -1,18 +1,16 @@
 #pragma once
 // The windows the login window leads to. Each one is built by its own work
-// (the transfer window; the dictionaries and the signing wizard); until it
-// lands, the function that will create it opens a plain stand-in window that
-// says what is to open there.
+// (the transfer window); until it lands, the function that will create it
+// opens a plain stand-in window that says what is to open there. The
+// dictionaries and the signing wizard come from their own headers.
 #include <string>
+
+#include "cashgate/dictionaries/init_dic_info.h"
+#include "cashgate/signing/trader_sign.h"
 
 namespace cashgate {
 
 // The transfer window for the logged-in trader; modal, returns when it closes.
 void ShowCashgateWindow(const std::string& traderId);
-// Loads the dictionaries the signing wizard needs; false when that failed
-// (the failure has been shown).
-bool InitDicInfo();
-// The signing wizard for the trader; modal.
-void ShowTraderSign(const std::string& traderId);
 
 }  // namespace cashgate

@@ -15,7 +15,15 @@ bool isGbkName(std::string_view encoding) {
   return false;
 }
 
-// The encoding named in a leading declaration, or empty.
+std::string position(std::string_view text, std::ptrdiff_t offset) {
+  const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
+  const auto line = std::count(text.begin(), end, '\n') + 1;
+  const auto lineStart = std::find(std::make_reverse_iterator(end), text.rend(), '\n').base();
+  return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+}  // namespace
+
 std::string declaredEncoding(std::string_view bytes) {
   if (bytes.substr(0, 5) != "<?xml") return {};
   std::string_view declaration = bytes.substr(0, bytes.find("?>"));
@@ -27,15 +35,6 @@ std::string declaredEncoding(std::string_view bytes) {
   if (end == std::string_view::npos) return {};
   return std::string(declaration.substr(at + 1, end - at - 1));
 }
-
-std::string position(std::string_view text, std::ptrdiff_t offset) {
-  const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
-  const auto line = std::count(text.begin(), end, '\n') + 1;
-  const auto lineStart = std::find(std::make_reverse_iterator(end), text.rend(), '\n').base();
-  return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
-}
-
-}  // namespace
 
 void parseXml(pugi::xml_document& document, std::string_view bytes, std::string_view source) {
   const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments;

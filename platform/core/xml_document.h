@@ -23,6 +23,9 @@ class XmlError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The encoding named in the bytes' leading declaration, or empty.
+std::string declaredEncoding(std::string_view bytes);
+
 // Parses bytes (a file's content or a text received); source names them in errors.
 void parseXml(pugi::xml_document& document, std::string_view bytes, std::string_view source = "XML text");
 void loadXmlFile(pugi::xml_document& document, const std::filesystem::path& file);

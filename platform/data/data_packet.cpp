@@ -7,6 +7,7 @@
 
 #include "platform/core/date_time.h"
 #include "platform/data/byte_reader.h"
+#include "platform/data/byte_writer.h"
 
 namespace platform {
 namespace {
@@ -14,38 +15,18 @@ namespace {
 constexpr std::string_view kMagic = "CGDP";
 constexpr uint8_t kVersion = 1;
 
-class Writer {
- public:
-  void bytes(std::string_view data) { out_.append(data); }
-  void u8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
-  void u16(uint16_t v) { little(v, 2); }
-  void u32(uint32_t v) { little(v, 4); }
-  void u64(uint64_t v) { little(v, 8); }
-  void text16(std::string_view s) {
-    if (s.size() > std::numeric_limits<uint16_t>::max()) throw DataSetError("field name too long");
-    u16(static_cast<uint16_t>(s.size()));
-    bytes(s);
-  }
-  void text32(std::string_view s) {
-    if (s.size() > std::numeric_limits<uint32_t>::max()) throw DataSetError("value too long");
-    u32(static_cast<uint32_t>(s.size()));
-    bytes(s);
-  }
-  std::string take() { return std::move(out_); }
+bool validType(uint8_t type) { return type >= 1 && type <= 5; }
 
- private:
-  void little(uint64_t v, int count) {
-    for (int i = 0; i < count; ++i) out_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  }
-  std::string out_;
-};
-
-bool validType(uint8_t type) { return type >= 1 && type <= 4; }
+void text32(ByteWriter& w, std::string_view s) {
+  if (s.size() > std::numeric_limits<uint32_t>::max()) throw DataSetError("value too long");
+  w.u32(static_cast<uint32_t>(s.size()));
+  w.bytes(s);
+}
 
 }  // namespace
 
 std::string encodeDataPacket(const DataPacket& packet) {
-  Writer w;
+  ByteWriter w;
   w.bytes(kMagic);
   w.u8(kVersion);
   if (packet.fields.size() > std::numeric_limits<uint16_t>::max()) throw DataSetError("too many fields");
@@ -53,7 +34,9 @@ std::string encodeDataPacket(const DataPacket& packet) {
   for (const FieldDef& field : packet.fields) {
     w.u8(static_cast<uint8_t>(field.type));
     w.u32(field.size);
-    w.text16(field.name);
+    if (field.name.size() > std::numeric_limits<uint16_t>::max()) throw DataSetError("field name too long");
+    w.u16(static_cast<uint16_t>(field.name.size()));
+    w.bytes(field.name);
   }
   if (packet.fields.empty() && !packet.rows.empty()) throw DataSetError("rows without fields");
   if (packet.rows.size() > std::numeric_limits<uint32_t>::max()) throw DataSetError("too many rows");
@@ -65,7 +48,8 @@ std::string encodeDataPacket(const DataPacket& packet) {
       w.u8(cell ? 1 : 0);
       if (!cell) continue;
       switch (packet.fields[i].type) {
-        case FieldType::String: w.text32(std::get<std::string>(*cell)); break;
+        case FieldType::String:
+        case FieldType::Blob: text32(w, std::get<std::string>(*cell)); break;
         case FieldType::Integer: w.u64(static_cast<uint64_t>(std::get<int64_t>(*cell))); break;
         case FieldType::Float:
         case FieldType::Date: w.u64(std::bit_cast<uint64_t>(std::get<double>(*cell))); break;
@@ -109,7 +93,8 @@ DataPacket decodeDataPacket(std::string_view bytes) {
         continue;
       }
       switch (field.type) {
-        case FieldType::String: row.emplace_back(std::string(r.bytes(r.u32("a text"), "a text"))); break;
+        case FieldType::String:
+        case FieldType::Blob: row.emplace_back(std::string(r.bytes(r.u32("a text"), "a text"))); break;
         case FieldType::Integer: row.emplace_back(static_cast<int64_t>(r.u64("an integer"))); break;
         case FieldType::Float: row.emplace_back(std::bit_cast<double>(r.u64("a number"))); break;
         case FieldType::Date: {

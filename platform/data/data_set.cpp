@@ -346,7 +346,7 @@ bool DataSet::rowLess(const Index& index, size_t a, size_t b) const {
     int order;
     if (!x || !y) {
       order = x.has_value() - y.has_value();  // nulls first
-    } else if (fields_[static_cast<size_t>(field)].type == FieldType::String) {
+    } else if (isTextType(fields_[static_cast<size_t>(field)].type)) {
       const auto& s = std::get<std::string>(*x);
       const auto& t = std::get<std::string>(*y);
       order = index.options.caseInsensitive ? compareTextAscii(s, t) : s.compare(t);

@@ -71,7 +71,8 @@ std::string cellText(const Cell& cell, FieldType type) {
 Cell cellFromText(std::string_view text, FieldType type) {
   if (text.empty()) return std::nullopt;
   switch (type) {
-    case FieldType::String: return FieldValue(std::string(text));
+    case FieldType::String:
+    case FieldType::Blob: return FieldValue(std::string(text));
     case FieldType::Integer: return FieldValue(parseNumber<int64_t>(text, "integer"));
     case FieldType::Float: return FieldValue(parseNumber<double>(text, "floating point value"));
     case FieldType::Date: return FieldValue(dateFromText(text));

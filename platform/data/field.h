@@ -14,7 +14,10 @@ class DataSetError : public std::runtime_error {
 };
 
 // The numbers are part of the data packet format: never renumber.
-enum class FieldType : uint8_t { String = 1, Integer = 2, Float = 3, Date = 4 };
+enum class FieldType : uint8_t { String = 1, Integer = 2, Float = 3, Date = 4, Blob = 5 };
+
+// Strings and blobs hold bytes; the other types are numbers.
+inline bool isTextType(FieldType type) { return type == FieldType::String || type == FieldType::Blob; }
 
 struct FieldDef {
   std::string name;
@@ -25,13 +28,15 @@ struct FieldDef {
   bool operator==(const FieldDef&) const = default;
 };
 
-// A date is the days since 1899-12-30 with the time of day as the fraction.
+// A date is the days since 1899-12-30 with the time of day as the fraction; a
+// blob (a picture, say) is its bytes as they stand.
 using FieldValue = std::variant<std::string, int64_t, double>;
 // An absent value is a null.
 using Cell = std::optional<FieldValue>;
 
 // The value as text: integers in decimal, floats in the shortest exact form,
-// dates as "yyyy-mm-dd" (with " hh:mm:ss" when there is a time), null as "".
+// dates as "yyyy-mm-dd" (with " hh:mm:ss" when there is a time), blobs as
+// their bytes, null as "".
 std::string cellText(const Cell& cell, FieldType type);
 // Converts text to a cell of the type; an empty text is a null. Throws
 // DataSetError when the text is no value of the type.

@@ -202,7 +202,7 @@ Resolved resolve(const Node::Operand& operand,
   if (!field.cell) throw DataSetError("filter: field '" + operand.text + "' not found");
   r.null = !field.cell->has_value();
   r.text = cellText(*field.cell, field.type);
-  r.numeric = field.type != FieldType::String;
+  r.numeric = !isTextType(field.type);
   if (r.numeric && !r.null) r.number = cellNumber(*field.cell, field.type);
   return r;
 }

@@ -20,6 +20,7 @@ std::string columnText(const GridColumn& column, const Cell& cell, FieldType typ
       case FieldType::Date:
         return FormatDateTime(column.displayFormat, cellNumber(cell, type));
       case FieldType::String:
+      case FieldType::Blob:
         break;
     }
   }

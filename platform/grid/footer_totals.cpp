@@ -18,7 +18,7 @@ Total totalOf(const DataSet& ds, int field) {
   for (int i = 0, n = ds.recordCount(); i < n; ++i) {
     const Cell& cell = ds.cellAt(i, field);
     if (!cell) continue;
-    if (type == FieldType::String) {
+    if (isTextType(type)) {
       const auto number = TryStrToFloat(std::get<std::string>(*cell));
       if (!number) continue;
       total.sum += *number;

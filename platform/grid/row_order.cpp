@@ -21,7 +21,7 @@ LevelKeys readKeys(const DataSet& ds, const SortLevel& level) {
   LevelKeys keys;
   keys.descending = level.descending;
   const FieldType type = ds.fieldDefs()[static_cast<size_t>(level.field)].type;
-  keys.text = type == FieldType::String;
+  keys.text = isTextType(type);
   const int count = ds.recordCount();
   keys.present.resize(static_cast<size_t>(count));
   if (keys.text) {

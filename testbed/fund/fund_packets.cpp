@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/core/gbk.h"
+
 namespace testbed {
 namespace {
 
@@ -74,24 +76,77 @@ std::string xorWithKey(std::string data, const std::string& key) {
   return data;
 }
 
-std::string stringDataPacket(const std::vector<std::string>& columns, const std::vector<std::vector<std::string>>& rows) {
-  std::string out = "CGDP\x01";
+std::string dataPacket(const std::vector<PacketColumn>& columns, const std::vector<std::vector<PacketValue>>& rows) {
+  // The header's last field, its size, is known once the columns are written.
+  std::string out = "\x96\x19\xE0\xBD";
+  little(out, 1, 4);
+  little(out, 18, 4);
   little(out, columns.size(), 2);
-  for (const auto& column : columns) {
-    out.push_back(1);  // string
-    little(out, 0, 4);
-    little(out, column.size(), 2);
-    out += column;
-  }
   little(out, rows.size(), 4);
+  little(out, 3, 4);
+  little(out, 0, 2);
+  for (const PacketColumn& column : columns) {
+    out.push_back(static_cast<char>(column.name.size()));
+    out += column.name;
+    switch (column.kind) {
+      case PacketColumn::Kind::Text:  // varying, a 2-byte length, and its width
+        little(out, 2, 2), little(out, 0x49, 2), little(out, 0, 2), little(out, 1, 2);
+        out += "\x05WIDTH";
+        little(out, 2, 2), little(out, 2, 2), little(out, 2000, 2);
+        break;
+      case PacketColumn::Kind::Integer:  // 4 bytes
+        little(out, 4, 2), little(out, 1, 2), little(out, 0, 2), little(out, 0, 2);
+        break;
+      case PacketColumn::Kind::Blob:  // varying, a 4-byte length
+        little(out, 4, 2), little(out, 0x4B, 2), little(out, 0, 2), little(out, 0, 2);
+        break;
+    }
+  }
+  little(out, 0, 2);  // no dataset properties
+  out[22] = static_cast<char>(out.size() & 0xFF);
+  out[23] = static_cast<char>(out.size() >> 8);
   for (const auto& row : rows) {
-    for (const auto& value : row) {
-      out.push_back(1);
-      little(out, value.size(), 4);
-      out += value;
+    out.push_back(0);
+    std::string nulls((columns.size() + 3) / 4, '\0');
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (!row[i]) nulls[i / 4] = static_cast<char>(nulls[i / 4] | (1 << (2 * (i % 4))));
+    }
+    out += nulls;
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (!row[i]) continue;
+      switch (columns[i].kind) {
+        case PacketColumn::Kind::Text: {
+          const std::string text = platform::toGbk(*row[i]);
+          little(out, text.size(), 2);
+          out += text;
+          break;
+        }
+        case PacketColumn::Kind::Integer: little(out, static_cast<uint32_t>(std::stoi(*row[i])), 4); break;
+        case PacketColumn::Kind::Blob:
+          little(out, row[i]->size(), 4);
+          out += *row[i];
+          break;
+      }
     }
   }
   return out;
+}
+
+std::string stringDataPacket(const std::vector<std::string>& columns, const std::vector<std::vector<std::string>>& rows) {
+  std::vector<PacketColumn> typed;
+  for (const std::string& name : columns) typed.push_back({name});
+  std::vector<std::vector<PacketValue>> values;
+  for (const auto& row : rows) values.emplace_back(row.begin(), row.end());
+  return dataPacket(typed, values);
+}
+
+std::vector<std::string> dataReply(const std::string& code, const std::string& packet) {
+  constexpr size_t kChunk = 9000;
+  std::vector<std::string> packets;
+  for (size_t at = 0; at == 0 || at < packet.size(); at += kChunk) {
+    packets.push_back(binaryPacket(code, packet.substr(at, kChunk), at + kChunk >= packet.size()));
+  }
+  return packets;
 }
 
 }  // namespace testbed

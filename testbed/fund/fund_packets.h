@@ -1,6 +1,7 @@
 #pragma once
 // Reply packets as the fund server sends them, built without the client's
 // code so that a mistake on one side cannot hide one on the other.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,22 @@ std::string scrambledPacket(const std::string& payload, const std::string& key);
 // The server's own scramble: byte i ^= (i mod 7 + key[(i+1) mod len]).
 std::string xorWithKey(std::string data, const std::string& key);
 
-// A dataset data packet of string columns, written independently of platform/data.
+// A column of a dataset data packet: its texts (UTF-8) go as GBK strings,
+// integers as decimal texts, blobs as their bytes.
+struct PacketColumn {
+  enum class Kind { Text, Integer, Blob };
+  std::string name;
+  Kind kind = Kind::Text;
+};
+using PacketValue = std::optional<std::string>;  // nothing: a null
+
+// The client dataset's binary data packet, as the server's own writer makes
+// it (independently of platform/data).
+std::string dataPacket(const std::vector<PacketColumn>& columns, const std::vector<std::vector<PacketValue>>& rows);
+// The same with string columns only and no nulls.
 std::string stringDataPacket(const std::vector<std::string>& columns, const std::vector<std::vector<std::string>>& rows);
+// The data of request 80003 or 50003 as reply packets, split so that each
+// stays under the prefix's four digits; the last says so.
+std::vector<std::string> dataReply(const std::string& code, const std::string& packet);
 
 }  // namespace testbed

@@ -7,6 +7,7 @@
 
 #include "cashgate/core/requests.h"
 #include "cashgate/core/tests/bank_test_support.h"
+#include "platform/data/binary_data_packet.h"
 #include "testbed/fund/fund_packets.h"
 #include "testbed/fund/fund_server.h"
 
@@ -147,7 +148,7 @@ TEST_F(Exchange, SqlReplyOverThreePacketsWithAKeyPacketBetweenFillsADataSet) {
   ASSERT_TRUE(sql.Execute()) << sql.Message;
   ASSERT_TRUE(sql.Data.has_value());
   platform::DataSet banks;
-  banks.setDataPacketBytes(*sql.Data);
+  banks.setDataPacket(platform::decodeBinaryDataPacket(*sql.Data));
   EXPECT_EQ(rows(banks), (std::vector<std::vector<std::string>>{{"B01", "甲"}, {"B02", "乙"}, {"B03", "丙"}}));
   EXPECT_EQ(server.requests().back().value("SqlStr"), "select * from T_BankInfo");
 }

@@ -9,6 +9,7 @@
 
 #include "cashgate/controls/ip_edit.h"
 #include "cashgate/core/cur_bank.h"
+#include "cashgate/core/host_folder.h"
 #include "cashgate/keyboard/soft_keyboard.h"
 #include "cashgate/login/login_money.h"
 #include "cashgate/login/money_servers.h"
@@ -21,7 +22,9 @@
 #include "platform/net/tcp_listener.h"
 #include "platform/net/tests/unanswered_port.h"
 #include "testbed/bank_web/bank_web_server.h"
+#include "testbed/code_tables/code_tables.h"
 #include "testbed/fund/login_answers.h"
+#include "testbed/fund/sql_answers.h"
 #include "testbed/proxy/dante_server.h"
 
 namespace cashgate {
@@ -263,17 +266,22 @@ TEST_F(LoginWindowTest, RefusedLoginShowsTheMessageAndClearsThePassword) {
 }
 
 TEST_F(LoginWindowTest, UnsignedTraderAnsweringYesGoesToTheSigningWizardAndTheLoginCloses) {
+  testbed::answerSqlQueries(first, "http://127.0.0.1:9/sign");
+  platform::testing::TempFolder caller;
+  testbed::copyCodeTables(caller.path());
+  setHostFolder(caller.path().string());
   TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())), "T10015");
   dialogs.defaultAnswer = platform::IDYES;
-  std::string wizard;
+  std::string account;
   logIn("1").then("FrmTraderSign", [&](QWidget& sign) {
-    wizard = sign.findChild<QLabel*>()->text().toStdString();
+    account = sign.findChild<TKxEdit*>("ed_CustTradeID")->text().toStdString();
     sign.close();
   });
   script.start();
   window.exec();
+  setHostFolder({});
   EXPECT_TRUE(script.finished());
-  EXPECT_NE(wizard.find("T10015"), std::string::npos);
+  EXPECT_EQ(account, "T10015");
   EXPECT_FALSE(window.isVisible());
   const auto question = dialogs.requests().back();
   EXPECT_EQ(question.text, "10015 : 交易商尚未与银行签约,要进行签约吗?");

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/data/tests/packet_test_support.h"
+
 namespace platform {
 namespace {
+
+using testing::hex;
 
 DataPacket sample() {
   DataPacket p;
@@ -17,15 +21,6 @@ DataPacket sample() {
   return p;
 }
 
-std::string hex(std::string_view bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
 
 TEST(DataPacket, GoldenBytes) {
   const std::string expected =
