@@ -98,7 +98,6 @@ void TfrmCashgate::buildStatusStrip() {
   QWidget* strip = PanStatu();
   ioKind_ = named<TRedTabSet>(strip, "RTBIOKind", {4, 1, 200, 22});
   ioKind_->setTextFont(kSmallFont);
-  ioKind_->Tabs().AddStrings({"全部", "入金", "出金"});
   ioKind_->OnClick = [this] { grids_->FilterDetails(ioKind_->TabIndex()); };
   panTips_ = named<platform::Label>(strip, "PanTips", {212, 4, 420, 18});
   panTips_->setTransparent(true);

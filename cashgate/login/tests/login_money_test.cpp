@@ -75,11 +75,7 @@ class LoginWindowTest : public ::testing::Test, platform::testing::WithGuiApplic
         std::move(ready));
   }
   // The logins each server received (the transfer window asks for its parameters after them).
-  size_t logins(const testbed::FundServer& server) const {
-    size_t count = 0;
-    for (const testbed::FundRequest& request : server.requests()) count += request.code == "90001";
-    return count;
-  }
+  size_t logins(const testbed::FundServer& server) const { return server.requests("90001").size(); }
 
   testing::LibraryFolder library;
   platform::RecordingDialogSeam dialogs;
