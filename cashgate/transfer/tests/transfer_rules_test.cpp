@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include "cashgate/core/requests.h"
 #include "cashgate/transfer/amount_edit.h"
 #include "cashgate/transfer/confirmation_text.h"
+#include "cashgate/transfer/log_page.h"
 #include "cashgate/transfer/password_edit.h"
 #include "cashgate/transfer/permissions.h"
 #include "cashgate/transfer/rtf_writer.h"
@@ -233,6 +237,25 @@ TEST_F(EditTest, SavedRichTextReadsBackWithItsTextAndStyles) {
   EXPECT_NE(html.find("<b>"), std::string::npos) << html;
   EXPECT_NE(html.find("#ff0000"), std::string::npos) << html;
   EXPECT_NE(html.find("plain line"), std::string::npos) << html;
+}
+
+TEST_F(EditTest, LogPageColoursBlocksByLevelAndItsBackgroundButtonSetsTheBackground) {
+  TLogPage page;
+  page.AppendBlock("信息: 成功\r\n", 0);
+  page.AppendBlock("信息: 失败\r\n", 1);
+  page.AppendBlock("信息: 其他\r\n", 2);  // keeps the colour of the block before
+  const QTextDocument& document = *page.RichLogs()->document();
+  ASSERT_EQ(document.blockCount(), 3);
+  const auto colourOf = [&](int block) { return document.findBlockByNumber(block).begin().fragment().charFormat().foreground().color(); };
+  EXPECT_EQ(colourOf(0), QColor(Qt::black));
+  EXPECT_EQ(colourOf(1), QColor(Qt::red));
+  EXPECT_EQ(colourOf(2), QColor(Qt::red));
+
+  page.askColour = [](const QColor&) { return std::optional<QColor>(Qt::yellow); };
+  page.toolButton(TLogPage::Background)->click();
+  const QTextCharFormat format = document.begin().begin().fragment().charFormat();
+  EXPECT_EQ(format.background().color(), QColor(Qt::yellow));
+  EXPECT_EQ(format.foreground().color(), QColor(Qt::black)) << "the text keeps its colour";
 }
 
 }  // namespace

@@ -168,6 +168,19 @@ TEST_F(TransferWindowTest, OpensWithThePagesAndPermissionsOfItsAccounts) {
   EXPECT_TRUE(tabVisible(Page::Exchange));
 }
 
+TEST_F(TransferWindowTest, SevenMoneyKindsRenameTheFirstSevenPages) {
+  for (const int kinds : {6, 7}) {
+    std::string section = "[MoneyMGKind]\r\n";
+    for (int i = 0; i < kinds; ++i) section += std::to_string(i) + "=页" + std::to_string(i) + "\r\n";
+    library.writeIni(testing::bankIni(kSections + section));
+    TfrmCashgate w;
+    w.show();
+    EXPECT_EQ(w.PageControl()->tabText(0).toStdString(), kinds == 7 ? "页0" : "出入金");
+    EXPECT_EQ(w.PageControl()->tabText(6).toStdString(), kinds == 7 ? "页6" : "查询市场资金");
+    EXPECT_EQ(w.PageControl()->tabText(7).toStdString(), "入金登记申请");
+  }
+}
+
 TEST_F(TransferWindowTest, PermissionsStartClosedForEveryWindow) {
   open("T0001");
   ASSERT_TRUE(window->transferPage().btnOk1->isEnabled());
