@@ -3,7 +3,12 @@
 // edits, the confirmation text, web addresses and the saved rich text.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTextBlock>
@@ -15,6 +20,7 @@
 #include "cashgate/core/requests.h"
 #include "cashgate/transfer/amount_edit.h"
 #include "cashgate/transfer/confirmation_text.h"
+#include "cashgate/transfer/input_rules.h"
 #include "cashgate/transfer/log_page.h"
 #include "cashgate/transfer/password_edit.h"
 #include "cashgate/transfer/permissions.h"
@@ -187,6 +193,38 @@ TEST_F(EditTest, PasswordEditHoldsTheTextScrambledAndGivesItBackAsTyped) {
     EXPECT_EQ(edit.text().toStdString(), c.held) << c.typed;
     EXPECT_EQ(edit.typedPassword(), c.password) << c.typed;
   }
+}
+
+TEST_F(EditTest, EnterAndArrowsMoveBetweenControlsF4AndTheWheelDoNothing) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* first = new QLineEdit(&window);
+  auto* list = new QComboBox(&window);
+  list->addItems({"0.出金", "1.入金"});
+  auto* last = new QLineEdit(&window);
+  for (QWidget* control : {static_cast<QWidget*>(first), static_cast<QWidget*>(list), static_cast<QWidget*>(last)})
+    layout->addWidget(control);
+  InputRules rules;
+  rules.applyTo(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  first->setFocus();
+  const struct {
+    Qt::Key key;
+    QWidget* to;
+  } steps[] = {{Qt::Key_Return, list}, {Qt::Key_Down, last}, {Qt::Key_Up, list},
+               {Qt::Key_Left, first}, {Qt::Key_Right, list}, {Qt::Key_F4, list}};
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(QApplication::focusWidget(), step.to) << step.key;
+  }
+  EXPECT_EQ(list->currentIndex(), 0) << "arrows leave the list's choice alone";
+  EXPECT_FALSE(list->view()->isVisible()) << "F4 does not open the list";
+  QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(list, &wheel);
+  EXPECT_EQ(list->currentIndex(), 0);
 }
 
 TEST(ConfirmationText, EachLineEndsWithCrLfCrAndTheLastOnlyWhenAsked) {
