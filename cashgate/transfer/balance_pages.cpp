@@ -75,10 +75,7 @@ void SupervisedBalancePage::Query() {
   if (!checkInputs(false)) return;
   // The fund password typed here is no part of this request.
   TQueryBankMoney& query = context_.Requests().BankMoney;
-  query.Paras.TraderID = context_.TraderID();
-  query.BankID = bank.bankId();
-  query.SetValue("CustBankAcctNo", bank.account());
-  query.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(query, context_.TraderID());
   query.SetValue("CustBankPass", passwords.txtBankPass->typedPassword());
   query.SetValue("MoneyType", "0");
   query.SetValue("Memo", trimmedText(txtMemo));
@@ -94,10 +91,7 @@ CardBalancePage::CardBalancePage(TransferContext& context, QWidget* parent)
 void CardBalancePage::Query() {
   if (!checkInputs(true)) return;
   TQueryCardMoeny& query = context_.Requests().CardMoney;
-  query.Paras.TraderID = context_.TraderID();
-  query.BankID = bank.bankId();
-  query.SetValue("CustBankAcctNo", bank.account());
-  query.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(query, context_.TraderID());
   query.SetValue("CustBankPass", passwords.txtBankPass->typedPassword());
   query.SetValue("CustMoneyPwd",
                  passwords.bankPasswordShown() ? CurBank().LoginPwd : passwords.txtMoneyPass->typedPassword());

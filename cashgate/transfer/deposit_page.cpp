@@ -103,10 +103,7 @@ void DepositPage::btnOk8Click() {
   if (context_.Box(ConfirmationText(lines, true), platform::MB_YESNO) != platform::IDYES) return;
 
   TInMoneyApply& apply = context_.Requests().InMoneyApply;
-  apply.Paras.TraderID = context_.TraderID();
-  apply.BankID = bank.bankId();
-  apply.SetValue("CustBankAcctNo", bank.account());
-  apply.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(apply, context_.TraderID());
   apply.SetValue("CustBankPass", transferBankPassword_->typedPassword());
   apply.SetValue("CustMoneyPwd", passwords.txtMoneyPass->typedPassword());
   apply.SetValue("InOutStart", txtIO8->GetValue());
@@ -123,10 +120,7 @@ void DepositPage::btnOk8Click() {
 
 void DepositPage::queryApplications() {
   TInMoneyApplyQuery& query = context_.Requests().InMoneyApplyQuery;
-  query.Paras.TraderID = context_.TraderID();
-  query.BankID = bank.bankId();
-  query.SetValue("CustBankAcctNo", bank.account());
-  query.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(query, context_.TraderID());
   if (query.Execute()) context_.ShowRows(ResultGrid::InMore, query.Results);
 }
 

@@ -39,10 +39,7 @@ void DetailsPage::Clear() {
 void DetailsPage::btnOk2Click() {
   if (bank.trader().empty()) return (void)refuse(context_, "请选择正确的银行账号!", bank.txtTradeNo);
   TQueryTransferMore& query = context_.Requests().TransferMore;
-  query.Paras.TraderID = context_.TraderID();
-  query.BankID = bank.bankId();
-  query.SetValue("CustBankAcctNo", bank.account());
-  query.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(query, context_.TraderID());
   query.SetValue("MoneyType", "0");
   query.SetValue("Memo", trimmedText(txtMemo2));
   if (!query.Execute()) return;

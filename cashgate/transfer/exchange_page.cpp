@@ -102,10 +102,7 @@ void ExchangePage::btnOk6Click() {
   const std::string fundPassword =
       passwords.bankPasswordShown() ? CurBank().LoginPwd : passwords.txtMoneyPass->typedPassword();
   TBuyBalanceRate& exchange = context_.Requests().BuyBalanceRate;
-  exchange.Paras.TraderID = context_.TraderID();
-  exchange.BankID = bank.bankId();
-  exchange.SetValue("CustBankAcctNo", bank.account());
-  exchange.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(exchange, context_.TraderID());
   exchange.SetValue("CustBankPass", passwords.txtBankPass->typedPassword());
   exchange.SetValue("CustMoneyPwd", fundPassword);
   exchange.SetValue("ChangeMoney", Hundredths(txtMoney6->GetValue()));
@@ -125,10 +122,7 @@ void ExchangePage::btnFind6Click() {
 
 bool ExchangePage::queryDetails(const std::string& fundPassword) {
   TQueryRateMore& query = context_.Requests().RateMore;
-  query.Paras.TraderID = context_.TraderID();
-  query.BankID = bank.bankId();
-  query.SetValue("CustBankAcctNo", bank.account());
-  query.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(query, context_.TraderID());
   query.SetValue("CustMoneyPwd", fundPassword);
   query.SetValue("Memo", trimmedText(txtMemo6));
   if (!query.Execute()) return false;

@@ -1,5 +1,6 @@
 #include "cashgate/transfer/page_parts.h"
 
+#include "cashgate/core/bank_request.h"
 #include "cashgate/core/cur_bank.h"
 #include "cashgate/keyboard/keyboard_glyph.h"
 #include "cashgate/transfer/amount_edit.h"
@@ -140,6 +141,13 @@ void BankBlock::fill(const TBankInfo& bank, bool nameWithId) {
 std::string BankBlock::bankId() const { return trimmedText(txtBankID); }
 std::string BankBlock::account() const { return trimmedText(txtBankNo); }
 std::string BankBlock::trader() const { return trimmedText(txtTradeNo); }
+
+void BankBlock::fillRequest(TBankRequest& request, const std::string& traderId) const {
+  request.Paras.TraderID = traderId;
+  request.BankID = bankId();
+  request.SetValue("CustBankAcctNo", account());
+  request.SetValue("CustTradeID", trader());
+}
 
 bool BankBlock::checked(TransferContext& context) const {
   if (account().empty()) return refuse(context, "请选择正确的银行账号!", txtBankNo);

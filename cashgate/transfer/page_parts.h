@@ -30,6 +30,7 @@ namespace cashgate {
 
 class TAmountEdit;
 class TransferContext;
+class TBankRequest;
 struct TBankInfo;
 struct TransferSettings;
 
@@ -69,6 +70,8 @@ struct BankBlock {
   std::string bankId() const;
   std::string account() const;
   std::string trader() const;
+  // The request's trader (whose request log it writes), bank, account and trader field.
+  void fillRequest(TBankRequest& request, const std::string& traderId) const;
   // An account and a trader are there; else the box and the focus, false.
   bool checked(TransferContext& context) const;
 

@@ -215,10 +215,7 @@ void TransferPage::btnOk1Click() {
   if (context_.Box(ConfirmationText(lines, false), platform::MB_YESNO) != platform::IDYES) return;
 
   TCashgate& transfer = requests.Transfer;
-  transfer.Paras.TraderID = trader;
-  transfer.BankID = bank.bankId();
-  transfer.SetValue("CustBankAcctNo", bank.account());
-  transfer.SetValue("CustTradeID", bank.trader());
+  bank.fillRequest(transfer, trader);
   transfer.SetValue("CustBankPass", passwords.txtBankPass->typedPassword());
   transfer.SetValue("CustMoneyPwd", fundPassword);
   transfer.SetValue("MoneySty", "0");
@@ -228,10 +225,7 @@ void TransferPage::btnOk1Click() {
   transfer.Direction = static_cast<uint8_t>(direction());
   if (transfer.Execute() && context_.Settings().AutoQueryFlag) {
     TQueryTransferMore& details = requests.TransferMore;
-    details.Paras.TraderID = trader;
-    details.BankID = bank.bankId();
-    details.SetValue("CustBankAcctNo", bank.account());
-    details.SetValue("CustTradeID", bank.trader());
+    bank.fillRequest(details, trader);
     if (details.Execute()) context_.ShowRows(ResultGrid::Details, details.Results);
   }
   Clear();
