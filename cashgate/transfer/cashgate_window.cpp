@@ -16,6 +16,7 @@
 #include "cashgate/core/log_file.h"
 #include "cashgate/core/window_messages.h"
 #include "cashgate/entry/host_verify.h"
+#include "cashgate/forms/placed_controls.h"
 #include "cashgate/forms/io_captions.h"
 #include "cashgate/grid/format_db_grid.h"
 #include "cashgate/keyboard/soft_keyboard.h"
@@ -53,7 +54,7 @@ const platform::CanvasFont kSmallFont{"宋体", 9, platform::clWindowText, 0};
 }  // namespace
 
 TfrmCashgate::TfrmCashgate() : TfrmNoneForm(nullptr, true, "frmCashgate", "客户端出入金") {
-  pageControl_ = named<QTabWidget>(PanMore(), "PageControl1", {4, 4, kWidth - 8, kPagesHeight});
+  pageControl_ = Placed<QTabWidget>(PanMore(), "PageControl1", {4, 4, kWidth - 8, kPagesHeight});
   pageControl_->setFont(kSmallFont.toQFont());
   transfer_ = new TransferPage(*this, pageControl_);
   details_ = new DetailsPage(*this, pageControl_);
@@ -72,7 +73,7 @@ TfrmCashgate::TfrmCashgate() : TfrmNoneForm(nullptr, true, "frmCashgate", "客�
   };
   for (const auto& [page, caption] : pages) pageControl_->addTab(page, caption);
 
-  grids_ = named<ResultGrids>(PanMore(), "PanGrids", {4, kPagesHeight + 8, kWidth - 8, kHeight - kPagesHeight - 36});
+  grids_ = Placed<ResultGrids>(PanMore(), "PanGrids", {4, kPagesHeight + 8, kWidth - 8, kHeight - kPagesHeight - 36});
   hostMenu_ = new QMenu(this);
   tbItem1_ = hostMenu_->addAction("查看出入金状态");
   tbItem1_->setObjectName("TBItem1");
@@ -96,15 +97,15 @@ TfrmCashgate::~TfrmCashgate() = default;
 
 void TfrmCashgate::buildStatusStrip() {
   QWidget* strip = PanStatu();
-  ioKind_ = named<TRedTabSet>(strip, "RTBIOKind", {4, 1, 200, 22});
+  ioKind_ = Placed<TRedTabSet>(strip, "RTBIOKind", {4, 1, 200, 22});
   ioKind_->setTextFont(kSmallFont);
   ioKind_->OnClick = [this] { grids_->FilterDetails(ioKind_->TabIndex()); };
-  panTips_ = named<platform::Label>(strip, "PanTips", {212, 4, 420, 18});
+  panTips_ = Placed<platform::Label>(strip, "PanTips", {212, 4, 420, 18});
   panTips_->setTransparent(true);
   panTips_->setTextFont(kSmallFont);
   const char* moves[] = {"|<", "<", ">", ">|"};
   for (int i = 0; i < 4; ++i) {
-    auto* move = named<TKxButton>(strip, ("btnMove" + std::to_string(i + 1)).c_str(), {kWidth - 4 - (4 - i) * 30, 1, 28, 21});
+    auto* move = Placed<TKxButton>(strip, ("btnMove" + std::to_string(i + 1)).c_str(), {kWidth - 4 - (4 - i) * 30, 1, 28, 21});
     move->setCaption(moves[i]);
     move->setTextFont(kSmallFont);
     move->setFocusPolicy(Qt::NoFocus);

@@ -28,7 +28,7 @@ const platform::CanvasFont& pageFont() {
 
 template <class Edit>
 Edit* plainEdit(QWidget* parent, const std::string& name, QRect at) {
-  auto* edit = named<Edit>(parent, name.c_str(), at);
+  auto* edit = Placed<Edit>(parent, name.c_str(), at);
   edit->setLabelVisible(false);  // the captions are labels of their own
   edit->setTextFont(pageFont());
   edit->setAutoSize(false);
@@ -42,7 +42,7 @@ std::string trimmedText(const QLineEdit* edit) { return platform::Trim(edit->tex
 std::string trimmedText(const QPlainTextEdit* memo) { return platform::Trim(memo->toPlainText().toStdString()); }
 
 platform::Label* makeLabel(QWidget* parent, const std::string& name, const char* caption, QRect at) {
-  auto* label = named<platform::Label>(parent, name.c_str(), at);
+  auto* label = Placed<platform::Label>(parent, name.c_str(), at);
   label->setCaption(caption);
   label->setTransparent(true);
   label->setTextFont(pageFont());
@@ -57,14 +57,14 @@ TPasswordEdit* makePasswordEdit(QWidget* parent, const std::string& name, QRect 
 }
 
 TKxButton* makeButton(QWidget* parent, const std::string& name, const char* caption, QRect at) {
-  auto* button = named<TKxButton>(parent, name.c_str(), at);
+  auto* button = Placed<TKxButton>(parent, name.c_str(), at);
   button->setCaption(caption);
   button->setTextFont(pageFont());
   return button;
 }
 
 TKxComboBox* makeList(QWidget* parent, const std::string& name, QRect at) {
-  auto* list = named<TKxComboBox>(parent, name.c_str(), at);
+  auto* list = Placed<TKxComboBox>(parent, name.c_str(), at);
   list->setComboStyle(csDropDownList);
   list->setTextFont(pageFont());
   list->boundLabel()->setLabelVisible(false);
@@ -72,7 +72,7 @@ TKxComboBox* makeList(QWidget* parent, const std::string& name, QRect at) {
 }
 
 TKxCustomMemo* makeMemo(QWidget* parent, const std::string& name, QRect at) {
-  auto* memo = named<TKxCustomMemo>(parent, name.c_str(), at);
+  auto* memo = Placed<TKxCustomMemo>(parent, name.c_str(), at);
   memo->setTextFont(pageFont());
   memo->boundLabel()->setLabelVisible(false);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,7 +107,7 @@ std::string compactDateOf(const TKxDateEdit* edit) {
 }
 
 TKxBitBtn* makeKeyboardButton(QWidget* parent, const std::string& name, QRect at) {
-  auto* button = named<TKxBitBtn>(parent, name.c_str(), at);
+  auto* button = Placed<TKxBitBtn>(parent, name.c_str(), at);
   button->SetGlyph(KeyboardGlyph());
   button->setFocusPolicy(Qt::NoFocus);
   button->setToolTip("软键盘");
@@ -161,14 +161,14 @@ PasswordRows::PasswordRows(QWidget* page, int column, int row, const std::string
   const QRect key(field.right() + 4, field.top(), 24, 24);
   lblMoneyPass = makeLabel(page, "lbl" + fundName.substr(3), "资金密码", place::label(column, row));
   txtMoneyPass = makePasswordEdit(page, fundName, field);
-  star = named<platform::Label>(page, ("lblStar" + fundName.substr(3)).c_str(), {key.right() + 3, key.top() + 4, 10, 16});
+  star = Placed<platform::Label>(page, ("lblStar" + fundName.substr(3)).c_str(), {key.right() + 3, key.top() + 4, 10, 16});
   star->setCaption("*");
   star->setTransparent(true);
   star->setTextFont(platform::CanvasFont{"宋体", 9, platform::clRed, 0});
   btnMoneyKey = makeKeyboardButton(page, "btnKey" + fundName.substr(3), key);
   if (bankName.empty()) return;
   const QRect label = place::label(column, row);
-  panBankPwdMask = named<TKxPanel>(page, ("PanBankPwdMask" + std::to_string(mask)).c_str(),
+  panBankPwdMask = Placed<TKxPanel>(page, ("PanBankPwdMask" + std::to_string(mask)).c_str(),
                                    label.united(key).adjusted(0, -1, 0, 1));
   panBankPwdMask->SetBorderSides({});
   panBankPwdMask->setParentColor(true);

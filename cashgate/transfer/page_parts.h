@@ -7,7 +7,7 @@
 #include <QRect>
 #include <string>
 
-#include "cashgate/forms/named_control.h"
+#include "cashgate/forms/placed_controls.h"
 #include "cashgate/transfer/password_edit.h"
 
 class QLineEdit;

@@ -59,7 +59,7 @@ TransferPage::TransferPage(TransferContext& context, QWidget* parent)
   txtMonMB1->hide();
   txtMoneyType1 = makeList(this, "txtMoneyType1", place::field(1, 3));
   txtMoneyType1->hide();
-  moneyPanel = named<TLmMoneyPanel>(this, "MoneyPanel1", {98, 142, 415, 60});
+  moneyPanel = Placed<TLmMoneyPanel>(this, "MoneyPanel1", {98, 142, 415, 60});
   configureMoneyPanel(moneyPanel);
   btnOk1 = makeButton(this, "btnOk1", "划  转", place::button(0));
   btnHttp = makeButton(this, "btnHttp", "网上出入金", place::button(1));
