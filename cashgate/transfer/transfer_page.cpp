@@ -1,8 +1,5 @@
 #include "cashgate/transfer/transfer_page.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "cashgate/browser/web_browser.h"
 #include "cashgate/browser/web_post.h"
 #include "cashgate/controls/money_panel.h"
@@ -15,7 +12,6 @@
 #include "cashgate/transfer/transfer_context.h"
 #include "cashgate/transfer/transfer_requests.h"
 #include "cashgate/transfer/transfer_settings.h"
-#include "cashgate/transfer/web_address.h"
 #include "controls/bit_btn.h"
 #include "controls/button_edit.h"
 #include "controls/combo_box.h"
@@ -24,6 +20,7 @@
 #include "platform/core/text_to_number.h"
 #include "platform/core/trim.h"
 #include "platform/gui/label.h"
+#include "platform/gui/open_url.h"
 #include "platform/window/dialog_seam.h"
 
 namespace cashgate {
@@ -88,7 +85,7 @@ TransferPage::TransferPage(TransferContext& context, QWidget* parent)
   btnClear1->OnClick = [this] { Clear(); };
 
   web.showPage = [](const std::string& url) { ShowPage(url); };
-  web.openExternal = [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); };
+  web.openExternal = [](const std::string& url) { platform::OpenUrl(url); };
   web.postPage = [](const std::string& url, const std::string& formData) { PostPage(url, formData); };
 }
 
@@ -265,7 +262,7 @@ std::string TransferPage::GetWebUrl(const std::string& sign) {
 }
 
 bool TransferPage::acceptWebAddress(const std::string& url) {
-  if (IsWebAddress(url)) return true;
+  if (platform::IsWebAddress(url)) return true;
   try {
     WriteLog("frmCashgate -> 拒绝打开不是网址的网银地址: " + url);
   } catch (const std::exception&) {

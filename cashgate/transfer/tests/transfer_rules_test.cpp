@@ -1,6 +1,6 @@
 // The transfer window's rules that need no fund server: what the system
 // parameters grant, how the transfer page follows them, amounts, password
-// edits, the confirmation text, web addresses and the saved rich text.
+// edits, the confirmation text and the saved rich text.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -26,7 +26,6 @@
 #include "cashgate/transfer/permissions.h"
 #include "cashgate/transfer/rtf_writer.h"
 #include "cashgate/transfer/transfer_page_rules.h"
-#include "cashgate/transfer/web_address.h"
 #include "platform/core/tests/temp_folder.h"
 #include "platform/gui/testing/widget_harness.h"
 
@@ -231,20 +230,6 @@ TEST(ConfirmationText, EachLineEndsWithCrLfCrAndTheLastOnlyWhenAsked) {
   const std::vector<std::pair<std::string, std::string>> lines{{"银行账号", "622"}, {"划转金额", "12.34"}};
   EXPECT_EQ(ConfirmationText(lines, false), "确定要划转吗?\r\n\r银行账号 : 622\r\n\r划转金额 : 12.34");
   EXPECT_EQ(ConfirmationText(lines, true), "确定要划转吗?\r\n\r银行账号 : 622\r\n\r划转金额 : 12.34\r\n\r");
-}
-
-TEST(WebAddress, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
-  const struct {
-    const char* url;
-    bool opened;
-  } cases[] = {{"http://127.0.0.1:8080/netbank?a=1", true},
-               {"HTTPS://bank.example/pay", true},
-               {"file:///etc/passwd", false},
-               {"/usr/bin/xterm", false},
-               {"javascript:alert(1)", false},
-               {"http:///nohost", false},
-               {"", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsWebAddress(c.url), c.opened) << c.url;
 }
 
 TEST_F(EditTest, SavedRichTextReadsBackWithItsTextAndStyles) {
