@@ -26,15 +26,6 @@ int exchangeTimeout(const TBankParas& paras) {
 std::string returnCodeOf(const BankMsgHead& h) { return std::string(headField(h, head::ReturnCode, 5)); }
 int fieldCountOf(const BankMsgHead& h) { return static_cast<unsigned char>(h[head::FieldCount]); }
 
-// Trader ids name the request log; a separator must not lead out of the log folder.
-std::string safeFileNamePart(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c == '/' || c == '\\' || c == '\0') c = '_';
-  }
-  return out;
-}
-
 std::string replaceLineBreaks(std::string text) {
   for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
   return text;
@@ -257,8 +248,7 @@ void TBankTransfer::Log(const std::string& text, int level) {
 
 void TBankTransfer::WriteLogFile(const std::string& text) {
   if (!FileLogging) return;
-  const std::string name =
-      safeFileNamePart(platform::Trim(Paras.TraderID)) + compactDate(platform::clock().localNow()) + ".mlog";
+  const std::string name = requestLogName(Paras.TraderID, platform::clock().localNow());
   try {
     appendLogLine(Paras.LogDir / name, platform::Trim(text));
   } catch (const std::exception& error) {

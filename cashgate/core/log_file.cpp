@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/gbk.h"
+#include "platform/core/trim.h"
 
 namespace cashgate {
 
@@ -22,6 +23,15 @@ std::string print(const char* format, int a, int b, int c) {
   return out;
 }
 }  // namespace
+
+std::string requestLogName(std::string_view traderId, const platform::LocalTime& day) {
+  // Trader ids name the file; a separator must not lead out of the log folder.
+  std::string name = platform::Trim(traderId);
+  for (char& c : name) {
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  }
+  return name + compactDate(day) + ".mlog";
+}
 
 std::string compactDate(const platform::LocalTime& t) { return print("%04d%02d%02d", t.year, t.month, t.day); }
 std::string dashedDate(const platform::LocalTime& t) { return print("%04d-%02d-%02d", t.year, t.month, t.day); }

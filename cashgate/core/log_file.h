@@ -11,6 +11,10 @@ namespace cashgate {
 // Throws std::runtime_error naming the file when it cannot be opened or written.
 void appendLogLine(const std::filesystem::path& file, std::string_view line);
 
+// The request log of a trader and day: <trader><yyyymmdd>.mlog, the trimmed
+// trader id with path separators made harmless.
+std::string requestLogName(std::string_view traderId, const platform::LocalTime& day);
+
 // "yyyymmdd", "yyyy-mm-dd", "hhmmss", "hh:mm:ss" of a local time.
 std::string compactDate(const platform::LocalTime& t);
 std::string dashedDate(const platform::LocalTime& t);

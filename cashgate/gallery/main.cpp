@@ -1,7 +1,8 @@
 // cashgate_gallery <folder>: paints Cashgate's formatted grid, the grid's
 // cell kinds, the red tab set, the money panel, the bank account list, the
 // status window, the login window, the soft keyboard, the settings windows,
-// the IP edit and the signing wizard, one PNG sheet each, into the folder.
+// the IP edit, the signing wizard and the transfer window's pages, one PNG
+// sheet each (two pages of the transfer window to a sheet), into the folder.
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -270,5 +271,6 @@ int main(int argc, char** argv) {
                           {"proxySettingsSheet", cashgate::sheets::proxySettingsSheet},
                           {"ipEditSheet", cashgate::sheets::ipEditSheet},
                           {"signingWizardSheet", cashgate::sheets::signingWizardSheet},
+                          {"transferWindowSheets", cashgate::sheets::transferWindowSheets},
                       });
 }

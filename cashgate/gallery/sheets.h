@@ -18,5 +18,7 @@ void ipEditSheet();
 // The signing wizard's five pages for a known trader and a bank with rules of
 // its own, and the pick list.
 void signingWizardSheet();
+// The transfer window's pages with rows from the testbed fund server, two to a sheet.
+void transferWindowSheets();
 
 }  // namespace cashgate::sheets

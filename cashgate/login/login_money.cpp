@@ -2,21 +2,21 @@
 
 #include <QCheckBox>
 #include <QCursor>
-#include <QPainter>
 #include <QShowEvent>
 #include <tuple>
 
 #include "cashgate/browser/web_browser.h"
+#include "cashgate/browser/web_post.h"
 #include "cashgate/core/bank_ini.h"
 #include "cashgate/core/bank_unit.h"
 #include "cashgate/core/cur_bank.h"
 #include "cashgate/core/day_log.h"
 #include "cashgate/forms/io_captions.h"
 #include "cashgate/forms/placed_controls.h"
+#include "cashgate/keyboard/keyboard_glyph.h"
 #include "cashgate/keyboard/soft_keyboard.h"
 #include "cashgate/login/money_servers.h"
 #include "cashgate/login/next_windows.h"
-#include "cashgate/login/web_login_address.h"
 #include "cashgate/settings/config_set.h"
 #include "cashgate/settings/proxy_set.h"
 #include "controls/bit_btn.h"
@@ -34,20 +34,6 @@ constexpr int kWidth = 360;
 constexpr int kShortHeight = 200;  // without the server part
 constexpr int kTallHeight = 300;
 constexpr const char* kPrompt = "系统提示";
-
-// A small keyboard on the glyph's transparent colour, which its bottom-left
-// pixel names, so the drawing keeps off that pixel.
-QImage keyboardGlyph() {
-  QImage glyph(18, 13, QImage::Format_RGB32);
-  glyph.fill(qRgb(255, 0, 255));
-  QPainter painter(&glyph);
-  painter.setPen(QColor(0x30, 0x40, 0x60));
-  painter.drawRect(1, 0, 16, 11);
-  for (int row = 0; row < 2; ++row)
-    for (int key = 0; key < 6; ++key) painter.drawPoint(4 + key * 2 + row, 3 + row * 3);
-  painter.drawLine(6, 9, 12, 9);
-  return glyph;
-}
 
 void logFailure(const std::string& text) {
   try {
@@ -87,7 +73,7 @@ void TfrmLoginMoney::buildControls() {
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
   }
   auto* btnKey = Placed<TKxBitBtn>(area, "btnKey", {264, 70, 24, 24});
-  btnKey->SetGlyph(keyboardGlyph());
+  btnKey->SetGlyph(KeyboardGlyph());
   btnKey->setFocusPolicy(Qt::NoFocus);
   TKxButton* btnOk = PlacedButton(area, "btnOk", "登  录", {48, 118, 76, 28});
   TKxButton* btnExit = PlacedButton(area, "btnExit", "返  回", {140, 118, 76, 28});
@@ -228,7 +214,7 @@ void TfrmLoginMoney::loggedIn(const std::string& trader) {
 void TfrmLoginMoney::refused(const std::string& trader) {
   const std::string code = login_->ReturnCode;
   if (code == "21030") {
-    if (const std::optional<WebPost> page = WebLoginPost(login_->ReturnMsg, ReadIniString("system", "Post_Code", "UTF8")))
+    if (const std::optional<WebPost> page = SplitWebPost(login_->ReturnMsg, ReadIniString("system", "Post_Code", "UTF8")))
       PostPage(page->url, page->formData);
   } else if (code == "10015") {
     if (ShowMessageBox(login_->Message + ",要进行签约吗?", platform::MB_YESNO | platform::MB_ICONQUESTION, kPrompt) ==

@@ -320,7 +320,7 @@ void TFrmTraderSign::BitNextClick() {
         return;
       }
       // Only a web page is opened: the address comes from the server.
-      if (!IsOpenableWebAddress(*web)) {
+      if (!platform::IsWebAddress(*web)) {
         ShowMessageBox("签约地址不是网页地址,无法打开:" + *web, platform::MB_ICONERROR, kPrompt);
         return;
       }

@@ -1,7 +1,5 @@
 #include "cashgate/signing/web_sign.h"
 
-#include <QUrl>
-
 #include "platform/core/trim.h"
 
 namespace cashgate {
@@ -11,12 +9,6 @@ std::optional<std::string> WebSignAddress(const std::string& ifSendToBank, const
   const std::string address = platform::Trim(actUrl);
   if (ifSendToBank != "1" || noSendRetState != "0" || address.empty()) return std::nullopt;
   return address;
-}
-
-bool IsOpenableWebAddress(const std::string& url) {
-  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
-  const QString scheme = address.scheme().toLower();
-  return address.isValid() && (scheme == "http" || scheme == "https") && !address.host().isEmpty();
 }
 
 }  // namespace cashgate

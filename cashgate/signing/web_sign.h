@@ -11,8 +11,4 @@ namespace cashgate {
 std::optional<std::string> WebSignAddress(const std::string& ifSendToBank, const std::string& noSendRetState,
                                           const std::string& actUrl);
 
-// Only http and https addresses with a host are opened; anything else from
-// the server could start a program or open a file.
-bool IsOpenableWebAddress(const std::string& url);
-
 }  // namespace cashgate

@@ -13,6 +13,12 @@ UrlOpener& installed() {
 
 }  // namespace
 
+bool IsWebAddress(const std::string& url) {
+  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  const QString scheme = address.scheme().toLower();
+  return address.isValid() && (scheme == "http" || scheme == "https") && !address.host().isEmpty();
+}
+
 bool OpenUrl(const std::string& url) {
   if (installed()) return installed()(url);
   return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));

@@ -8,6 +8,11 @@ namespace platform {
 
 using UrlOpener = std::function<bool(const std::string& url)>;
 
+// An absolute http or https address with a host: the only kind of address
+// from a server that is opened, since anything else could start a program or
+// open a file.
+bool IsWebAddress(const std::string& url);
+
 // Hands the address to the desktop (or to the opener a test installed); false
 // when nothing took it.
 bool OpenUrl(const std::string& url);

@@ -31,6 +31,14 @@ std::vector<FundRequest> FundServer::requests() const {
   return requests_;
 }
 
+std::vector<FundRequest> FundServer::requests(const std::string& code) const {
+  std::lock_guard lock(mutex_);
+  std::vector<FundRequest> found;
+  for (const FundRequest& request : requests_)
+    if (request.code == code) found.push_back(request);
+  return found;
+}
+
 int FundServer::connections() const {
   std::lock_guard lock(mutex_);
   return connections_;

@@ -54,6 +54,8 @@ class FundServer {
   void script(const std::string& code, FundScript script);
 
   std::vector<FundRequest> requests() const;
+  // The requests of one transaction code, in order.
+  std::vector<FundRequest> requests(const std::string& code) const;
   int connections() const;
   // Requests that could not be parsed (their texts say why).
   std::vector<std::string> faults() const;

@@ -32,8 +32,10 @@ void answerLogins(FundServer& server, const std::string& webPage) {
     } else if (trader == "T0000") {
       reply = textPacket("90001", bankAccountColumns(), {});
     } else {
+      std::vector<std::vector<std::string>> accounts = bankAccountRows();
+      if (trader == "T0001") accounts = {accounts.front(), {"999", "外汇账户", "6222029990000000001", "1", "C001", "0", ""}};
       std::vector<std::vector<std::string>> rows;
-      for (const auto& row : bankAccountRows()) {
+      for (const auto& row : accounts) {
         rows.emplace_back();
         for (const std::string& value : row) rows.back().push_back(platform::toGbk(value));
       }

@@ -4,6 +4,7 @@
 //   "T10015"  refused with 10015: the trader has signed no bank yet;
 //   password "000000" refused as a wrong password;
 //   "T0000"   logs in without a signed bank account;
+//   "T0001"   logs in with the first of the two accounts and the exchange account (bank 999);
 //   any other trader logs in with two signed bank accounts.
 #include <string>
 #include <vector>

@@ -67,7 +67,7 @@ TEST_F(ExportsTest, OpenCashgateExLogsInOnTheLiveServerTheHostCheckFound) {
   library.OpenCashgateEx(0, "T001");
   EXPECT_TRUE(script.finished());
   EXPECT_TRUE(listOffered);
-  ASSERT_EQ(listed.requests().size(), 1u);
+  ASSERT_EQ(listed.requests("90001").size(), 1u);
   EXPECT_TRUE(system.requests().empty());
   EXPECT_EQ(bankUnit().BankListData.recordCount(), 2);
   EXPECT_EQ(CurBank().LoginPwd, "888888");
@@ -80,7 +80,7 @@ TEST_F(ExportsTest, OpenCashgateLogsInOnExactlyTheServerItNames) {
   library.OpenCashgate(0, "127.0.0.1", listed.port(), "T001");
   EXPECT_TRUE(script.finished());
   EXPECT_FALSE(listOffered);
-  EXPECT_EQ(listed.requests().size(), 1u);
+  EXPECT_EQ(listed.requests("90001").size(), 1u);
   EXPECT_TRUE(system.requests().empty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(ExportsTest, OpenCashgateExWithoutTheServerListLogsInOnTheSystemServer) {
   library.OpenCashgateEx(0, "T001");
   EXPECT_TRUE(script.finished());
   EXPECT_FALSE(listOffered);
-  EXPECT_EQ(system.requests().size(), 1u);
+  EXPECT_EQ(system.requests("90001").size(), 1u);
   EXPECT_TRUE(listed.requests().empty());
 }
 

@@ -65,7 +65,7 @@ TEST(OwnApplication, ACallerWithoutQtGetsTheLibrarysApplicationOnItsThread) {
   ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
   EXPECT_TRUE(onCallersThread);
   EXPECT_TRUE(transferClosed);
-  EXPECT_EQ(fund.requests().size(), 1u);
+  EXPECT_EQ(fund.requests("90001").size(), 1u);  // the transfer window asks for its parameters after it
   EXPECT_EQ(bankUnit().BankListData.recordCount(), 2);
 }
 

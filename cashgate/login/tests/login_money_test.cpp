@@ -74,8 +74,8 @@ class LoginWindowTest : public ::testing::Test, platform::testing::WithGuiApplic
         },
         std::move(ready));
   }
-  // The logins each server received.
-  size_t logins(const testbed::FundServer& server) const { return server.requests().size(); }
+  // The logins each server received (the transfer window asks for its parameters after them).
+  size_t logins(const testbed::FundServer& server) const { return server.requests("90001").size(); }
 
   testing::LibraryFolder library;
   platform::RecordingDialogSeam dialogs;
@@ -87,9 +87,10 @@ class LoginWindowTest : public ::testing::Test, platform::testing::WithGuiApplic
 
 TEST_F(LoginWindowTest, SuccessKeepsTheAccountsAndThePasswordAndOpensTheTransferWindow) {
   TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())));
-  std::string shown;
+  std::string trader, bankName = "?";
   logIn(" 123456 ").then("frmCashgate", [&](QWidget& transfer) {
-    shown = transfer.findChild<QLabel*>()->text().toStdString();
+    trader = transfer.findChild<TKxEdit*>("txtTradeNo1")->text().toStdString();
+    bankName = transfer.findChild<TKxEdit*>("txtBankName1")->text().toStdString();
     transfer.close();
   });
   script.start();
@@ -104,8 +105,9 @@ TEST_F(LoginWindowTest, SuccessKeepsTheAccountsAndThePasswordAndOpensTheTransfer
   banks.last();
   EXPECT_EQ(banks.text("CustBankAcctNo"), "6227000012340009876");
   EXPECT_EQ(CurBank().LoginPwd, "123456");
-  EXPECT_NE(shown.find("T001"), std::string::npos);
-  EXPECT_NE(shown.find("建设银行"), std::string::npos);
+  // Two accounts: the transfer window waits for the trader to pick one.
+  EXPECT_EQ(trader, "T001");
+  EXPECT_EQ(bankName, "");
   // The connection and the success were each shown as a log block.
   const auto shownBoxes = testing::boxes(dialogs);
   ASSERT_EQ(shownBoxes.size(), 2u);
@@ -437,13 +439,14 @@ TEST_F(LoginWindowTest, ALoginThroughARealSocks5ProxySetOnlyInTheProxyWindow) {
   ASSERT_EQ(logins(first), 1u) << dante.log();
   EXPECT_TRUE(bankUnit().MoneyClient.GetUseSocks());
   EXPECT_EQ(bankUnit().MoneyClient.GetSocksType(), rt::TSocksParam::Socks5);
-  // Dante relayed both the check's connect and the login's to the fund server.
+  // Dante relayed the check's connect, the login's and the transfer window's (its system
+  // parameters) to the fund server.
   const std::string log = dante.log(), target = "127.0.0.1." + std::to_string(first.port());
   size_t relayed = 0;
   for (size_t at = log.find("tcp/connect ["); at != std::string::npos; at = log.find("tcp/connect [", at + 1)) {
     if (log.substr(at, log.find('\n', at) - at).find(target) != std::string::npos) ++relayed;
   }
-  EXPECT_EQ(relayed, 2u) << log;
+  EXPECT_EQ(relayed, 3u) << log;
   bankUnit().SocksParam = {};
   bankUnit().MoneyClient.SetSocksParam(&bankUnit().SocksParam);
 }

@@ -1,13 +1,13 @@
-// Where a login the server sends to the web goes, and with which bytes.
+// Where a bank page the server names goes, and with which bytes.
 #include <gtest/gtest.h>
 
-#include "cashgate/login/web_login_address.h"
+#include "cashgate/browser/web_post.h"
 #include "platform/core/gbk.h"
 
 namespace cashgate {
 namespace {
 
-TEST(WebLoginPost, SplitsAtTheFirstQuestionMarkAndEncodesByPostCode) {
+TEST(SplitWebPost, SplitsAtTheFirstQuestionMarkAndEncodesByPostCode) {
   const struct {
     const char* message;
     const char* postCode;
@@ -22,7 +22,7 @@ TEST(WebLoginPost, SplitsAtTheFirstQuestionMarkAndEncodesByPostCode) {
       {"   ", "UTF8", std::nullopt},
       {"", "UTF8", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(WebLoginPost(c.message, c.postCode), c.post) << c.message << " " << c.postCode;
+  for (const auto& c : cases) EXPECT_EQ(SplitWebPost(c.message, c.postCode), c.post) << c.message << " " << c.postCode;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A login the fund server refuses with 21030 names a web page in its message,
-// "address?form data", where the trader must go on.
+// A bank page the fund server names as "address?form data": where a refused
+// login must go on (21030), or where a card-union transfer is made.
 #include <optional>
 #include <string>
 
@@ -12,10 +12,10 @@ struct WebPost {
   friend bool operator==(const WebPost&, const WebPost&) = default;
 };
 
-// The address before the first "?" and the form data after it (a message
+// The address before the first "?" and the form data after it (a text
 // without "?" is all form data). The data is UTF-8 when postCode is "UTF8"
 // (letter case ignored), else GBK like every text on the wire. Nothing for a
 // blank message.
-std::optional<WebPost> WebLoginPost(const std::string& returnMsg, const std::string& postCode);
+std::optional<WebPost> SplitWebPost(const std::string& text, const std::string& postCode);
 
 }  // namespace cashgate
