@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,15 +133,18 @@ double ProgramRun::waitShownMs(std::chrono::milliseconds bound) {
   return std::chrono::duration<double, std::milli>(Clock::now() - started_).count();
 }
 
-void ProgramRun::waitEnd(std::chrono::milliseconds bound) {
+double ProgramRun::waitEnd(std::chrono::milliseconds bound) {
   const auto deadline = Clock::now() + bound;
   int status = 0;
-  while (::waitpid(pid_, &status, WNOHANG) != pid_) {
+  rusage usage{};
+  while (::wait4(pid_, &status, WNOHANG, &usage) != pid_) {
     if (Clock::now() > deadline) throw std::runtime_error(program_ + " did not end by itself");
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   pid_ = -1;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program_ + " ended with an error");
+  auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double median(std::vector<double> figures) {

@@ -67,7 +67,9 @@ class ProgramRun {
   // program ends or stays silent for longer than the bound.
   double waitShownMs(std::chrono::milliseconds bound);
   // Waits for the end by itself (bounded); throws on a non-zero exit code.
-  void waitEnd(std::chrono::milliseconds bound);
+  // Answers the processor time the program used, in milliseconds, its
+  // module checks included: a figure the load of a shared machine moves less.
+  double waitEnd(std::chrono::milliseconds bound);
   pid_t pid() const { return pid_; }
 
  private:

@@ -2,10 +2,61 @@
 
 #include <QEnterEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
 
 #include "platform/gui/form.h"
 
 namespace platform {
+
+namespace {
+
+// One repaint paints many controls, several as large as their window. They
+// paint one after the other through one buffer, which goes back to the system
+// once the event loop is idle again, so neither the repaint allocates (and
+// faults in) a window-sized image per control nor the idle program keeps one.
+class PaintBuffer {
+ public:
+  // An image of the size over the buffer; a null image while a paint holds it.
+  QImage take(int width, int height) {
+    if (taken_) return {};
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (pixels > capacity_) {
+      storage_.reset(new uint32_t[pixels]);
+      capacity_ = pixels;
+    }
+    if (!releaseQueued_) {
+      releaseQueued_ = true;
+      QTimer::singleShot(0, [this] { release(); });
+    }
+    taken_ = true;
+    return QImage(reinterpret_cast<uchar*>(storage_.get()), width, height, width * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+  }
+  void giveBack() { taken_ = false; }
+
+ private:
+  void release() {
+    releaseQueued_ = false;
+    if (taken_) return;
+    storage_.reset();
+    capacity_ = 0;
+  }
+
+  std::unique_ptr<uint32_t[]> storage_;
+  std::size_t capacity_ = 0;
+  bool taken_ = false;
+  bool releaseQueued_ = false;
+};
+
+PaintBuffer& paintBuffer() {
+  static PaintBuffer buffer;  // the main thread's: widgets paint on no other
+  return buffer;
+}
+
+}  // namespace
 
 Control::Control(QWidget* parent) : QWidget(parent) {}
 
@@ -139,11 +190,15 @@ bool Control::canFocus() const { return isEnabled() && isVisible() && focusPolic
 
 QImage Control::renderImage() {
   QImage image(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  renderInto(image);
+  return image;
+}
+
+void Control::renderInto(QImage& image) {
   image.fill(Qt::transparent);
   Canvas canvas(image);
   canvas.font() = textFont();
   paintTo(canvas);
-  return image;
 }
 
 bool Control::event(QEvent* event) {
@@ -154,7 +209,15 @@ bool Control::event(QEvent* event) {
 }
 
 void Control::paintEvent(QPaintEvent*) {
-  const QImage image = renderImage();
+  QImage image = paintBuffer().take(std::max(1, width()), std::max(1, height()));
+  if (image.isNull()) {  // a control painted from within another's paint
+    QPainter(this).drawImage(0, 0, renderImage());
+    return;
+  }
+  struct GiveBack {
+    ~GiveBack() { paintBuffer().giveBack(); }
+  } giveBack;
+  renderInto(image);
   QPainter(this).drawImage(0, 0, image);
 }
 
