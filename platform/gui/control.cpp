@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <cstdint>
-#include <memory>
+#include <sys/mman.h>
+
+#include <cstddef>
 
 #include "platform/gui/form.h"
 
@@ -14,39 +15,45 @@ namespace platform {
 namespace {
 
 // One repaint paints many controls, several as large as their window. They
-// paint one after the other through one buffer, which goes back to the system
-// once the event loop is idle again, so neither the repaint allocates (and
-// faults in) a window-sized image per control nor the idle program keeps one.
+// paint one after the other through one buffer, mapped from the system and
+// given back once the event loop is idle again: no repaint allocates (and
+// faults in) a window-sized image per control, and malloc's heap never grows
+// by one, to stay resident in the idle program.
 class PaintBuffer {
  public:
   // An image of the size over the buffer; a null image while a paint holds it.
   QImage take(int width, int height) {
     if (taken_) return {};
-    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (pixels > capacity_) {
-      storage_.reset(new uint32_t[pixels]);
-      capacity_ = pixels;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (bytes > size_) {
+      unmap();
+      void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (mapped == MAP_FAILED) return {};
+      storage_ = static_cast<uchar*>(mapped);
+      size_ = bytes;
     }
     if (!releaseQueued_) {
       releaseQueued_ = true;
       QTimer::singleShot(0, [this] { release(); });
     }
     taken_ = true;
-    return QImage(reinterpret_cast<uchar*>(storage_.get()), width, height, width * 4,
-                  QImage::Format_ARGB32_Premultiplied);
+    return QImage(storage_, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
   }
   void giveBack() { taken_ = false; }
 
  private:
   void release() {
     releaseQueued_ = false;
-    if (taken_) return;
-    storage_.reset();
-    capacity_ = 0;
+    if (!taken_) unmap();
+  }
+  void unmap() {
+    if (storage_) ::munmap(storage_, size_);
+    storage_ = nullptr;
+    size_ = 0;
   }
 
-  std::unique_ptr<uint32_t[]> storage_;
-  std::size_t capacity_ = 0;
+  uchar* storage_ = nullptr;
+  std::size_t size_ = 0;
   bool taken_ = false;
   bool releaseQueued_ = false;
 };
@@ -210,7 +217,7 @@ bool Control::event(QEvent* event) {
 
 void Control::paintEvent(QPaintEvent*) {
   QImage image = paintBuffer().take(std::max(1, width()), std::max(1, height()));
-  if (image.isNull()) {  // a control painted from within another's paint
+  if (image.isNull()) {  // a control painted from within another's paint, or no memory mapped
     QPainter(this).drawImage(0, 0, renderImage());
     return;
   }

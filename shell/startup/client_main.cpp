@@ -1,7 +1,5 @@
 #include "shell/startup/client_main.h"
 
-#include <malloc.h>
-
 #include <QApplication>
 
 #include "platform/core/paths.h"
@@ -22,10 +20,6 @@ namespace shell {
 
 void RunClient(int argc, char** argv) {
   InstallExitHandlers();
-  // Controls paint through window-sized images. With its default, malloc
-  // serves those from the heap after the first one is freed and never gives
-  // the holes back; a fixed threshold keeps every large block mapped on its own.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   // The command line is Client's own six parameters: Qt never sees them, or
   // it would take a password such as "-reverse" for one of its options.
   TProgramStart program{platform::programPath(), platform::programFolder(), {argv + 1, argv + argc}};
