@@ -1,21 +1,20 @@
 #include "md5.h"
 
-#include <openssl/evp.h>
-
-#include <stdexcept>
+// The direct digest routine: the EVP route loads and sets up the whole default
+// provider (about 2 MB resident for the rest of the run) for one digest.
+#define OPENSSL_API_COMPAT 0x10100000L
+#include <openssl/md5.h>
 
 namespace platform {
 
 std::string md5Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
-    throw std::runtime_error("MD5 is not available in libcrypto");
+  unsigned char digest[MD5_DIGEST_LENGTH];
+  MD5(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
   static const char hex[] = "0123456789ABCDEF";
   std::string text;
-  for (unsigned int i = 0; i < length; ++i) {
-    text += hex[digest[i] >> 4];
-    text += hex[digest[i] & 0x0F];
+  for (unsigned char byte : digest) {
+    text += hex[byte >> 4];
+    text += hex[byte & 0x0F];
   }
   return text;
 }

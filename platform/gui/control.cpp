@@ -2,10 +2,68 @@
 
 #include <QEnterEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <sys/mman.h>
+
+#include <cstddef>
 
 #include "platform/gui/form.h"
 
 namespace platform {
+
+namespace {
+
+// One repaint paints many controls, several as large as their window. They
+// paint one after the other through one buffer, mapped from the system and
+// given back once the event loop is idle again: no repaint allocates (and
+// faults in) a window-sized image per control, and malloc's heap never grows
+// by one, to stay resident in the idle program.
+class PaintBuffer {
+ public:
+  // An image of the size over the buffer; a null image while a paint holds it.
+  QImage take(int width, int height) {
+    if (taken_) return {};
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (bytes > size_) {
+      unmap();
+      void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (mapped == MAP_FAILED) return {};
+      storage_ = static_cast<uchar*>(mapped);
+      size_ = bytes;
+    }
+    if (!releaseQueued_) {
+      releaseQueued_ = true;
+      QTimer::singleShot(0, [this] { release(); });
+    }
+    taken_ = true;
+    return QImage(storage_, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+  }
+  void giveBack() { taken_ = false; }
+
+ private:
+  void release() {
+    releaseQueued_ = false;
+    if (!taken_) unmap();
+  }
+  void unmap() {
+    if (storage_) ::munmap(storage_, size_);
+    storage_ = nullptr;
+    size_ = 0;
+  }
+
+  uchar* storage_ = nullptr;
+  std::size_t size_ = 0;
+  bool taken_ = false;
+  bool releaseQueued_ = false;
+};
+
+PaintBuffer& paintBuffer() {
+  static PaintBuffer buffer;  // the main thread's: widgets paint on no other
+  return buffer;
+}
+
+}  // namespace
 
 Control::Control(QWidget* parent) : QWidget(parent) {}
 
@@ -139,11 +197,15 @@ bool Control::canFocus() const { return isEnabled() && isVisible() && focusPolic
 
 QImage Control::renderImage() {
   QImage image(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  renderInto(image);
+  return image;
+}
+
+void Control::renderInto(QImage& image) {
   image.fill(Qt::transparent);
   Canvas canvas(image);
   canvas.font() = textFont();
   paintTo(canvas);
-  return image;
 }
 
 bool Control::event(QEvent* event) {
@@ -154,7 +216,15 @@ bool Control::event(QEvent* event) {
 }
 
 void Control::paintEvent(QPaintEvent*) {
-  const QImage image = renderImage();
+  QImage image = paintBuffer().take(std::max(1, width()), std::max(1, height()));
+  if (image.isNull()) {  // a control painted from within another's paint, or no memory mapped
+    QPainter(this).drawImage(0, 0, renderImage());
+    return;
+  }
+  struct GiveBack {
+    ~GiveBack() { paintBuffer().giveBack(); }
+  } giveBack;
+  renderInto(image);
   QPainter(this).drawImage(0, 0, image);
 }
 

@@ -92,6 +92,7 @@ class Control : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  void renderInto(QImage& image);
   Control* parentControl() const;
 
   TColor color_ = clBtnFace;

@@ -14,14 +14,15 @@ namespace shell {
 
 class TMainWindowService : public rt::Implements<rt::TInterfaceModule, rt::IMainWindowService> {
  public:
-  // Needs the application object (the menu is a widget).
   TMainWindowService();
   ~TMainWindowService();
 
   int32_t AddImage(const QImage& bitmap, platform::TColor maskColour) override;
   platform::ActionList* GetActionList() override { return &actions_; }
   platform::ImageList* GetImageList() override { return &images_; }
-  QMenuBar* GetMainMenu() override { return menu_.get(); }
+  // Made on first use (it needs the application object): a menu bar sets up
+  // the desktop's menu service, which a start without a menu need not wait for.
+  QMenuBar* GetMainMenu() override;
 
  private:
   platform::ActionList actions_;

@@ -10,6 +10,7 @@
 #include "shell/main_window/mode_switch.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
+#include "shell/startup/first_shown_report.h"
 #include "shell/startup/program_icon.h"
 #include "shell/startup/shell_dialog_seam.h"
 #include "shell/startup/single_instance.h"
@@ -45,6 +46,7 @@ void RunClient(int argc, char** argv) {
   auto* mainWindow = new Tfrm_Main(
       {*services->host, *services->messages, *services->mainWindow, services->network.get(), program.programPath});
   mainWindow->show();
+  TFirstShownReport::installWhenAsked(*mainWindow);
   EndProcessNow(app.exec());
 }
 

@@ -119,5 +119,42 @@ TEST(ControlsOnAForm, AlignAndFollowTheFormsColourAndFont) {
   EXPECT_NE(body->color(), 0x123456u) << "ParentColor is off";
 }
 
+// Fills itself with one colour; it may paint another control into its own
+// picture from inside its paint, as a control that shows a picture of another does.
+class SolidControl : public Control {
+ public:
+  SolidControl(QWidget* parent, TColor fill) : Control(parent), fill_(fill) {}
+  QWidget* inner = nullptr;
+
+ protected:
+  void paintTo(Canvas& canvas) override {
+    canvas.fillRect({0, 0, canvas.width(), canvas.height()}, fill_);
+    if (inner) canvas.draw(30, 20, testing::render(*inner));
+  }
+
+ private:
+  TColor fill_;
+};
+
+// Controls paint one after the other through one shared buffer: each shows its
+// own picture, of its own size, also when one paints while another is painting.
+TEST_F(ControlTest, EachControlPaintsItsOwnPictureThroughTheSharedBuffer) {
+  parent.resize(120, 60);
+  auto* large = new SolidControl(&parent, clRed);
+  large->setGeometry(0, 0, 120, 60);
+  auto* small = new SolidControl(&parent, clBlue);
+  small->setGeometry(100, 40, 10, 10);
+  SolidControl other(nullptr, clLime);
+  other.resize(5, 5);
+  large->inner = &other;
+
+  const QImage image = testing::render(parent);
+  EXPECT_EQ(testing::pixelAt(image, 32, 22), clLime) << "the control painted from inside another's paint";
+  EXPECT_EQ(testing::pixelAt(image, 2, 0), clRed) << "and left the outer picture alone";
+  EXPECT_EQ(testing::pixelAt(image, 50, 30), clRed);
+  EXPECT_EQ(testing::pixelAt(image, 105, 45), clBlue);
+  EXPECT_EQ(testing::pixelAt(image, 115, 55), clRed) << "the small control paints only its own square";
+}
+
 }  // namespace
 }  // namespace platform
