@@ -39,6 +39,9 @@ class TModuleLoader {
 
  private:
   bool bind(void* library, const std::string& fileName, bool isSystem);
+  // Every file the start-up is about to load, in its order, as far as it can
+  // be told before the system module has run.
+  std::vector<std::string> filesToLoad(const std::string& system, const std::string& modulesPath);
   void loadListedModules(const std::string& modulesPath);
   // Logs each attribute whose name is not one the list knows: a misspelt one
   // would otherwise be skipped in silence. position counts Module elements from 1.
@@ -47,7 +50,7 @@ class TModuleLoader {
 
   TModuleService& host_;
   const std::string appPath_;
-  const TModuleCheck check_;
+  TModuleChecks checks_;
   std::string reason_;
   std::vector<void*> libraries_;
 };
