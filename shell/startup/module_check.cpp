@@ -196,7 +196,8 @@ std::unique_ptr<CheckProcess> TModuleChecks::waitFor(const std::string& path) {
   CheckProcess& target = *found->second;
   // Every check's end is noted as it comes, so that each is judged by its own bound.
   for (bool last = target.startError() != 0; !last && !target.ended();) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(target.deadline() - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(target.deadline() - std::chrono::steady_clock::now());
     last = left.count() <= 0;
     std::vector<pollfd> watched;
     for (const auto& [name, process] : waiting_) process->watch(watched);

@@ -176,7 +176,8 @@ std::vector<std::string> TModuleLoader::filesToLoad(const std::string& system, c
   for (const pugi::xml_node& node : root.children()) {
     if (!isModuleElement(node)) continue;
     const ListedModule listed = readListedModule(node, modulesPath, singleMode);
-    if (!listed.file.empty() && platform::sameTextAscii(listed.kind, "DLL")) files.push_back(platform::Trim(listed.file));
+    if (!listed.file.empty() && platform::sameTextAscii(listed.kind, "DLL"))
+      files.push_back(platform::Trim(listed.file));
   }
   std::string plugins;
   host_.GetPluginsPath(plugins);
