@@ -214,4 +214,9 @@ std::unique_ptr<CheckProcess> TModuleChecks::waitFor(const std::string& path) {
 
 void TModuleChecks::Drop() { waiting_.clear(); }
 
+void TModuleChecks::Take(TModuleChecks& started) {
+  for (auto& [path, process] : started.waiting_) waiting_.try_emplace(path, std::move(process));
+  started.waiting_.clear();
+}
+
 }  // namespace shell

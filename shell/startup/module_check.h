@@ -40,6 +40,8 @@ class TModuleChecks {
   std::string Result(const std::string& path);
   // Ends the checks that no load asked for.
   void Drop();
+  // Takes over the checks another started, which it then holds no more.
+  void Take(TModuleChecks& started);
 
  private:
   // Starts path's check if need be, waits until it ends or its bound runs out, and hands it over.

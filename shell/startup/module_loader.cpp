@@ -79,6 +79,31 @@ std::string failureLine(const std::string& lead, const std::string& reason) {
 
 }  // namespace
 
+std::string SystemModuleFile(const std::string& appPath) { return appPath + platform::localFileName("Corebay.dll"); }
+
+std::vector<std::string> ModuleFilesToLoad(const std::string& appPath, const std::string& modulesPath,
+                                           const std::string& pluginsPath, bool singleMode) {
+  std::vector<std::string> files;
+  if (const std::string system = SystemModuleFile(appPath); exists(system)) files.push_back(platform::Trim(system));
+  const std::string listFile = modulesPath + "Modules.xml";
+  pugi::xml_document document;
+  try {
+    if (exists(listFile)) platform::loadXmlFile(document, listFile);
+  } catch (const platform::XmlError&) {
+    // Reported when the list is loaded.
+  }
+  pugi::xml_node root = document.document_element();
+  if (!platform::sameTextAscii(root.name(), "Modules")) root = pugi::xml_node();
+  for (const pugi::xml_node& node : root.children()) {
+    if (!isModuleElement(node)) continue;
+    const ListedModule listed = readListedModule(node, modulesPath, singleMode);
+    if (!listed.file.empty() && platform::sameTextAscii(listed.kind, "DLL"))
+      files.push_back(platform::Trim(listed.file));
+  }
+  for (const std::string& path : CollectPluginFiles(pluginsPath)) files.push_back(platform::Trim(path));
+  return files;
+}
+
 TModuleLoader::TModuleLoader(TModuleService& host, std::string appPath, TModuleCheck check)
     : host_(host), appPath_(std::move(appPath)), checks_(std::move(check)) {}
 
@@ -144,11 +169,13 @@ bool TModuleLoader::bind(void* library, const std::string& fileName, bool isSyst
 
 bool TModuleLoader::LoadModules(const std::string& modulesPath) {
   reason_ = "缺少系统模块,系统无法正常启动!";
-  const std::string system = appPath_ + platform::localFileName("Corebay.dll");
+  const std::string system = SystemModuleFile(appPath_);
   if (!exists(system)) throw rt::Error(reason_);
   // The checks run side by side; each load still takes its answer in turn.
   // Those that no load asks for end with the loading.
-  checks_.Start(filesToLoad(system, modulesPath));
+  std::string plugins;
+  host_.GetPluginsPath(plugins);
+  checks_.Start(ModuleFilesToLoad(appPath_, modulesPath, plugins, host_.GetSystemConfig()->SingleModeFlag));
   struct DropChecks {
     TModuleChecks& checks;
     ~DropChecks() { checks.Drop(); }
@@ -159,30 +186,6 @@ bool TModuleLoader::LoadModules(const std::string& modulesPath) {
   const bool result = LoadPlugins();
   checkSingleOrderMode();
   return result;
-}
-
-std::vector<std::string> TModuleLoader::filesToLoad(const std::string& system, const std::string& modulesPath) {
-  std::vector<std::string> files{platform::Trim(system)};
-  const std::string listFile = modulesPath + "Modules.xml";
-  pugi::xml_document document;
-  try {
-    if (exists(listFile)) platform::loadXmlFile(document, listFile);
-  } catch (const platform::XmlError&) {
-    // Reported when the list is loaded.
-  }
-  pugi::xml_node root = document.document_element();
-  if (!platform::sameTextAscii(root.name(), "Modules")) root = pugi::xml_node();
-  const bool singleMode = host_.GetSystemConfig()->SingleModeFlag;
-  for (const pugi::xml_node& node : root.children()) {
-    if (!isModuleElement(node)) continue;
-    const ListedModule listed = readListedModule(node, modulesPath, singleMode);
-    if (!listed.file.empty() && platform::sameTextAscii(listed.kind, "DLL"))
-      files.push_back(platform::Trim(listed.file));
-  }
-  std::string plugins;
-  host_.GetPluginsPath(plugins);
-  for (const std::string& path : CollectPluginFiles(plugins)) files.push_back(platform::Trim(path));
-  return files;
 }
 
 void TModuleLoader::loadListedModules(const std::string& modulesPath) {

@@ -16,6 +16,13 @@ namespace shell {
 
 class TModuleService;
 
+// The system module's file in the program folder.
+std::string SystemModuleFile(const std::string& appPath);
+// Every file a start-up loads, in its order, as far as it can be told before
+// the system module has run; single-order mode leaves out the modules of role 0.
+std::vector<std::string> ModuleFilesToLoad(const std::string& appPath, const std::string& modulesPath,
+                                           const std::string& pluginsPath, bool singleMode);
+
 class TModuleLoader {
  public:
   // appPath: the program folder, ending in a separator. Every module is
@@ -34,14 +41,14 @@ class TModuleLoader {
   // Nothing to check yet; the start routine calls it in its place in the order.
   bool CheckModules() { return true; }
 
+  // Checks started before the loader was made, for the loads to take their answers from.
+  void TakeStartedChecks(TModuleChecks& started) { checks_.Take(started); }
+
   const std::string& Reason() const { return reason_; }
   const std::vector<void*>& LoadedLibraries() const { return libraries_; }
 
  private:
   bool bind(void* library, const std::string& fileName, bool isSystem);
-  // Every file the start-up is about to load, in its order, as far as it can
-  // be told before the system module has run.
-  std::vector<std::string> filesToLoad(const std::string& system, const std::string& modulesPath);
   void loadListedModules(const std::string& modulesPath);
   // Logs each attribute whose name is not one the list knows: a misspelt one
   // would otherwise be skipped in silence. position counts Module elements from 1.

@@ -291,6 +291,26 @@ TEST_F(ModuleListTest, EveryCheckKeepsItsOwnBoundAndItsOwnAnswer) {
   EXPECT_EQ(bounded.LoadedLibraries().size(), 2u);
 }
 
+// Client starts the checks before its services exist; the loader's loads take
+// their answers from those checks, here the only ones whose checker can run.
+TEST_F(ModuleListTest, ChecksStartedBeforeTheLoaderAnswerItsLoads) {
+  const std::string spot = folder_.place("fixture_good", "Modules/Spot/Spot.so");
+  folder_.place("fixture_wrong_version", "Plugins/Old.so");  // passes its check, then fails to bind
+  writeList(R"(<Module Name="Spot" ModuleRole="1"/>)");
+  TModuleChecks started(DefaultModuleCheck());
+  started.Start(ModuleFilesToLoad(folder_.appPath(), modulesPath(), folder_.appPath() + "Plugins/", false));
+  TModuleLoader loader(host_, folder_.appPath(), {folder_.appPath() + "NoChecker", std::chrono::seconds(30)});
+  loader.TakeStartedChecks(started);
+
+  EXPECT_TRUE(loader.LoadModules(modulesPath()));
+
+  EXPECT_TRUE(dialogs_.requests().empty());
+  EXPECT_EQ(loader.LoadedLibraries().size(), 2u);
+  EXPECT_TRUE(stillLoaded(spot));
+  EXPECT_THAT(dayLog(), HasSubstr("模块接口版本号与框架接口版本号不符"));
+  EXPECT_THAT(dayLog(), ::testing::Not(HasSubstr("NoChecker")));
+}
+
 // A refusal that ends the program ends it with an error code (its log line:
 // the end-to-end test, since a forked child has no log thread).
 TEST_F(ModuleListTest, SingleOrderModeWithoutSpotTradingEndsTheProgramWithAnError) {
