@@ -2,21 +2,37 @@
 
 #include <QApplication>
 
+#include "platform/core/ini_file.h"
 #include "platform/core/paths.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
+#include "runtime/contract/system_config.h"
+#include "shell/core/host_config.h"
 #include "shell/core/process_exit.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/mode_switch.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
 #include "shell/startup/first_shown_report.h"
+#include "shell/startup/module_loader.h"
 #include "shell/startup/program_icon.h"
 #include "shell/startup/shell_dialog_seam.h"
 #include "shell/startup/single_instance.h"
 #include "shell/startup/system_start.h"
 
 namespace shell {
+
+namespace {
+
+// Single-order mode, read as the host will read it once its services exist.
+bool singleOrderMode(const TProgramStart& program) {
+  rt::TSystemConfig config;
+  ReadSystemConfig(platform::IniFile(program.appPath + kConfigFileName), false, config);
+  ApplyRunMode(ReadRunParams(program.parameters), config);
+  return config.SingleModeFlag;
+}
+
+}  // namespace
 
 void RunClient(int argc, char** argv) {
   InstallExitHandlers();
@@ -25,6 +41,11 @@ void RunClient(int argc, char** argv) {
   TProgramStart program{platform::programPath(), platform::programFolder(), {argv + 1, argv + argc}};
   // After a switch of the trading mode the password comes through a pipe, never on the command line.
   TakeHandedOverPassword(program.parameters);
+  // The module checks take about as long as Qt's own start: they run meanwhile.
+  TModuleChecks checks(DefaultModuleCheck());
+  checks.Start(ModuleFilesToLoad(program.appPath, program.appPath + "Modules/", program.appPath + "Plugins/",
+                                 singleOrderMode(program)));
+  program.startedChecks = &checks;
   int qtArgc = 1;
   TClientApplication app(qtArgc, argv);
   platform::QtMainLoop loop;

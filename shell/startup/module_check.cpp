@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/format.h"
 #include "platform/core/paths.h"
@@ -30,9 +31,13 @@ constexpr int kCrashed = 4;
 
 constexpr size_t kMostOutput = 4096;
 
+}  // namespace
+
 // The pipe's read end and the child, closed and reaped whichever way the check ends.
 class CheckProcess {
  public:
+  CheckProcess(const TModuleCheck& check, const std::string& path)
+      : deadline_(std::chrono::steady_clock::now() + check.bound), startError_(start(check.program, path)) {}
   ~CheckProcess() {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
@@ -43,6 +48,45 @@ class CheckProcess {
   }
 
   // 0, or the error that kept the checker from starting.
+  int startError() const { return startError_; }
+  std::chrono::steady_clock::time_point deadline() const { return deadline_; }
+  bool ended() const { return ended_; }
+  // Seen to end only once its bound had run out: whether it ended within it is not known.
+  bool endedLate() const { return ended_ && !endedInTime_; }
+
+  // Adds what is left to watch: the end of the process, and its output while open.
+  void watch(std::vector<pollfd>& watched) const {
+    if (startError_ != 0 || ended_) return;
+    watched.push_back({exited_, POLLIN, 0});
+    // Once the output is closed, only the end of the process is left to wait for.
+    if (outputOpen_) watched.push_back({output_, POLLIN, 0});
+  }
+
+  // Takes what a poll of watch()'s descriptors found for this check.
+  void take(const std::vector<pollfd>& watched) {
+    for (const pollfd& entry : watched) {
+      if (entry.revents == 0) continue;
+      if (entry.fd == output_ && outputOpen_) readOutput();
+      if (entry.fd == exited_ && !ended_) {
+        readOutput();  // what is there now; a process the module left behind may keep the pipe open
+        ended_ = true;
+        endedInTime_ = std::chrono::steady_clock::now() <= deadline_;
+      }
+    }
+  }
+
+  // The wait status of an ended checker.
+  int reap() {
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+  }
+
+  std::string output() const { return platform::Trim(outputText_); }
+
+ private:
   int start(const std::string& program, const std::string& path) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC | O_NONBLOCK) != 0) return errno;
@@ -77,37 +121,6 @@ class CheckProcess {
     return exited_ < 0 ? errno : 0;
   }
 
-  // Collects the output until the checker ends; false when the bound ran out first.
-  bool wait(std::chrono::milliseconds bound) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    for (;;) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return false;
-      pollfd watched[] = {{exited_, POLLIN, 0}, {output_, POLLIN, 0}};
-      // Once the output is closed, only the end of the process is left to wait for.
-      const nfds_t count = outputOpen_ ? 2 : 1;
-      if (::poll(watched, count, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
-      if (count == 2 && watched[1].revents != 0) readOutput();
-      if (watched[0].revents != 0) {
-        readOutput();  // what is there now; a process the module left behind may keep the pipe open
-        return true;
-      }
-    }
-  }
-
-  // The wait status of an ended checker.
-  int reap() {
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = -1;
-    return status;
-  }
-
-  std::string output() const { return platform::Trim(outputText_); }
-
- private:
   void readOutput() {
     char buffer[512];
     for (;;) {
@@ -122,23 +135,24 @@ class CheckProcess {
     }
   }
 
+  const std::chrono::steady_clock::time_point deadline_;
+  bool ended_ = false;
+  bool endedInTime_ = false;
   pid_t pid_ = -1;
   int output_ = -1;
   int exited_ = -1;
   bool outputOpen_ = true;
   std::string outputText_;
+  const int startError_;
 };
 
-}  // namespace
+namespace {
 
-TModuleCheck DefaultModuleCheck() { return {platform::programFolder() + "ModuleCheck", std::chrono::seconds(30)}; }
-
-std::string CheckModuleLoads(const TModuleCheck& check, const std::string& path) {
+std::string outcome(CheckProcess& process, const TModuleCheck& check, const std::string& path) {
   const std::string fileName = std::filesystem::path(path).filename().string();
-  CheckProcess process;
-  if (const int error = process.start(check.program, path))
+  if (const int error = process.startError())
     return platform::Format("模块检查程序[%s]无法运行:%s", check.program, std::string(std::strerror(error)));
-  if (!process.wait(check.bound))
+  if (!process.ended() || process.endedLate())
     return platform::Format("%s加载超过%d毫秒仍未完成", fileName, static_cast<int>(check.bound.count()));
   const int status = process.reap();
   if (WIFSIGNALED(status))
@@ -150,6 +164,59 @@ std::string CheckModuleLoads(const TModuleCheck& check, const std::string& path)
     case kCrashed: return platform::Format("%s加载时异常终止:%s", fileName, process.output());
     default: return platform::Format("%s加载时退出,退出码%d", fileName, WEXITSTATUS(status));
   }
+}
+
+}  // namespace
+
+TModuleCheck DefaultModuleCheck() { return {platform::programFolder() + "ModuleCheck", std::chrono::seconds(30)}; }
+
+std::string CheckModuleLoads(const TModuleCheck& check, const std::string& path) {
+  return TModuleChecks(check).Result(path);
+}
+
+TModuleChecks::TModuleChecks(TModuleCheck check) : check_(std::move(check)) {}
+TModuleChecks::~TModuleChecks() = default;
+
+void TModuleChecks::Start(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
+    if (!waiting_.count(path)) waiting_.emplace(path, std::make_unique<CheckProcess>(check_, path));
+}
+
+std::string TModuleChecks::Result(const std::string& path) {
+  const bool startedAhead = waiting_.count(path) != 0;
+  std::unique_ptr<CheckProcess> process = waitFor(path);
+  // The loads before this one outlasted its bound: it runs again with a bound of its own.
+  if (startedAhead && process->endedLate()) process = waitFor(path);
+  return outcome(*process, check_, path);
+}
+
+std::unique_ptr<CheckProcess> TModuleChecks::waitFor(const std::string& path) {
+  Start({path});
+  const auto found = waiting_.find(path);
+  CheckProcess& target = *found->second;
+  // Every check's end is noted as it comes, so that each is judged by its own bound.
+  for (bool last = target.startError() != 0; !last && !target.ended();) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(target.deadline() - std::chrono::steady_clock::now());
+    last = left.count() <= 0;
+    std::vector<pollfd> watched;
+    for (const auto& [name, process] : waiting_) process->watch(watched);
+    if (::poll(watched.data(), watched.size(), last ? 0 : static_cast<int>(left.count())) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (const auto& [name, process] : waiting_) process->take(watched);
+  }
+  std::unique_ptr<CheckProcess> process = std::move(found->second);
+  waiting_.erase(found);
+  return process;
+}
+
+void TModuleChecks::Drop() { waiting_.clear(); }
+
+void TModuleChecks::Take(TModuleChecks& started) {
+  for (auto& [path, process] : started.waiting_) waiting_.try_emplace(path, std::move(process));
+  started.waiting_.clear();
 }
 
 }  // namespace shell

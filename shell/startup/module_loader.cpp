@@ -43,6 +43,34 @@ std::string attribute(const pugi::xml_node& node, const char* name, const char* 
   return found ? found.value() : fallback;
 }
 
+// One Module element of the list, as the loader reads it: an empty name is
+// skipped, and an empty file means there is nothing to load.
+struct ListedModule {
+  std::string name;
+  std::string kind;
+  std::string folder;
+  std::string file;
+  bool plainName = true;
+};
+
+ListedModule readListedModule(const pugi::xml_node& node, const std::string& modulesPath, bool singleMode) {
+  ListedModule listed;
+  listed.name = attribute(node, "Name", "");
+  if (listed.name.empty()) return listed;
+  if (singleMode && platform::sameTextAscii(attribute(node, "ModuleRole", "0"), "0")) return {};
+  listed.plainName = platform::isPlainName(listed.name);
+  if (!listed.plainName) return listed;
+  listed.kind = attribute(node, "Kind", "Dll");
+  listed.folder = modulesPath + listed.name;
+  const std::string file = listed.folder + "/" + platform::localFileName(listed.name + "." + listed.kind);
+  if (exists(listed.folder) && exists(file)) listed.file = file;
+  return listed;
+}
+
+bool isModuleElement(const pugi::xml_node& node) {
+  return node.type() == pugi::node_element && platform::sameTextAscii(node.name(), "Module");
+}
+
 // A failure line: its lead, then the reason in red. A reason that opens in
 // red itself keeps its own markup rather than nesting a second "<RED>".
 std::string failureLine(const std::string& lead, const std::string& reason) {
@@ -51,8 +79,33 @@ std::string failureLine(const std::string& lead, const std::string& reason) {
 
 }  // namespace
 
+std::string SystemModuleFile(const std::string& appPath) { return appPath + platform::localFileName("Corebay.dll"); }
+
+std::vector<std::string> ModuleFilesToLoad(const std::string& appPath, const std::string& modulesPath,
+                                           const std::string& pluginsPath, bool singleMode) {
+  std::vector<std::string> files;
+  if (const std::string system = SystemModuleFile(appPath); exists(system)) files.push_back(platform::Trim(system));
+  const std::string listFile = modulesPath + "Modules.xml";
+  pugi::xml_document document;
+  try {
+    if (exists(listFile)) platform::loadXmlFile(document, listFile);
+  } catch (const platform::XmlError&) {
+    // Reported when the list is loaded.
+  }
+  pugi::xml_node root = document.document_element();
+  if (!platform::sameTextAscii(root.name(), "Modules")) root = pugi::xml_node();
+  for (const pugi::xml_node& node : root.children()) {
+    if (!isModuleElement(node)) continue;
+    const ListedModule listed = readListedModule(node, modulesPath, singleMode);
+    if (!listed.file.empty() && platform::sameTextAscii(listed.kind, "DLL"))
+      files.push_back(platform::Trim(listed.file));
+  }
+  for (const std::string& path : CollectPluginFiles(pluginsPath)) files.push_back(platform::Trim(path));
+  return files;
+}
+
 TModuleLoader::TModuleLoader(TModuleService& host, std::string appPath, TModuleCheck check)
-    : host_(host), appPath_(std::move(appPath)), check_(std::move(check)) {}
+    : host_(host), appPath_(std::move(appPath)), checks_(std::move(check)) {}
 
 bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind, bool isSystem) {
   const std::string fileName = fs::path(path).filename().string();
@@ -64,7 +117,7 @@ bool TModuleLoader::LoadModule(const std::string& path, const std::string& kind,
   const std::string file = platform::Trim(path);
   // A static constructor that throws or crashes would end this process: it
   // may do so in the check's instead.
-  if (std::string refused = CheckModuleLoads(check_, file); !refused.empty()) {
+  if (std::string refused = checks_.Result(file); !refused.empty()) {
     reason_ = std::move(refused);
     return false;
   }
@@ -116,8 +169,17 @@ bool TModuleLoader::bind(void* library, const std::string& fileName, bool isSyst
 
 bool TModuleLoader::LoadModules(const std::string& modulesPath) {
   reason_ = "缺少系统模块,系统无法正常启动!";
-  const std::string system = appPath_ + platform::localFileName("Corebay.dll");
+  const std::string system = SystemModuleFile(appPath_);
   if (!exists(system)) throw rt::Error(reason_);
+  // The checks run side by side; each load still takes its answer in turn.
+  // Those that no load asks for end with the loading.
+  std::string plugins;
+  host_.GetPluginsPath(plugins);
+  checks_.Start(ModuleFilesToLoad(appPath_, modulesPath, plugins, host_.GetSystemConfig()->SingleModeFlag));
+  struct DropChecks {
+    TModuleChecks& checks;
+    ~DropChecks() { checks.Drop(); }
+  } dropChecks{checks_};
   if (!LoadSystemModule(system, "Dll")) throw rt::Error(failureLine("加载系统模块<RED>失败</C>!原因:<BR>", reason_));
 
   loadListedModules(modulesPath);
@@ -143,25 +205,21 @@ void TModuleLoader::loadListedModules(const std::string& modulesPath) {
   rt::TSystemConfig* config = host_.GetSystemConfig();
   int position = 0;
   for (const pugi::xml_node& node : root.children()) {
-    if (node.type() != pugi::node_element || !platform::sameTextAscii(node.name(), "Module")) continue;
+    if (!isModuleElement(node)) continue;
     reportUnknownAttributes(node, ++position);
-    const std::string name = attribute(node, "Name", "");
-    if (name.empty()) continue;
-    if (config->SingleModeFlag && platform::sameTextAscii(attribute(node, "ModuleRole", "0"), "0")) continue;
-    const std::string lead = platform::Format("加载模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR>", name);
-    if (!platform::isPlainName(name)) {
+    const ListedModule listed = readListedModule(node, modulesPath, config->SingleModeFlag);
+    if (listed.name.empty()) continue;
+    const std::string lead = platform::Format("加载模块[<BLUE>%s</C>]<RED>失败</C>!原因:<BR>", listed.name);
+    if (!listed.plainName) {
       // The name is a folder and a file under the modules folder; it must not lead elsewhere.
       reason_ = "模块名不能含有路径分隔符,也不能是\".\"或\"..\"";
       host_.Refuse(failureLine(lead, reason_));
       continue;
     }
-    const std::string kind = attribute(node, "Kind", "Dll");
-    const std::string folder = modulesPath + name;
-    const std::string file = folder + "/" + platform::localFileName(name + "." + kind);
-    if (!exists(folder) || !exists(file)) continue;
+    if (listed.file.empty()) continue;
     const std::string shortName = attribute(node, "ShortName", "");
-    if (!platform::Trim(shortName).empty()) config->ShortNameList->add(shortName + "=" + folder + "/");
-    if (!LoadModule(file, kind, false)) host_.Refuse(failureLine(lead, reason_));
+    if (!platform::Trim(shortName).empty()) config->ShortNameList->add(shortName + "=" + listed.folder + "/");
+    if (!LoadModule(listed.file, listed.kind, false)) host_.Refuse(failureLine(lead, reason_));
   }
 }
 

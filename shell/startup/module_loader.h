@@ -16,6 +16,13 @@ namespace shell {
 
 class TModuleService;
 
+// The system module's file in the program folder.
+std::string SystemModuleFile(const std::string& appPath);
+// Every file a start-up loads, in its order, as far as it can be told before
+// the system module has run; single-order mode leaves out the modules of role 0.
+std::vector<std::string> ModuleFilesToLoad(const std::string& appPath, const std::string& modulesPath,
+                                           const std::string& pluginsPath, bool singleMode);
+
 class TModuleLoader {
  public:
   // appPath: the program folder, ending in a separator. Every module is
@@ -34,6 +41,9 @@ class TModuleLoader {
   // Nothing to check yet; the start routine calls it in its place in the order.
   bool CheckModules() { return true; }
 
+  // Checks started before the loader was made, for the loads to take their answers from.
+  void TakeStartedChecks(TModuleChecks& started) { checks_.Take(started); }
+
   const std::string& Reason() const { return reason_; }
   const std::vector<void*>& LoadedLibraries() const { return libraries_; }
 
@@ -47,7 +57,7 @@ class TModuleLoader {
 
   TModuleService& host_;
   const std::string appPath_;
-  const TModuleCheck check_;
+  TModuleChecks checks_;
   std::string reason_;
   std::vector<void*> libraries_;
 };

@@ -135,6 +135,7 @@ bool StartSystem(TShellServices& services, const TProgramStart& program, rt::Win
     setDataKeys(host, parentWnd, setInService);
 
     services.loader = std::make_unique<TModuleLoader>(host, program.appPath);
+    if (program.startedChecks) services.loader->TakeStartedChecks(*program.startedChecks);
     std::string modulesPath;
     host.GetModulesPath(modulesPath);
     if (!services.loader->LoadModules(modulesPath)) return false;

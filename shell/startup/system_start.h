@@ -19,6 +19,7 @@ namespace shell {
 
 class TMainWindowService;
 class TMessageService;
+class TModuleChecks;
 class TModuleLoader;
 class TModuleService;
 class TSkinService;
@@ -28,6 +29,7 @@ struct TProgramStart {
   std::string programPath;              // the program file
   std::string appPath;                  // its folder, ending in a separator
   std::vector<std::string> parameters;  // the command line after the program name
+  TModuleChecks* startedChecks = nullptr;  // module checks started before the services, if any
 };
 
 // Declared in creation order; they go in the reverse order.

@@ -273,6 +273,44 @@ TEST_F(ModuleListTest, FailingPlugInsAreOnlyLoggedOnceEachWithItsReason) {
   EXPECT_THAT(log, ::testing::Not(HasSubstr("<RED><RED>")));
 }
 
+// The checks run side by side, each with a bound of its own: two loads that
+// never end are each refused in their place, and what lies between still loads.
+TEST_F(ModuleListTest, EveryCheckKeepsItsOwnBoundAndItsOwnAnswer) {
+  folder_.place("fixture_load_hangs", "Modules/Slow/Slow.so");
+  const std::string good = folder_.place("fixture_good", "Modules/Spot/Spot.so");
+  const std::string hangs = folder_.place("fixture_load_hangs", "Plugins/hangs.so");
+  writeList(R"(<Module Name="Slow"/><Module Name="Spot"/>)");
+  TModuleLoader bounded(host_, folder_.appPath(), {DefaultModuleCheck().program, std::chrono::milliseconds(300)});
+
+  EXPECT_TRUE(bounded.LoadModules(modulesPath()));
+
+  EXPECT_THAT(dialogs_.messages(platform::DialogKind::Warning),
+              ::testing::ElementsAre("加载模块[<BLUE>Slow</C>]<RED>失败</C>!原因:<BR><RED>Slow.so加载超过300毫秒仍未完成"));
+  EXPECT_THAT(dayLog(), HasSubstr("加载插件模块[<BLUE>" + hangs + "</C>]<RED>失败</C>!原因:<BR><RED>hangs.so加载超过300毫秒仍未完成"));
+  EXPECT_TRUE(stillLoaded(good));
+  EXPECT_EQ(bounded.LoadedLibraries().size(), 2u);
+}
+
+// Client starts the checks before its services exist; the loader's loads take
+// their answers from those checks, here the only ones whose checker can run.
+TEST_F(ModuleListTest, ChecksStartedBeforeTheLoaderAnswerItsLoads) {
+  const std::string spot = folder_.place("fixture_good", "Modules/Spot/Spot.so");
+  folder_.place("fixture_wrong_version", "Plugins/Old.so");  // passes its check, then fails to bind
+  writeList(R"(<Module Name="Spot" ModuleRole="1"/>)");
+  TModuleChecks started(DefaultModuleCheck());
+  started.Start(ModuleFilesToLoad(folder_.appPath(), modulesPath(), folder_.appPath() + "Plugins/", false));
+  TModuleLoader loader(host_, folder_.appPath(), {folder_.appPath() + "NoChecker", std::chrono::seconds(30)});
+  loader.TakeStartedChecks(started);
+
+  EXPECT_TRUE(loader.LoadModules(modulesPath()));
+
+  EXPECT_TRUE(dialogs_.requests().empty());
+  EXPECT_EQ(loader.LoadedLibraries().size(), 2u);
+  EXPECT_TRUE(stillLoaded(spot));
+  EXPECT_THAT(dayLog(), HasSubstr("模块接口版本号与框架接口版本号不符"));
+  EXPECT_THAT(dayLog(), ::testing::Not(HasSubstr("NoChecker")));
+}
+
 // A refusal that ends the program ends it with an error code (its log line:
 // the end-to-end test, since a forked child has no log thread).
 TEST_F(ModuleListTest, SingleOrderModeWithoutSpotTradingEndsTheProgramWithAnError) {
