@@ -65,12 +65,12 @@ TKxBitBtn* newButton(QWidget* parent) {
   return button;
 }
 
-void place(TKxBitBtn* button, const TDialogButton& spec) {
-  button->setVisible(spec.visible);
-  button->move(spec.left, button->y());
-  button->setCaption(spec.caption);
-  button->setModalResult(spec.modalResult);
-  button->setCancel(spec.cancel);
+void place(TKxBitBtn* button, const TDialogButton& wanted) {
+  button->setVisible(wanted.visible);
+  button->move(wanted.left, button->y());
+  button->setCaption(wanted.caption);
+  button->setModalResult(wanted.modalResult);
+  button->setCancel(wanted.cancel);
 }
 
 }  // namespace
