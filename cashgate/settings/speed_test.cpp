@@ -36,6 +36,7 @@ void SpeedTest::Start() {
     check_.AddHost(key, rows_[row][colIP], platform::StrToInt(port.empty() ? "0" : port));
     rowOfKey_.push_back(static_cast<int>(row));
   }
+  answerShown_.assign(rowOfKey_.size(), false);
   check_.NotifyWnd = handle();
   check_.Start(static_cast<uint16_t>(check_.HostCount()), false);
   stopped_ = false;
@@ -58,6 +59,7 @@ platform::LResult SpeedTest::handleMessage(uint32_t msg, platform::WParam, platf
     const std::optional<THostInfo> host = check_.GetHost(check_.IndexOfKey(static_cast<int32_t>(lParam)));
     if (!host) return 0;
     showHost(*host);
+    if (answered(*host)) answerShown_[static_cast<std::size_t>(host->Key - 1)] = true;
     if (testing_ && allAnswered()) setTesting(false);
   } else if (msg == WM_HOSTSTOPPED) {
     stopped_ = false;
@@ -93,10 +95,7 @@ void SpeedTest::setTesting(bool testing) {
 }
 
 bool SpeedTest::allAnswered() const {
-  for (int index = 0; index < check_.HostCount(); ++index) {
-    if (!answered(*check_.GetHost(index))) return false;
-  }
-  return true;
+  return std::all_of(answerShown_.begin(), answerShown_.end(), [](bool shown) { return shown; });
 }
 
 }  // namespace cashgate

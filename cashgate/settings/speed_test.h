@@ -52,6 +52,9 @@ class SpeedTest : public platform::MessageReceiver {
   // The row of each host key: keys run 1 .. number of hosts, as the check
   // tests them, while rows without an address have no host.
   std::vector<int> rowOfKey_;
+  // Per key: its answer has been shown. The run ends on what the rows show,
+  // not on the check's live states, whose messages may still be on their way.
+  std::vector<bool> answerShown_;
   bool stopped_ = false;
   bool testing_ = false;
   THostRespondCheck check_;

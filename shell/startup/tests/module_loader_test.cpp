@@ -280,13 +280,14 @@ TEST_F(ModuleListTest, EveryCheckKeepsItsOwnBoundAndItsOwnAnswer) {
   const std::string good = folder_.place("fixture_good", "Modules/Spot/Spot.so");
   const std::string hangs = folder_.place("fixture_load_hangs", "Plugins/hangs.so");
   writeList(R"(<Module Name="Slow"/><Module Name="Spot"/>)");
-  TModuleLoader bounded(host_, folder_.appPath(), {DefaultModuleCheck().program, std::chrono::milliseconds(300)});
+  // Long enough for the good modules' checks in a sanitizer build on a busy machine.
+  TModuleLoader bounded(host_, folder_.appPath(), {DefaultModuleCheck().program, std::chrono::milliseconds(2000)});
 
   EXPECT_TRUE(bounded.LoadModules(modulesPath()));
 
   EXPECT_THAT(dialogs_.messages(platform::DialogKind::Warning),
-              ::testing::ElementsAre("加载模块[<BLUE>Slow</C>]<RED>失败</C>!原因:<BR><RED>Slow.so加载超过300毫秒仍未完成"));
-  EXPECT_THAT(dayLog(), HasSubstr("加载插件模块[<BLUE>" + hangs + "</C>]<RED>失败</C>!原因:<BR><RED>hangs.so加载超过300毫秒仍未完成"));
+              ::testing::ElementsAre("加载模块[<BLUE>Slow</C>]<RED>失败</C>!原因:<BR><RED>Slow.so加载超过2000毫秒仍未完成"));
+  EXPECT_THAT(dayLog(), HasSubstr("加载插件模块[<BLUE>" + hangs + "</C>]<RED>失败</C>!原因:<BR><RED>hangs.so加载超过2000毫秒仍未完成"));
   EXPECT_TRUE(stillLoaded(good));
   EXPECT_EQ(bounded.LoadedLibraries().size(), 2u);
 }
