@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/gui/canvas_font.h"
+
 namespace gallery {
 
 namespace {
@@ -59,6 +61,7 @@ int run(int argc, char** argv, const SheetList& sheets) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  platform::useFormFontAsApplicationFont();
   outputFolder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(outputFolder)) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);

@@ -1,5 +1,7 @@
 #include "platform/gui/canvas_font.h"
 
+#include <QGuiApplication>
+
 #include "platform/gui/font_substitutes.h"
 #include "platform/gui/line_metrics.h"
 
@@ -19,5 +21,7 @@ QFont CanvasFont::toQFont() const {
 }
 
 int CanvasFont::lineHeight() const { return lineMetrics(toQFont()).height(); }
+
+void useFormFontAsApplicationFont() { QGuiApplication::setFont(CanvasFont{}.toQFont()); }
 
 }  // namespace platform

@@ -26,4 +26,9 @@ struct CanvasFont {
   friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
 };
 
+// Makes a form's own font (CanvasFont{}) the one Qt's widgets take where the
+// program sets none, so their Chinese comes from the same bitmaps as every
+// other text instead of some other face the font matcher picks.
+void useFormFontAsApplicationFont();
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/core/ini_file.h"
 #include "platform/core/paths.h"
+#include "platform/gui/canvas_font.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
 #include "runtime/contract/system_config.h"
@@ -48,6 +49,7 @@ void RunClient(int argc, char** argv) {
   program.startedChecks = &checks;
   int qtArgc = 1;
   TClientApplication app(qtArgc, argv);
+  platform::useFormFontAsApplicationFont();
   platform::QtMainLoop loop;
   platform::setMainLoop(&loop);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/gui/beep.h"
+#include "platform/gui/canvas_font.h"
 #include "platform/gui/system_colours.h"
 
 namespace platform::testing {
@@ -21,10 +22,7 @@ void ensureGuiApplication() {
   // Never destroyed: Qt's test input devices live under it and do not
   // survive its destruction at process exit.
   new QApplication(argc, argv);
-  QFont font(QStringLiteral("WenQuanYi Zen Hei"));
-  font.setPixelSize(12);
-  font.setStyleStrategy(QFont::NoAntialias);
-  QApplication::setFont(font);
+  useFormFontAsApplicationFont();  // as Client does
 }
 
 class FakeTimers::Fake final : public Timer {
