@@ -73,6 +73,7 @@ class BinMessage {
   // a reply that does not decode raises EROInvalidMessage.
   void loadReply(std::span<const std::uint8_t> data);
   std::string readString() { return reader_.readString(); }
+  void readString(std::string& into) { reader_.readString(into); }
   std::int32_t readInteger() { return reader_.readInt32(); }
   double readDouble() { return reader_.readDouble(); }
   Currency readCurrency() { return Currency{reader_.readInt64()}; }
