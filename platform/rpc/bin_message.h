@@ -2,6 +2,7 @@
 // The binary message of one remote call: the request a proxy writes and the
 // reply it reads back. One message object serves many calls in sequence and
 // keeps one client id, by which the middleware knows the session.
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -84,6 +85,22 @@ class BinMessage {
   std::unique_ptr<WireStruct> readStruct();
   // Fills the array; false (array untouched) for nil.
   bool readArray(WireArray& into);
+  // Replaces `array` with the reply's array, null for nil; a broken reply
+  // leaves it untouched. The array it replaces, when nobody else holds it, is
+  // kept for the next read of its type, which fills it again instead of a
+  // fresh one: each of its strings keeps its memory, so a large reply read
+  // call after call allocates nothing.
+  template <std::derived_from<WireArray> T>
+  void readArray(std::shared_ptr<T>& array) {
+    std::shared_ptr<T> read = std::dynamic_pointer_cast<T>(spareArray_);
+    if (read)
+      spareArray_.reset();
+    else
+      read = std::make_shared<T>();
+    const bool present = readArray(*read);
+    if (array.use_count() == 1) spareArray_ = std::move(array);
+    array = present ? std::move(read) : nullptr;
+  }
 
   // Drops request and reply; the client id and the reply storage stay.
   void clear();
@@ -94,6 +111,8 @@ class BinMessage {
   BinWriter writer_;
   // Holds the last reply; kept, and grown only, so the next reply needs no new buffer.
   Bytes replyStorage_;
+  // The array the last read through a shared pointer replaced (see readArray).
+  std::shared_ptr<WireArray> spareArray_;
   BinReader reader_;
   // Who may use the message: one call, and while that call lends it, one
   // nested call on the same thread.
