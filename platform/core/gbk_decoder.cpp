@@ -151,6 +151,16 @@ struct Writer {
   }
 };
 
+// The string sized for a text about to be written over it. What it held is
+// not kept: when it must grow, it is replaced by one of the exact size.
+char* sizedFor(std::string& text, std::size_t size) {
+  if (size > text.capacity())
+    text = std::string(size, '\0');
+  else
+    text.resize(size);
+  return text.data();
+}
+
 // The text from its first byte that is not ASCII on: measured, then written
 // into the string at its final size.
 [[gnu::noinline]] void decodeFrom(std::string_view gbk, std::size_t ascii, std::string& utf8) {
@@ -158,9 +168,9 @@ struct Writer {
   const std::string_view rest = gbk.substr(ascii);
   SizeCounter counter;
   walk(table, rest, counter);
-  utf8.resize(ascii + counter.size);
-  std::memcpy(utf8.data(), gbk.data(), ascii);
-  Writer writer{utf8.data() + ascii, utf8.data() + utf8.size()};
+  char* out = sizedFor(utf8, ascii + counter.size);
+  std::memcpy(out, gbk.data(), ascii);
+  Writer writer{out + ascii, out + utf8.size()};
   if (const std::size_t lost = walk(table, rest, writer))
     reportProblem("text is not valid GBK: " + std::to_string(lost) + " byte sequence(s) replaced by '?'");
 }
@@ -176,7 +186,7 @@ void fromGbk(std::string_view gbk, std::string& utf8) {
   // ASCII reads the same in UTF-8; most texts are ASCII or start so.
   const std::size_t ascii = asciiRun(reinterpret_cast<const unsigned char*>(gbk.data()), gbk.size());
   if (ascii == gbk.size())
-    utf8.assign(gbk);
+    std::memcpy(sizedFor(utf8, ascii), gbk.data(), ascii);
   else
     decodeFrom(gbk, ascii, utf8);
 }
