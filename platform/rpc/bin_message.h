@@ -86,10 +86,11 @@ class BinMessage {
   // Fills the array; false (array untouched) for nil.
   bool readArray(WireArray& into);
   // Replaces `array` with the reply's array, null for nil; a broken reply
-  // leaves it untouched. The array it replaces, when nobody else holds it, is
-  // kept for the next read of its type, which fills it again instead of a
-  // fresh one: each of its strings keeps its memory, so a large reply read
-  // call after call allocates nothing.
+  // leaves it untouched. The array it replaces, when no other shared pointer
+  // holds it, is kept for the next read of its type, which fills it again
+  // instead of a fresh one: each of its strings keeps its memory, so a large
+  // reply read call after call allocates nothing. (A weak pointer is not
+  // counted: one kept to a replaced array may find it refilled.)
   template <std::derived_from<WireArray> T>
   void readArray(std::shared_ptr<T>& array) {
     std::shared_ptr<T> read = std::dynamic_pointer_cast<T>(spareArray_);
@@ -102,7 +103,7 @@ class BinMessage {
     array = present ? std::move(read) : nullptr;
   }
 
-  // Drops request and reply; the client id and the reply storage stay.
+  // Drops request and reply; the client id, the reply storage and the kept array stay.
   void clear();
 
  private:
