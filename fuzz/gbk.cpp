@@ -21,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string again = platform::toGbk(utf8, lost);
   if (lost != 0 || platform::fromGbk(again) != utf8) __builtin_trap();
 
+  // Decoded into a string that holds another text, of another length, the result is the same.
+  std::string reused = again;
+  platform::fromGbk(gbk, reused);
+  if (reused != utf8) __builtin_trap();
+  platform::fromGbk(gbk.substr(gbk.size() / 2), reused);
+  if (reused != platform::fromGbk(gbk.substr(gbk.size() / 2))) __builtin_trap();
+
   const std::string cut = platform::gbkCut(utf8, width);
   if (utf8.compare(0, cut.size(), cut) != 0 || !fuzz::validUtf8(cut) || platform::gbkWidth(cut) > width) __builtin_trap();
   return 0;

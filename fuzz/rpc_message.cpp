@@ -5,6 +5,7 @@
 // pick the reads, then the message (or the body to deflate).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -14,7 +15,9 @@
 
 namespace {
 
-void readOne(platform::rpc::BinMessage& message, uint8_t what) {
+// Arrays are read as the proxies read them, so a later read refills the
+// storage of an earlier one.
+void readOne(platform::rpc::BinMessage& message, uint8_t what, std::shared_ptr<services::TStringArray>& array) {
   switch (what % 9) {
     case 0: message.readString(); break;
     case 1: message.readInteger(); break;
@@ -24,11 +27,7 @@ void readOne(platform::rpc::BinMessage& message, uint8_t what) {
     case 5: message.readBinary(); break;
     case 6: message.readVariant(); break;
     case 7: message.readStruct(); break;
-    case 8: {
-      services::TStringArray array;
-      message.readArray(array);
-      break;
-    }
+    case 8: message.readArray(array); break;
   }
 }
 
@@ -49,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     message.loadReply(rest);
-    for (size_t i = 0; i < kPlan * 2; ++i) readOne(message, static_cast<uint8_t>(plan[i / 2] >> (i % 2 * 4)));
+    std::shared_ptr<services::TStringArray> array;
+    for (size_t i = 0; i < kPlan * 2; ++i)
+      readOne(message, static_cast<uint8_t>(plan[i / 2] >> (i % 2 * 4)), array);
   } catch (const std::exception&) {
     // Refusals are the parser's answer; only a crash or a sanitizer report is a finding.
   }

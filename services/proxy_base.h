@@ -74,8 +74,7 @@ inline void read(BinMessage& m, Binary& v) { v = m.readBinary(); }
 inline void read(BinMessage& m, Variant& v) { v = m.readVariant(); }
 template <std::derived_from<platform::rpc::WireArray> T>
 void read(BinMessage& m, std::shared_ptr<T>& v) {
-  auto array = std::make_shared<T>();
-  v = m.readArray(*array) ? std::move(array) : nullptr;
+  m.readArray(v);
 }
 
 template <class P>

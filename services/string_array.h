@@ -61,14 +61,15 @@ class StringArrayOf : public platform::rpc::WireArray {
   void writeItems(platform::rpc::BinMessage& message) const override {
     for (std::int32_t i = 0; i < count_; ++i) message.writeString(items_[i]);
   }
-  // Items are replaced one by one, so the memory of an old text goes straight
-  // to the next new one; a reply that breaks off leaves the rest empty.
+  // Each item's text is read into its own storage, so reading a reply again
+  // into the same array allocates nothing; a reply that breaks off leaves the
+  // rest empty.
   void readItems(platform::rpc::BinMessage& message, std::int32_t count) override {
     items_.resize(count);
     count_ = count;
     std::int32_t i = 0;
     try {
-      for (; i < count; ++i) items_[i] = message.readString();
+      for (; i < count; ++i) message.readString(items_[i]);
     } catch (...) {
       for (; i < count; ++i) items_[i].clear();
       throw;

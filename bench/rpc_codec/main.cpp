@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "bench/milliseconds_reporter.h"
@@ -76,6 +77,19 @@ void BM_DecodeReply(benchmark::State& state) {
   if (items.Count() != largeArray().Count()) state.SkipWithError("decoded a different array");
 }
 
+// As the proxies read an array: through a shared pointer, each call's array
+// replacing the last one.
+void BM_DecodeReplyAsProxies(benchmark::State& state) {
+  BinMessage message;
+  std::shared_ptr<services::TStringArray> items;
+  for (auto _ : state) {
+    message.loadReply(replyBytes());
+    benchmark::DoNotOptimize(message.readBoolean());
+    message.readArray(items);
+  }
+  if (!items || items->Count() != largeArray().Count()) state.SkipWithError("decoded a different array");
+}
+
 void BM_BaselineInflate(benchmark::State& state) {
   const Bytes& reply = replyBytes();
   Bytes out(inflatedSize());
@@ -100,6 +114,7 @@ void BM_BaselineDeflate(benchmark::State& state) {
 // The machine may be busy with other work: the median of several runs stands.
 BENCHMARK(BM_BaselineInflate)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2);
 BENCHMARK(BM_DecodeReply)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2);
+BENCHMARK(BM_DecodeReplyAsProxies)->Unit(benchmark::kMillisecond)->Repetitions(9)->MinTime(0.2);
 BENCHMARK(BM_BaselineDeflate)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_EncodeReply)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
@@ -116,6 +131,10 @@ int main(int argc, char** argv) {
   if (ms.count("BM_EncodeReply") && ms.count("BM_BaselineDeflate"))
     std::printf("encode %.2f ms vs plain deflate %.2f ms: ratio %.2f\n", ms["BM_EncodeReply"],
                 ms["BM_BaselineDeflate"], ms["BM_EncodeReply"] / ms["BM_BaselineDeflate"]);
+  if (ms.count("BM_DecodeReplyAsProxies") && ms.count("BM_BaselineInflate"))
+    std::printf("decode as the proxies read it %.2f ms vs plain inflate %.2f ms: ratio %.2f\n",
+                ms["BM_DecodeReplyAsProxies"], ms["BM_BaselineInflate"],
+                ms["BM_DecodeReplyAsProxies"] / ms["BM_BaselineInflate"]);
   // The figure with a goal (1.5 or less) goes last.
   if (ms.count("BM_DecodeReply") && ms.count("BM_BaselineInflate"))
     std::printf("decode %.2f ms vs plain inflate %.2f ms: ratio %.2f\n", ms["BM_DecodeReply"],

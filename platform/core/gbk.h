@@ -17,6 +17,9 @@ std::string toGbk(std::string_view utf8, std::size_t& lost);
 // Table-driven (gbk_decoder.cpp, with gbkSequenceLength), built once from
 // the system's converter.
 std::string fromGbk(std::string_view gbk);
+// The same into utf8, replacing its text and reusing its storage, so text read
+// again into the same strings allocates nothing. gbk must not lie inside utf8.
+void fromGbk(std::string_view gbk, std::string& utf8);
 
 // Width of UTF-8 text in GBK bytes, the size toGbk gives it: 1 for ASCII, the
 // euro sign and a character GBK cannot hold (it becomes '?'), 2 for the rest.

@@ -151,19 +151,28 @@ struct Writer {
   }
 };
 
-// The text from its first byte that is not ASCII on: measured, then
-// written into a string of the final size.
-[[gnu::noinline]] std::string decodeFrom(std::string_view gbk, std::size_t ascii) {
+// The string sized for a text about to be written over it. What it held is
+// not kept: when it must grow, it is replaced by one of the exact size.
+char* sizedFor(std::string& text, std::size_t size) {
+  if (size > text.capacity())
+    text = std::string(size, '\0');
+  else
+    text.resize(size);
+  return text.data();
+}
+
+// The text from its first byte that is not ASCII on: measured, then written
+// into the string at its final size.
+[[gnu::noinline]] void decodeFrom(std::string_view gbk, std::size_t ascii, std::string& utf8) {
   const Tables& table = tables();
   const std::string_view rest = gbk.substr(ascii);
   SizeCounter counter;
   walk(table, rest, counter);
-  std::string out(ascii + counter.size, '\0');
-  std::memcpy(out.data(), gbk.data(), ascii);
-  Writer writer{out.data() + ascii, out.data() + out.size()};
+  char* out = sizedFor(utf8, ascii + counter.size);
+  std::memcpy(out, gbk.data(), ascii);
+  Writer writer{out + ascii, out + utf8.size()};
   if (const std::size_t lost = walk(table, rest, writer))
     reportProblem("text is not valid GBK: " + std::to_string(lost) + " byte sequence(s) replaced by '?'");
-  return out;
 }
 
 }  // namespace
@@ -173,10 +182,19 @@ std::size_t gbkSequenceLength(std::string_view gbk) {
   return gbk.size() > 1 && couldTrail(static_cast<unsigned char>(gbk[0]), static_cast<unsigned char>(gbk[1])) ? 2 : 1;
 }
 
-std::string fromGbk(std::string_view gbk) {
+void fromGbk(std::string_view gbk, std::string& utf8) {
   // ASCII reads the same in UTF-8; most texts are ASCII or start so.
   const std::size_t ascii = asciiRun(reinterpret_cast<const unsigned char*>(gbk.data()), gbk.size());
-  return ascii == gbk.size() ? std::string(gbk) : decodeFrom(gbk, ascii);
+  if (ascii == gbk.size())
+    std::memcpy(sizedFor(utf8, ascii), gbk.data(), ascii);
+  else
+    decodeFrom(gbk, ascii, utf8);
+}
+
+std::string fromGbk(std::string_view gbk) {
+  std::string utf8;
+  fromGbk(gbk, utf8);
+  return utf8;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The binary message of one remote call: the request a proxy writes and the
 // reply it reads back. One message object serves many calls in sequence and
 // keeps one client id, by which the middleware knows the session.
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -73,6 +74,7 @@ class BinMessage {
   // a reply that does not decode raises EROInvalidMessage.
   void loadReply(std::span<const std::uint8_t> data);
   std::string readString() { return reader_.readString(); }
+  void readString(std::string& into) { reader_.readString(into); }
   std::int32_t readInteger() { return reader_.readInt32(); }
   double readDouble() { return reader_.readDouble(); }
   Currency readCurrency() { return Currency{reader_.readInt64()}; }
@@ -83,8 +85,25 @@ class BinMessage {
   std::unique_ptr<WireStruct> readStruct();
   // Fills the array; false (array untouched) for nil.
   bool readArray(WireArray& into);
+  // Replaces `array` with the reply's array, null for nil; a broken reply
+  // leaves it untouched. The array it replaces, when no other shared pointer
+  // holds it, is kept for the next read of its type, which fills it again
+  // instead of a fresh one: each of its strings keeps its memory, so a large
+  // reply read call after call allocates nothing. (A weak pointer is not
+  // counted: one kept to a replaced array may find it refilled.)
+  template <std::derived_from<WireArray> T>
+  void readArray(std::shared_ptr<T>& array) {
+    std::shared_ptr<T> read = std::dynamic_pointer_cast<T>(spareArray_);
+    if (read)
+      spareArray_.reset();
+    else
+      read = std::make_shared<T>();
+    const bool present = readArray(*read);
+    if (array.use_count() == 1) spareArray_ = std::move(array);
+    array = present ? std::move(read) : nullptr;
+  }
 
-  // Drops request and reply; the client id and the reply storage stay.
+  // Drops request and reply; the client id, the reply storage and the kept array stay.
   void clear();
 
  private:
@@ -93,6 +112,8 @@ class BinMessage {
   BinWriter writer_;
   // Holds the last reply; kept, and grown only, so the next reply needs no new buffer.
   Bytes replyStorage_;
+  // The array the last read through a shared pointer replaced (see readArray).
+  std::shared_ptr<WireArray> spareArray_;
   BinReader reader_;
   // Who may use the message: one call, and while that call lends it, one
   // nested call on the same thread.

@@ -30,8 +30,14 @@ double BinReader::readDouble() { return std::bit_cast<double>(readInt64()); }
 std::uint8_t BinReader::readByte() { return take(1, "a byte")[0]; }
 
 std::string BinReader::readString() {
+  std::string text;
+  readString(text);
+  return text;
+}
+
+void BinReader::readString(std::string& into) {
   const auto bytes = take(readLength("a string"), "a string");
-  return fromGbk(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  fromGbk(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), into);
 }
 
 Binary BinReader::readBinary() {

@@ -26,6 +26,8 @@ class BinReader {
   std::uint8_t readByte();
   // GBK on the wire, UTF-8 out.
   std::string readString();
+  // The same into a string whose storage is reused.
+  void readString(std::string& into);
   Binary readBinary();
   // A count of items, each taking at least minItemSize bytes.
   std::int32_t readCount(std::size_t minItemSize);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -97,7 +98,9 @@ TEST(StringArray, ReadingAReplyReplacesEveryItem) {
   };
   for (const Case& c : {Case{0, {"one", "二", "three"}}, Case{3, {"one", "二", ""}}}) {
     TStringArray array;
-    for (const char* text : {"old 0", "old 1", "old 2", "old 3", "old 4"}) array.Add(text);
+    // Old texts longer than the new ones, so a new text must not keep an old one's tail.
+    for (const char* text : {"old 0, on the heap and longer", "旧的第一项，比新的长", "old 2", "old 3", "old 4"})
+      array.Add(text);
     platform::rpc::BinMessage message;
     message.loadReply(std::span(reply).first(reply.size() - c.cut));
     try {
@@ -110,6 +113,58 @@ TEST(StringArray, ReadingAReplyReplacesEveryItem) {
     EXPECT_EQ(array.Capacity(), 3) << c.cut;
     for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(array.Items(i), c.items[i]) << c.cut << " item " << i;
   }
+}
+
+std::vector<std::string> itemsOf(const TStringArray& array) {
+  std::vector<std::string> items;
+  for (std::int32_t i = 0; i < array.Count(); ++i) items.push_back(array.Items(i));
+  return items;
+}
+
+// Reading through a shared pointer, as the proxies do, refills arrays that
+// earlier reads let go of: an array the caller still holds elsewhere, or one
+// a broken reply would have replaced, must keep its texts all the same.
+TEST(StringArray, ReadingThroughASharedPointerLeavesEveryArrayTheCallerHoldsAlone) {
+  auto reply = [](std::vector<std::string> texts, bool nil = false) {
+    TStringArray sent;
+    for (auto& text : texts) sent.Add(std::move(text));
+    platform::rpc::BinMessage writer;
+    writer.initializeRequest("S", "O");
+    writer.writeArray(nil ? nullptr : &sent);
+    return writer.requestBytes();
+  };
+  const std::vector<std::string> first{"first reply's text 0, long enough for the heap", "第一"};
+  const std::vector<std::string> second{"second 0", "第二个回复的文本", "second 2"};
+  platform::rpc::BinMessage message;
+  std::shared_ptr<TStringArray> array;
+  auto read = [&](const platform::rpc::Bytes& bytes) {
+    message.loadReply(bytes);
+    message.readArray(array);
+  };
+
+  read(reply(first));
+  ASSERT_TRUE(array);
+  const std::shared_ptr<TStringArray> kept = array;  // the caller keeps the first reply
+  read(reply(second));
+  read(reply(second));
+  read(reply(second));
+  ASSERT_TRUE(array);
+  EXPECT_EQ(itemsOf(*array), second);
+  EXPECT_EQ(itemsOf(*kept), first);
+  EXPECT_NE(array, kept);
+
+  const TStringArray* before = array.get();
+  const platform::rpc::Bytes broken = reply(first);
+  EXPECT_THROW(read(std::vector(broken.begin(), broken.end() - 3)), platform::rpc::EROInvalidMessage);
+  ASSERT_EQ(array.get(), before);
+  EXPECT_EQ(itemsOf(*array), second);
+
+  read(reply({}, true));
+  EXPECT_FALSE(array);
+  read(reply(first));
+  ASSERT_TRUE(array);
+  EXPECT_EQ(itemsOf(*array), first);
+  EXPECT_EQ(itemsOf(*kept), first);
 }
 
 }  // namespace
