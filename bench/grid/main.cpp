@@ -96,6 +96,13 @@ class PlainModel : public QAbstractTableModel {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     return QString::number(section);
   }
+  // The grid's totals done the plain way: the row count and the amounts'
+  // sum, read straight from the rows.
+  QString totals() const {
+    double sum = 0;
+    for (const Row& row : rows_) sum += row.amount;
+    return QString::number(rows_.size()) + ' ' + QString::number(sum, 'f', 2);
+  }
 
  private:
   struct Row {
@@ -158,17 +165,23 @@ void showGrid(benchmark::State& state, bool totals) {
 }
 
 void BM_GridShow(benchmark::State& state) { showGrid(state, false); }
-// The bare view has no totals: this is the price of the footer over all rows.
+// Against the bare view alone this is the price of the footer over all rows;
+// against the bare view that sums the same rows, the price of doing it our way.
 void BM_GridShowTotals(benchmark::State& state) { showGrid(state, true); }
 
-void BM_BaselineShow(benchmark::State& state) {
+void bareShow(benchmark::State& state, bool totals) {
   for (auto _ : state) {
     QTableView view;
     view.setModel(&plainModel());
     view.resize(kScreen);
+    if (totals) benchmark::DoNotOptimize(plainModel().totals());
     benchmark::DoNotOptimize(view.grab());
   }
 }
+
+void BM_BaselineShow(benchmark::State& state) { bareShow(state, false); }
+// The bare view that also reads every row for the totals the grid's footer shows.
+void BM_BaselineShowTotals(benchmark::State& state) { bareShow(state, true); }
 
 std::filesystem::path outFile(const char* name) { return std::filesystem::temp_directory_path() / name; }
 
@@ -197,6 +210,7 @@ void BM_BaselineText(benchmark::State& state) { baselineExport(state, writeText,
 BENCHMARK(BM_BaselineShow)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_GridShow)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_GridShowTotals)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_BaselineShowTotals)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_BaselineExcel)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_GridExcel)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_BaselineHtml)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -217,12 +231,19 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& ms = reporter.milliseconds;
   std::printf("\n%d rows, %d columns; the goal is a ratio of 1.5 at most\n", bench::kRows, bench::kColumns);
-  const std::pair<const char*, const char*> pairs[] = {
-      {"Show", "Show"}, {"ShowTotals", "Show"}, {"Excel", "Excel"}, {"Html", "Html"}, {"Text", "Text"}};
-  for (const auto& [what, baseline] : pairs) {
+  struct Pair {
+    const char *label, *grid, *bare;
+  };
+  const Pair pairs[] = {{"Show", "Show", "Show"},
+                        {"ShowTotals", "ShowTotals", "Show"},
+                        {"Totals+sum", "ShowTotals", "ShowTotals"},
+                        {"Excel", "Excel", "Excel"},
+                        {"Html", "Html", "Html"},
+                        {"Text", "Text", "Text"}};
+  for (const auto& [label, what, baseline] : pairs) {
     const std::string grid = std::string("BM_Grid") + what, bare = std::string("BM_Baseline") + baseline;
     if (ms.count(grid) && ms.count(bare))
-      std::printf("%-10s grid %8.2f ms vs bare %8.2f ms: ratio %.2f\n", what, ms[grid], ms[bare], ms[grid] / ms[bare]);
+      std::printf("%-10s grid %8.2f ms vs bare %8.2f ms: ratio %.2f\n", label, ms[grid], ms[bare], ms[grid] / ms[bare]);
   }
   return 0;
 }

@@ -96,6 +96,14 @@ class DataSet {
   // A visible row by its 0-based position, without moving the cursor. Rows
   // read as posted: an edit in progress shows only after it is posted.
   const Cell& cellAt(int position, int field) const;
+  // Calls visit(cell) with the field's cell of every visible row, in order,
+  // as cellAt would give them. The field is checked once for the whole pass,
+  // so totals over many rows do not pay a call and two checks per row.
+  template <typename Visit>
+  void forEachCell(int field, Visit&& visit) const {
+    checkField(field);
+    for (const size_t row : view_) visit(rows_[row][static_cast<size_t>(field)]);
+  }
 
   // Listeners hear of every change while controls are enabled; a dataset
   // moved into another leaves them behind. Returns the id to unsubscribe with.

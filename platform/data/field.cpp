@@ -80,11 +80,6 @@ Cell cellFromText(std::string_view text, FieldType type) {
   throw DataSetError("unknown field type");
 }
 
-double cellNumber(const Cell& cell, FieldType type) {
-  if (!cell) return 0;
-  if (auto* whole = std::get_if<int64_t>(&*cell)) return static_cast<double>(*whole);
-  if (auto* value = std::get_if<double>(&*cell)) return *value;
-  return parseNumber<double>(std::get<std::string>(*cell), "number");
-}
+double textCellNumber(const std::string& text) { return parseNumber<double>(text, "number"); }
 
 }  // namespace platform

@@ -41,7 +41,15 @@ std::string cellText(const Cell& cell, FieldType type);
 // Converts text to a cell of the type; an empty text is a null. Throws
 // DataSetError when the text is no value of the type.
 Cell cellFromText(std::string_view text, FieldType type);
+// The number a text cell holds; throws DataSetError for text that is no number.
+double textCellNumber(const std::string& text);
 // Numeric value of a numeric cell; throws DataSetError for text that is no number.
-double cellNumber(const Cell& cell, FieldType type);
+// Inline: totals call it for every row.
+inline double cellNumber(const Cell& cell, FieldType) {
+  if (!cell) return 0;
+  if (auto* whole = std::get_if<int64_t>(&*cell)) return static_cast<double>(*whole);
+  if (auto* value = std::get_if<double>(&*cell)) return *value;
+  return textCellNumber(std::get<std::string>(*cell));
+}
 
 }  // namespace platform

@@ -15,18 +15,18 @@ Total totalOf(const DataSet& ds, int field) {
   Total total;
   if (field < 0 || !ds.active()) return total;
   const FieldType type = ds.fieldDefs()[static_cast<size_t>(field)].type;
-  for (int i = 0, n = ds.recordCount(); i < n; ++i) {
-    const Cell& cell = ds.cellAt(i, field);
-    if (!cell) continue;
-    if (isTextType(type)) {
+  const bool text = isTextType(type);
+  ds.forEachCell(field, [&](const Cell& cell) {
+    if (!cell) return;
+    if (text) {
       const auto number = TryStrToFloat(std::get<std::string>(*cell));
-      if (!number) continue;
+      if (!number) return;
       total.sum += *number;
     } else {
       total.sum += cellNumber(cell, type);
     }
     ++total.count;
-  }
+  });
   return total;
 }
 

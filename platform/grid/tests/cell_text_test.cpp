@@ -75,8 +75,19 @@ TEST(FooterTotals, KindsOverTheVisibleRows) {
   EXPECT_EQ(footer(FooterKind::Sum, "", "", 1), "24");            // texts that are numbers count, others not
   EXPECT_EQ(footer(FooterKind::Sum, "", "", -1), "0");
 
-  ds.setFilter("Note='none'");
+  ds.setRecNo(3);
+  ds.edit();
+  ds.setText("Amount", "1000");
+  EXPECT_EQ(footer(FooterKind::Sum), "114.75");  // an edit counts once it is posted
+  ds.cancel();
+
+  ds.setFilter("Note='x'");
   ds.setFiltered(true);
+  EXPECT_EQ(footer(FooterKind::Count), "2");
+  EXPECT_EQ(footer(FooterKind::Sum), "4.5");
+  EXPECT_EQ(footer(FooterKind::Average), "4.5");
+
+  ds.setFilter("Note='none'");
   EXPECT_EQ(footer(FooterKind::Count), "0");
   EXPECT_EQ(footer(FooterKind::Average), "");
 }
