@@ -1,5 +1,5 @@
 #pragma once
-// Base64 (the standard alphabet with "=" padding) through OpenSSL's libcrypto.
+// Base64 (RFC 4648: the standard alphabet with "=" padding).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #pragma once
-// MD5 through OpenSSL's libcrypto.
+// MD5 (RFC 1321), written out here so the platform base needs no crypto
+// library: its only use is a short name, not security.
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <fstream>
@@ -40,6 +42,43 @@ TEST(ImageFile, ReadsEachFormat) {
   }
   const QImage png = loadImageFile(writeFile("alpha.png", encoded(picture, "PNG")));
   EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
+}
+
+// Any of Qt's image format plugins mapped in this process.
+bool imagePluginLoaded() {
+  bool found = false;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* data) {
+        if (std::string(info->dlpi_name).find("/imageformats/") != std::string::npos) *static_cast<bool*>(data) = true;
+        return 0;
+      },
+      &found);
+  return found;
+}
+
+TEST(ImageFile, BmpAndPngLoadNoImagePlugin) {
+  // In a fresh process: another test here may have loaded the plugins.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  testing::ensureGuiApplication();
+  // One red pixel in each, written out here: Qt's writers would load the plugins first.
+  const QByteArray files[] = {
+      QByteArray("\x42\x4D\x3A\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x01\x00\x00\x00"
+                 "\x01\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x04\x00\x00\x00\x13\x0B\x00\x00"
+                 "\x13\x0B\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\x00",
+                 58),
+      QByteArray("\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01"
+                 "\x00\x00\x00\x01\x08\x02\x00\x00\x00\x90\x77\x53\xDE\x00\x00\x00\x0C\x49\x44\x41"
+                 "\x54\x78\x9C\x63\xF8\xCF\xC0\x00\x00\x03\x01\x01\x00\xC9\xFE\x92\xEF\x00\x00\x00"
+                 "\x00\x49\x45\x4E\x44\xAE\x42\x60\x82",
+                 69),
+  };
+  const auto loadEach = [&] {
+    for (const QByteArray& bytes : files) {
+      if (loadImageFile(writeFile(bytes.left(3).toHex().toStdString(), bytes)).pixel(0, 0) != qRgb(255, 0, 0)) std::exit(2);
+    }
+    std::exit(imagePluginLoaded() ? 1 : 0);
+  };
+  EXPECT_EXIT(loadEach(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ImageFile, BadFilesRaiseNamingTheFile) {
