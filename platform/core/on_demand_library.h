@@ -9,8 +9,7 @@ namespace platform {
 
 class OnDemandLibrary {
  public:
-  // A bare file name is found the way our own libraries find each other:
-  // next to them, through their run path.
+  // A bare file name is looked for in the folder of our own libraries.
   explicit OnDemandLibrary(std::string file);
   OnDemandLibrary(const OnDemandLibrary&) = delete;
   OnDemandLibrary& operator=(const OnDemandLibrary&) = delete;
