@@ -41,6 +41,13 @@ Canvas::~Canvas() = default;
 
 QFont Canvas::qfont() const { return font_.toQFont(); }
 
+void Canvas::limitTo(const QRect& area) {
+  painter_.setClipRect(area);
+  painter_.setCompositionMode(QPainter::CompositionMode_Source);
+  painter_.fillRect(area, Qt::transparent);
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 void Canvas::fillPixels(const QRect& area, TColor color) {
   if (color == clNone || area.isEmpty()) return;
   painter_.setCompositionMode(QPainter::CompositionMode_Source);

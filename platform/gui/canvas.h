@@ -84,6 +84,9 @@ class Canvas : public TextCanvas {
   void drawKeyed(const TRect& dest, const QImage& source, const TRect& sourceRect, TColor keyColor);
   // top in the first row, bottom in the last, one solid row per step.
   void verticalGradient(const TRect& rect, TColor top, TColor bottom);
+  // Draws from now on only inside area, which starts out transparent; pixels
+  // outside it are left as they were.
+  void limitTo(const QRect& area);
 
  private:
   QFont qfont() const;

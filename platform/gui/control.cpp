@@ -197,13 +197,13 @@ bool Control::canFocus() const { return isEnabled() && isVisible() && focusPolic
 
 QImage Control::renderImage() {
   QImage image(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
-  renderInto(image);
+  renderInto(image, image.rect());
   return image;
 }
 
-void Control::renderInto(QImage& image) {
-  image.fill(Qt::transparent);
+void Control::renderInto(QImage& image, const QRect& area) {
   Canvas canvas(image);
+  canvas.limitTo(area);
   canvas.font() = textFont();
   paintTo(canvas);
 }
@@ -215,7 +215,11 @@ bool Control::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void Control::paintEvent(QPaintEvent*) {
+void Control::paintEvent(QPaintEvent* event) {
+  // Only the exposed part is drawn and shown: a small child that repaints
+  // often (a scrolling notice) exposes a sliver of a window-sized parent.
+  const QRect area = event->rect() & QRect(0, 0, std::max(1, width()), std::max(1, height()));
+  if (area.isEmpty()) return;
   QImage image = paintBuffer().take(std::max(1, width()), std::max(1, height()));
   if (image.isNull()) {  // a control painted from within another's paint, or no memory mapped
     QPainter(this).drawImage(0, 0, renderImage());
@@ -224,8 +228,8 @@ void Control::paintEvent(QPaintEvent*) {
   struct GiveBack {
     ~GiveBack() { paintBuffer().giveBack(); }
   } giveBack;
-  renderInto(image);
-  QPainter(this).drawImage(0, 0, image);
+  renderInto(image, area);
+  QPainter(this).drawImage(area.topLeft(), image, area);
 }
 
 void Control::resizeEvent(QResizeEvent* event) {

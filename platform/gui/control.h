@@ -92,7 +92,7 @@ class Control : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
-  void renderInto(QImage& image);
+  void renderInto(QImage& image, const QRect& area);
   Control* parentControl() const;
 
   TColor color_ = clBtnFace;

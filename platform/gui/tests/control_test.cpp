@@ -156,5 +156,38 @@ TEST_F(ControlTest, EachControlPaintsItsOwnPictureThroughTheSharedBuffer) {
   EXPECT_EQ(testing::pixelAt(image, 115, 55), clRed) << "the small control paints only its own square";
 }
 
+// Each quarter in its own colour, so a piece drawn at the wrong place shows.
+class QuarteredControl : public Control {
+ public:
+  using Control::Control;
+
+ protected:
+  void paintTo(Canvas& canvas) override {
+    const int midX = width() / 2, midY = height() / 2;
+    canvas.fillRect({0, 0, midX, midY}, clRed);
+    canvas.fillRect({midX, 0, width(), midY}, clLime);
+    canvas.fillRect({0, midY, midX, height()}, clBlue);
+    canvas.fillRect({midX, midY, width(), height()}, clYellow);
+  }
+};
+
+// A repaint of part of a control draws that part as the whole picture has it
+// and leaves what lies outside on screen as it was.
+TEST_F(ControlTest, ARepaintOfPartOfAControlDrawsThatPartInPlace) {
+  QuarteredControl control(nullptr);
+  control.resize(80, 40);
+  const QImage whole = testing::render(control);
+
+  const QRect exposed(30, 12, 20, 14);  // across all four quarters
+  QImage partial(control.size(), QImage::Format_ARGB32_Premultiplied);
+  partial.fill(Qt::black);
+  control.render(&partial, exposed.topLeft(), QRegion(exposed));  // the part lands where it sits
+
+  for (const QPoint at : {QPoint(30, 12), QPoint(49, 12), QPoint(30, 25), QPoint(49, 25), QPoint(39, 19)})
+    EXPECT_EQ(testing::pixelAt(partial, at.x(), at.y()), testing::pixelAt(whole, at.x(), at.y())) << at.x() << "," << at.y();
+  for (const QPoint at : {QPoint(29, 12), QPoint(50, 25), QPoint(0, 0), QPoint(79, 39)})
+    EXPECT_EQ(testing::pixelAt(partial, at.x(), at.y()), clBlack) << at.x() << "," << at.y() << " lies outside";
+}
+
 }  // namespace
 }  // namespace platform
