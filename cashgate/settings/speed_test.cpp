@@ -16,6 +16,9 @@ bool answered(const THostInfo& host) { return host.State == hsConnected || host.
 
 }  // namespace
 
+// Set once, here: the scan threads of a run read it until the next Start joins them.
+SpeedTest::SpeedTest() { check_.NotifyWnd = handle(); }
+
 void SpeedTest::LoadServers(const std::string& prefix) {
   const int count = ServerCount(prefix);
   rows_.assign(static_cast<std::size_t>(std::max(count, 0)), Row{});
@@ -37,7 +40,6 @@ void SpeedTest::Start() {
     rowOfKey_.push_back(static_cast<int>(row));
   }
   answerShown_.assign(rowOfKey_.size(), false);
-  check_.NotifyWnd = handle();
   check_.Start(static_cast<uint16_t>(check_.HostCount()), false);
   stopped_ = false;
   // Without a server to test there is nothing to wait for.

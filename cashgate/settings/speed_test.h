@@ -17,7 +17,7 @@ class SpeedTest : public platform::MessageReceiver {
   enum Column { colNumber, colName, colIP, colPort, colAttempts, colResponse, colState, kColumns };
   using Row = std::array<std::string, kColumns>;
 
-  SpeedTest() = default;
+  SpeedTest();
   // Ends a running check first.
   ~SpeedTest() override = default;
 
