@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gui/compact_ming_face.h"
+
 namespace cashgate {
 namespace {
 
@@ -64,7 +66,7 @@ std::string DocumentToRtf(const QTextDocument& document) {
       if (!fragment.isValid()) continue;
       const QTextCharFormat format = fragment.charFormat();
       const QFont font = format.font().resolve(base);
-      body += "{\\f" + std::to_string(indexIn(fonts, font.family()));
+      body += "{\\f" + std::to_string(indexIn(fonts, platform::installedFamilyOf(font)));
       const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
       body += "\\fs" + std::to_string(static_cast<int>(std::lround(points * 2)));
       if (font.bold()) body += "\\b";
@@ -83,7 +85,7 @@ std::string DocumentToRtf(const QTextDocument& document) {
   }
 
   std::string out = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\n{\\fonttbl";
-  if (fonts.empty()) fonts.push_back(base.family());
+  if (fonts.empty()) fonts.push_back(platform::installedFamilyOf(base));
   for (size_t i = 0; i < fonts.size(); ++i) out += "{\\f" + std::to_string(i) + "\\fnil " + escaped(fonts[i]) + ";}";
   out += "}\n{\\colortbl ;";
   for (const QRgb colour : colours) {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "platform/gui/compact_ming_face.h"
 #include "platform/gui/font_substitutes.h"
 #include "platform/gui/line_metrics.h"
 
@@ -22,6 +23,9 @@ QFont CanvasFont::toQFont() const {
 
 int CanvasFont::lineHeight() const { return lineMetrics(toQFont()).height(); }
 
-void useFormFontAsApplicationFont() { QGuiApplication::setFont(CanvasFont{}.toQFont()); }
+void useFormFontAsApplicationFont() {
+  registerCompactMingFace();
+  QGuiApplication::setFont(CanvasFont{}.toQFont());
+}
 
 }  // namespace platform

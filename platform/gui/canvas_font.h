@@ -28,7 +28,8 @@ struct CanvasFont {
 
 // Makes a form's own font (CanvasFont{}) the one Qt's widgets take where the
 // program sets none, so their Chinese comes from the same bitmaps as every
-// other text instead of some other face the font matcher picks.
+// other text instead of some other face the font matcher picks. Registers the
+// Ming face's lean copy first.
 void useFormFontAsApplicationFont();
 
 }  // namespace platform

@@ -3,12 +3,13 @@
 #include <array>
 
 #include "platform/core/gbk.h"
+#include "platform/gui/compact_ming_face.h"
 
 namespace platform {
 namespace {
 
 // A Ming face whose 12-pixel bitmaps and 12-pixel line at 9 points match 宋体's.
-const QString kMing = QStringLiteral("AR PL UMing CN");
+const QString kMing = installedMingFamily();
 
 struct Substitute {
   std::string_view name;  // as the system writes it; ASCII letters in any case
@@ -32,15 +33,22 @@ const std::array<Substitute, 7> kTable{{
     {"MS Sans Serif", QStringLiteral("Liberation Sans"), {}},
 }};
 
+// The Ming face is asked for through its lean copy first; where the copy is
+// not registered, Qt passes over the unknown name to the installed face.
+void addFace(QStringList& families, const QString& face) {
+  if (face == kMing) families << compactMingFamily();
+  families << face;
+}
+
 }  // namespace
 
 QStringList substituteFamilies(std::string_view name, FontStyles style) {
   QStringList families;
   for (const Substitute& entry : kTable)
     if (sameTextAscii(entry.name, name))
-      families << ((style & fsItalic) && !entry.italicFace.isEmpty() ? entry.italicFace : entry.face);
+      addFace(families, (style & fsItalic) && !entry.italicFace.isEmpty() ? entry.italicFace : entry.face);
   if (families.isEmpty()) families << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  if (!families.contains(kMing)) families << kMing;
+  if (!families.contains(kMing)) addFace(families, kMing);
   return families;
 }
 

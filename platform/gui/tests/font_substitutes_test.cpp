@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include "platform/gui/canvas.h"
+#include "platform/gui/compact_ming_face.h"
 #include "platform/gui/testing/widget_harness.h"
 
 namespace platform {
@@ -19,19 +20,20 @@ class FontSubstitutesTest : public ::testing::Test, testing::WithGuiApplication 
 // Each name the system uses resolves to an installed face of its kind: a
 // missing package or a misspelt face would fall back to whatever is there.
 TEST_F(FontSubstitutesTest, NamesResolveToInstalledFacesOfTheirKind) {
-  struct Case { const char* name; FontStyles style; const char* face; };
+  struct Case { const char* name; FontStyles style; std::string face; };
+  const std::string ming = compactMingFamily().toStdString();  // the installed Ming face's lean copy
   const Case cases[] = {
-      {"宋体", 0, "AR PL UMing CN"},
-      {"宋体", fsItalic, "AR PL UMing CN"},
+      {"宋体", 0, ming},
+      {"宋体", fsItalic, ming},
       {"黑体", 0, "WenQuanYi Zen Hei Sharp"},
-      {"黑体", fsItalic, "AR PL UMing CN"},
+      {"黑体", fsItalic, ming},
       {"隶书", 0, "WenQuanYi Zen Hei"},
       {"Verdana", 0, "DejaVu Sans"},
       {"verdana", fsBold, "DejaVu Sans"},
       {"Tahoma", 0, "DejaVu Sans Condensed"},
       {"Arial", fsItalic, "Liberation Sans"},
       {"MS Sans Serif", 0, "Liberation Sans"},
-      {"楷体_GB2312", 0, "AR PL UMing CN"},  // not in the table, not installed: 宋体's face
+      {"楷体_GB2312", 0, ming},  // not in the table, not installed: 宋体's face
   };
   for (const Case& c : cases) {
     const QFont font = CanvasFont{c.name, 9, clBlack, c.style}.toQFont();
@@ -49,7 +51,7 @@ TEST_F(FontSubstitutesTest, ChineseInALatinFaceComesFromTheMingFace) {
     layout.endLayout();
     QStringList faces;
     for (const QGlyphRun& run : layout.glyphRuns()) faces << run.rawFont().familyName();
-    EXPECT_TRUE(faces.contains(QStringLiteral("AR PL UMing CN"))) << name << ": " << faces.join(',').toStdString();
+    EXPECT_TRUE(faces.contains(compactMingFamily())) << name << ": " << faces.join(',').toStdString();
   }
 }
 
