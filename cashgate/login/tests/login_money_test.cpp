@@ -320,8 +320,12 @@ TEST_F(LoginWindowTest, ALoginSentToTheWebPostsItsFormDataThere) {
   ASSERT_EQ(bank.requestsTo("/sign").size(), 1u);
   EXPECT_EQ(bank.requestsTo("/sign")[0].method, "POST");
   EXPECT_EQ(bank.requestsTo("/sign")[0].body, "trader=T21030&name=张三");  // UTF-8: Post_Code defaults to "UTF8"
+  // The page goes before the test ends, as the browser's own tests do: a web
+  // view still alive at exit is torn down among the exit handlers while the
+  // web engine's threads still run.
   for (QWidget* page : QApplication::topLevelWidgets())
     if (page->objectName() == "frmWebBrowser") page->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(LoginWindowTest, PasswordTakesTenCharactersAndTheTraderIsReadOnly) {
