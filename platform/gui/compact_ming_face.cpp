@@ -1,7 +1,6 @@
 #include "platform/gui/compact_ming_face.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QtDebug>
 
 #include "platform/core/paths.h"
@@ -14,9 +13,9 @@ QString compactMingFamily() { return QStringLiteral(COMPACT_MING_FAMILY); }
 
 bool registerCompactMingFace() {
   static const bool registered = [] {
-    const QString file = QString::fromStdString(withTrailingSeparator(moduleFolder(
-                             reinterpret_cast<const void*>(&registerCompactMingFace)))) +
-                         QStringLiteral(COMPACT_MING_FILE);
+    const QString file =
+        QString::fromStdString(moduleFolder(reinterpret_cast<const void*>(&registerCompactMingFace))) +
+        QStringLiteral(COMPACT_MING_FILE);
     const int id = QFontDatabase::addApplicationFont(file);
     if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(compactMingFamily())) {
       qWarning("cannot load the Ming face's copy %s: the installed face draws instead", qPrintable(file));

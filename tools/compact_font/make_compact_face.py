@@ -158,8 +158,12 @@ def leave_page_cache(path):
 
 def main(source, family, new_family, output):
     face = pick_face(TTCollection(source, lazy=True), family)
-    compact_face(face, new_family).save(output)
-    leave_page_cache(output)
+    # Written aside and renamed, so a broken run never leaves a half file that
+    # the build would take for done.
+    part = output + ".part"
+    compact_face(face, new_family).save(part)
+    leave_page_cache(part)
+    os.replace(part, output)
 
 
 if __name__ == "__main__":
