@@ -99,27 +99,22 @@ void ProxyServer::serve(TcpClient& client) {
     ~Untie() { server.untie(target); }
   } untie{server_, target};
 
-  bool granted = false;
+  Answer answer;
   try {
     switch (take(client, 1, handshake)[0]) {
-      case 4: granted = socks4(client, handshake, settings, target); break;
-      case 5: granted = socks5(client, handshake, settings, target); break;
-      case 'C': granted = httpConnect(client, handshake, settings, target); break;
+      case 4: answer = socks4(client, handshake, settings, target); break;
+      case 5: answer = socks5(client, handshake, settings, target); break;
+      case 'C': answer = httpConnect(client, handshake, settings, target); break;
       default: break;
     }
   } catch (const std::exception&) {
     record(handshake);
     throw;
   }
-  handshake.granted = granted;
+  handshake.granted = answer.granted;
   record(handshake);
-  if (granted) relay(client, target);
-}
-
-bool ProxyServer::cut(TcpClient& client, const Settings& settings) {
-  if (!settings.cut) return false;
-  client.writeAll(*settings.cut, kReadMs);
-  return true;
+  if (!answer.reply.empty()) client.writeAll(answer.reply, kReadMs);
+  if (answer.granted) relay(client, target);
 }
 
 ProxyServer::Reach ProxyServer::reachTarget(TcpClient& target, const ProxyHandshake& handshake, const Settings& settings) {
@@ -134,7 +129,7 @@ ProxyServer::Reach ProxyServer::reachTarget(TcpClient& target, const ProxyHandsh
   return Reach::Connected;
 }
 
-bool ProxyServer::socks4(TcpClient& client, ProxyHandshake& handshake, const Settings& settings, TcpClient& target) {
+ProxyServer::Answer ProxyServer::socks4(TcpClient& client, ProxyHandshake& handshake, const Settings& settings, TcpClient& target) {
   std::string head = take(client, 7, handshake);  // command, port, address
   takeUntilNul(client, handshake);                // user id
   const std::string address = head.substr(3, 4);
@@ -142,27 +137,26 @@ bool ProxyServer::socks4(TcpClient& client, ProxyHandshake& handshake, const Set
   handshake.kind = sendsName ? ProxyHandshake::Kind::Socks4A : ProxyHandshake::Kind::Socks4;
   handshake.host = sendsName ? takeUntilNul(client, handshake) : dotted(address);
   handshake.port = portOf(head.substr(1, 2));
-  if (cut(client, settings)) return false;
-  bool granted = head[0] == 1 && reachTarget(target, handshake, settings) == Reach::Connected;
-  client.writeAll(std::string{'\0', static_cast<char>(granted ? 90 : 91), 0, 0, 0, 0, 0, 0}, kReadMs);
-  return granted;
+  if (settings.cut) return {false, *settings.cut};
+  const bool granted = head[0] == 1 && reachTarget(target, handshake, settings) == Reach::Connected;
+  return {granted, std::string{'\0', static_cast<char>(granted ? 90 : 91), 0, 0, 0, 0, 0, 0}};
 }
 
-bool ProxyServer::socks5(TcpClient& client, ProxyHandshake& handshake, const Settings& settings, TcpClient& target) {
+ProxyServer::Answer ProxyServer::socks5(TcpClient& client, ProxyHandshake& handshake, const Settings& settings, TcpClient& target) {
   handshake.kind = ProxyHandshake::Kind::Socks5;
   const std::string methods = take(client, static_cast<uint8_t>(take(client, 1, handshake)[0]), handshake);
-  if (cut(client, settings)) return false;
+  if (settings.cut) return {false, *settings.cut};
   const char wanted = settings.login ? '\x02' : '\x00';
   const char chosen = methods.find(wanted) != std::string::npos ? wanted : '\xFF';
+  if (chosen == '\xFF') return {false, std::string{'\x05', chosen}};
   client.writeAll(std::string{'\x05', chosen}, kReadMs);
-  if (chosen == '\xFF') return false;
   if (chosen == '\x02') {
     take(client, 1, handshake);  // sub-negotiation version
     std::string user = take(client, static_cast<uint8_t>(take(client, 1, handshake)[0]), handshake);
     std::string password = take(client, static_cast<uint8_t>(take(client, 1, handshake)[0]), handshake);
     const bool accepted = user == settings.login->first && password == settings.login->second;
-    client.writeAll(std::string{'\x01', accepted ? '\x00' : '\x01'}, kReadMs);
-    if (!accepted) return false;
+    if (!accepted) return {false, std::string{'\x01', '\x01'}};
+    client.writeAll(std::string{'\x01', '\x00'}, kReadMs);
   }
   const std::string head = take(client, 4, handshake);  // version, command, reserved, address type
   uint8_t reply = 0;
@@ -177,11 +171,10 @@ bool ProxyServer::socks5(TcpClient& client, ProxyHandshake& handshake, const Set
     Reach reach = reachTarget(target, handshake, settings);
     reply = reach == Reach::Connected ? 0 : reach == Reach::Refused ? settings.socks5Code : 5;
   }
-  client.writeAll(std::string{'\x05', static_cast<char>(reply), '\0', '\x01', 127, 0, 0, 1, 0, 0}, kReadMs);
-  return reply == 0;
+  return {reply == 0, std::string{'\x05', static_cast<char>(reply), '\0', '\x01', 127, 0, 0, 1, 0, 0}};
 }
 
-bool ProxyServer::httpConnect(TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
+ProxyServer::Answer ProxyServer::httpConnect(TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
                               TcpClient& target) {
   handshake.kind = ProxyHandshake::Kind::HttpConnect;
   while (!endsWith(handshake.bytes, "\r\n\r\n") && !endsWith(handshake.bytes, "\n\n")) {
@@ -196,15 +189,13 @@ bool ProxyServer::httpConnect(TcpClient& client, ProxyHandshake& handshake, cons
   size_t colon = authority.rfind(':');
   handshake.host = authority.substr(0, colon);
   handshake.port = static_cast<uint16_t>(std::stoi(authority.substr(colon + 1)));
-  if (cut(client, settings)) return false;
+  if (settings.cut) return {false, *settings.cut};
   switch (reachTarget(target, handshake, settings)) {
-    case Reach::Connected: client.writeAll(settings.httpAnswer, kReadMs); return true;
-    case Reach::Refused:
-      client.writeAll(std::string("HTTP/1.1 403 Forbidden\r\nContent-Length: 11\r\n\r\nnot allowed"), kReadMs);
-      return false;
-    case Reach::Unreachable: client.writeAll(std::string("HTTP/1.1 502 Bad Gateway\r\n\r\n"), kReadMs); return false;
+    case Reach::Connected: return {true, settings.httpAnswer};
+    case Reach::Refused: return {false, "HTTP/1.1 403 Forbidden\r\nContent-Length: 11\r\n\r\nnot allowed"};
+    case Reach::Unreachable: return {false, "HTTP/1.1 502 Bad Gateway\r\n\r\n"};
   }
-  return false;
+  return {};
 }
 
 }  // namespace testbed

@@ -57,17 +57,23 @@ class ProxyServer {
     std::string httpAnswer = "HTTP/1.1 200 Connection established\r\n\r\n";
   };
 
-  // One connection; answers whether the relay may start.
+  // The last reply of a handshake and whether the relay may start. It is sent
+  // only once the handshake is recorded: a client that acts on the reply must
+  // find its handshake in the record.
+  struct Answer {
+    bool granted = false;
+    std::string reply;
+  };
+
+  // One connection.
   void serve(platform::TcpClient& client);
-  // Each reads its request, answers, and tells whether the relay may start.
-  bool socks4(platform::TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
-              platform::TcpClient& target);
-  bool socks5(platform::TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
-              platform::TcpClient& target);
-  bool httpConnect(platform::TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
-                   platform::TcpClient& target);
-  // Writes the cut answer when one is set; true when it did.
-  bool cut(platform::TcpClient& client, const Settings& settings);
+  // Each reads its request and says how to answer it.
+  Answer socks4(platform::TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
+                platform::TcpClient& target);
+  Answer socks5(platform::TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
+                platform::TcpClient& target);
+  Answer httpConnect(platform::TcpClient& client, ProxyHandshake& handshake, const Settings& settings,
+                     platform::TcpClient& target);
   // Delays, refuses or connects the target.
   enum class Reach { Connected, Refused, Unreachable };
   Reach reachTarget(platform::TcpClient& target, const ProxyHandshake& handshake, const Settings& settings);
