@@ -327,7 +327,8 @@ void TBankTransfer::reportServerError(const Packet& packet) {
   ReturnMsg = platform::fromGbk(getBodyItem(packet.body, 2, count, 1));
   const std::string text = GetReturnText(ReturnCode);
   Message = ReturnCode + " : " + (platform::Trim(text).empty() ? ReturnMsg : text);
-  Log(Message, 0);
+  // A warning: the log page shows a refusal in red, never in the colour of a success.
+  Log(Message, 1);
 }
 
 void TBankTransfer::failExchange(const std::exception& error) {

@@ -9,6 +9,14 @@ namespace cashgate {
 
 std::string Hundredths(double amount) { return platform::FormatFloat("0", amount * 100); }
 
+std::string SentAmount(double amount) {
+  // Made from the hundredths sent, so that the two never differ by a rounding.
+  std::string text = Hundredths(amount);
+  if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
+  text.insert(text.size() - 2, ".");
+  return text;
+}
+
 TAmountEdit::TAmountEdit(QWidget* parent) : TKxNumericEdit(parent) {
   SetIntegersOnly(false);
   // Pasted or dropped text keeps to the same rule as typed text.

@@ -1,7 +1,9 @@
 #pragma once
 // The amount edits of the transfer window: a number with at most two
 // decimals (a further point or a third decimal cannot be typed, nor pasted),
-// its text selected on entry when it holds an amount, cleared otherwise.
+// its text selected on entry when it holds an amount, cleared otherwise. An
+// amount longer than the fund server takes is kept whole, for the page to
+// refuse: cutting it would change the amount.
 #include <string>
 
 #include "controls/numeric_edit.h"
@@ -11,6 +13,8 @@ namespace cashgate {
 // The amount in whole hundredths as the fund server takes it: 12.34 is
 // "1234", 0.29 is "29" (rounded, never cut).
 std::string Hundredths(double amount);
+// The amount above zero as it is sent, with two decimals: 12.5 is "12.50".
+std::string SentAmount(double amount);
 
 class TAmountEdit : public TKxNumericEdit {
   Q_OBJECT
@@ -19,8 +23,16 @@ class TAmountEdit : public TKxNumericEdit {
 
   bool IsValidChar(QChar key) const override;
 
+  // The most characters an amount may have.
+  int Longest() const { return longest_; }
+  void SetLongest(int longest) { longest_ = longest; }
+  bool TooLong() const { return text().size() > longest_; }
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  int longest_ = 12;
 };
 
 }  // namespace cashgate

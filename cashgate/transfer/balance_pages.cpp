@@ -82,7 +82,7 @@ void SupervisedBalancePage::Query() {
   query.SetValue("QueryDate", compactDateOf(txtDate));
   if (!query.Execute()) return;
   Clear();
-  context_.ShowRows(ResultGrid::Money, query.Results);
+  context_.ShowRows(ResultGrid::Money, query);
 }
 
 CardBalancePage::CardBalancePage(TransferContext& context, QWidget* parent)
@@ -100,7 +100,7 @@ void CardBalancePage::Query() {
   query.SetValue("Memo", trimmedText(txtMemo));
   if (!query.Execute()) return;
   Clear();
-  context_.ShowRows(ResultGrid::CardMoney, query.Results);
+  context_.ShowRows(ResultGrid::CardMoney, query);
 }
 
 }  // namespace cashgate

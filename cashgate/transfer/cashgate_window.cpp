@@ -151,7 +151,8 @@ void TfrmCashgate::Setup() {
   TQuerySysParam& params = requests_->SysParam;
   params.Paras.TraderID = traderId_;
   params.SetValue("CustTradeID", traderId_);
-  params.Execute();
+  // The request logs nothing, so the reason transfers stay closed is told here.
+  if (!params.Execute()) bankMessage(params.Message, 0);
 
   grids_->Format(hostMenu_);
   const std::vector<std::string> captions = ReadSectionValues("MoneyMGKind");
@@ -197,6 +198,8 @@ void TfrmCashgate::showOneAccount() {
     bank.CompId = banks.text("CompId");
     bank.BankType = settings_.NetBank ? platform::StrToInt(banks.text("BankType")) : 0;
     if (settings_.NetBank) bank.Url = banks.text("Url");
+    password_->ShowFor(bank);
+    market_->ShowFor(bank);
     permissions_->refresh({Grant::TransferIn, Grant::TransferOut, Grant::Fee}, bank.BankID);
     if (banks.recordCount() != 1) return;
     permissions_->refresh({Grant::SupervisedBalance, Grant::CardBalance, Grant::MarketFunds, Grant::Application,
@@ -275,7 +278,7 @@ void TfrmCashgate::transferState() {
   } catch (const std::exception&) {
     return;  // rows without the transfer's number cannot be asked about
   }
-  details_->QueryTransferState(waterId, tradeType);
+  details_->QueryTransferState(detailsBank_, waterId, tradeType);
 }
 
 void TfrmCashgate::bankLog(const std::string& block, int level) { log_->AppendBlock(block, level); }
@@ -319,7 +322,10 @@ bool TfrmCashgate::Verify() { return CheckCashgateVerify(handle()); }
 
 int TfrmCashgate::Box(const std::string& text, int flags) { return ShowMessageBox(text, flags, kPrompt); }
 
-void TfrmCashgate::ShowRows(ResultGrid grid, const platform::DataSet& rows) { grids_->ShowRows(grid, rows); }
+void TfrmCashgate::ShowRows(ResultGrid grid, const TBankTransfer& query) {
+  grids_->ShowRows(grid, query.Results);
+  if (grid == ResultGrid::Details) detailsBank_ = query.BankID;
+}
 
 void TfrmCashgate::OpenKeyboard(QWidget* edit) {
   if (!edit->isEnabled() || !edit->isVisibleTo(this)) return;

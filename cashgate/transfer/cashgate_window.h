@@ -84,7 +84,7 @@ class TfrmCashgate : public TfrmNoneForm,
   TransferRequests& Requests() override { return *requests_; }
   bool Verify() override;
   int Box(const std::string& text, int flags = 0) override;
-  void ShowRows(ResultGrid grid, const platform::DataSet& rows) override;
+  void ShowRows(ResultGrid grid, const TBankTransfer& query) override;
   void PickBank(QWidget* edit) override;
   void OpenKeyboard(QWidget* edit) override;
   void ClearTips() override;
@@ -129,6 +129,8 @@ class TfrmCashgate : public TfrmNoneForm,
   InputRules* inputRules_;
   bool setUp_ = false;
   bool passwordWarned_ = false;
+  // The bank the details grid's rows are of, which their state is asked at.
+  std::string detailsBank_;
   platform::WindowDrag drag_;
 };
 

@@ -1,6 +1,5 @@
 #include "cashgate/transfer/deposit_page.h"
 
-#include "cashgate/core/cur_bank.h"
 #include "cashgate/transfer/amount_edit.h"
 #include "cashgate/transfer/confirmation_text.h"
 #include "cashgate/transfer/permissions.h"
@@ -81,6 +80,7 @@ void DepositPage::Clear() {
 bool DepositPage::checkInputs() {
   if (!bank.checked(context_)) return false;
   if (trimmedText(passwords.txtMoneyPass).empty()) return refuse(context_, "请输入正确的客户资金密码!", passwords.txtMoneyPass);
+  if (!amountFits(context_, txtMoney8)) return false;
   if (txtMoney8->GetValue() <= 0) return refuse(context_, "划转金额不能小于或等于零!", txtMoney8);
   if (trimmedText(edtRelAccount).empty()) return refuse(context_, "汇款账号不能为空!", edtRelAccount);
   if (trimmedText(edtRelBank).empty()) return refuse(context_, "汇款银行不能为空!", edtRelBank);
@@ -95,7 +95,7 @@ void DepositPage::btnOk8Click() {
       {platform::Trim(bank.lblBankNo->caption()), bank.account()},
       {platform::Trim(bank.lblBankName->caption()), trimmedText(bank.txtBankName)},
       {platform::Trim(bank.lblTradeNo->caption()), bank.trader()},
-      {platform::Trim(lblMoney8->caption()), trimmedText(txtMoney8)},
+      {platform::Trim(lblMoney8->caption()), SentAmount(txtMoney8->GetValue())},
       {platform::Trim(lblRelAccount->caption()), trimmedText(edtRelAccount)},
       {platform::Trim(lblRelBank->caption()), trimmedText(edtRelBank)},
       {platform::Trim(lblRelName->caption()), trimmedText(edtRelName)},
@@ -121,7 +121,7 @@ void DepositPage::btnOk8Click() {
 void DepositPage::queryApplications() {
   TInMoneyApplyQuery& query = context_.Requests().InMoneyApplyQuery;
   bank.fillRequest(query, context_.TraderID());
-  if (query.Execute()) context_.ShowRows(ResultGrid::InMore, query.Results);
+  if (query.Execute()) context_.ShowRows(ResultGrid::InMore, query);
 }
 
 }  // namespace cashgate

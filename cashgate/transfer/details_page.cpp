@@ -1,7 +1,6 @@
 #include "cashgate/transfer/details_page.h"
 
 #include "cashgate/core/bank_ini.h"
-#include "cashgate/core/cur_bank.h"
 #include "cashgate/transfer/transfer_context.h"
 #include "cashgate/transfer/transfer_requests.h"
 #include "controls/bit_btn.h"
@@ -45,13 +44,14 @@ void DetailsPage::btnOk2Click() {
   if (!query.Execute()) return;
   txtMemo2->clear();
   bank.txtBankNo->setFocus();
-  context_.ShowRows(ResultGrid::Details, query.Results);
+  context_.ShowRows(ResultGrid::Details, query);
 }
 
-void DetailsPage::QueryTransferState(const std::string& compWaterId, const std::string& tradeType) {
+void DetailsPage::QueryTransferState(const std::string& bankId, const std::string& compWaterId,
+                                     const std::string& tradeType) {
   // The state query has no trader in its settings: its request log is named by the date alone.
   TQueryCashgateState& query = context_.Requests().CashgateState;
-  query.BankID = CurBank().BankID;
+  query.BankID = bankId;
   query.SetValue("CompWaterID", platform::Trim(compWaterId));
   query.SetValue("CustTradeID", context_.TraderID());
   query.SetValue("TradeType", platform::Trim(tradeType));

@@ -19,8 +19,8 @@ class DetailsPage : public QWidget {
   void ShowFor(const TBankInfo& bank);
   void BankPicked(const TBankInfo& bank);
   void Clear();
-  // The bank's state of one transfer of the details, shown in a box.
-  void QueryTransferState(const std::string& compWaterId, const std::string& tradeType);
+  // The bank's state of one transfer of the details, shown in a box; bankId: the bank the details are of.
+  void QueryTransferState(const std::string& bankId, const std::string& compWaterId, const std::string& tradeType);
 
   BankBlock bank;
   platform::Label* lblMemo2;

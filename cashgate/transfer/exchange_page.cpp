@@ -54,7 +54,10 @@ void ExchangePage::Setup() {
   rateChanged();
 }
 
-void ExchangePage::ShowFor(const TBankInfo& info) { followRate(info.BankID); }
+void ExchangePage::ShowFor(const TBankInfo& info) {
+  passwordBank_ = info.BankID;
+  followRate();
+}
 
 void ExchangePage::BankPicked(const TBankInfo& info) {
   bank.fill(info, false);
@@ -66,18 +69,19 @@ void ExchangePage::BankPicked(const TBankInfo& info) {
     txtRate6->setItemIndex(buy ? kBuy : kSettle);
     if (txtRate6->itemIndex() >= 0) btnOk6->setCaption(txtRate6->text());
   }
-  followRate(info.BankID);
+  passwordBank_ = info.BankID;
+  followRate();
   btnOk6->setEnabled(buy || settle);
 }
 
 void ExchangePage::rateChanged() {
   if (txtRate6->itemIndex() >= 0) btnOk6->setCaption(txtRate6->text());
-  followRate(CurBank().BankID);
+  followRate();
 }
 
-void ExchangePage::followRate(const std::string& bankId) {
+void ExchangePage::followRate() {
   const char* code = txtRate6->itemIndex() == kSettle ? "90009" : "90008";
-  passwords.showBankPassword(context_.Grants().NeedsBankPassword(code, bankId));
+  passwords.showBankPassword(context_.Grants().NeedsBankPassword(code, passwordBank_));
 }
 
 void ExchangePage::Clear() {
@@ -91,6 +95,7 @@ bool ExchangePage::checkInputs() {
   const bool bankPassword = passwords.bankPasswordShown();
   if (!bankPassword && trimmedText(passwords.txtMoneyPass).empty())
     return refuse(context_, "请输入正确的客户资金密码!", passwords.txtMoneyPass);
+  if (!amountFits(context_, txtMoney6)) return false;
   if (txtMoney6->GetValue() <= 0) return refuse(context_, "划转金额不能小于或等于零!", txtMoney6);
   if (bankPassword && trimmedText(passwords.txtBankPass).empty())
     return refuse(context_, "请输入正确的客户银行密码!", passwords.txtBankPass);
@@ -99,6 +104,7 @@ bool ExchangePage::checkInputs() {
 
 void ExchangePage::btnOk6Click() {
   if (!checkInputs()) return;
+  // The login password is the trader's, whichever bank is shown.
   const std::string fundPassword =
       passwords.bankPasswordShown() ? CurBank().LoginPwd : passwords.txtMoneyPass->typedPassword();
   TBuyBalanceRate& exchange = context_.Requests().BuyBalanceRate;
@@ -126,7 +132,7 @@ bool ExchangePage::queryDetails(const std::string& fundPassword) {
   query.SetValue("CustMoneyPwd", fundPassword);
   query.SetValue("Memo", trimmedText(txtMemo6));
   if (!query.Execute()) return false;
-  context_.ShowRows(ResultGrid::RateMore, query.Results);
+  context_.ShowRows(ResultGrid::RateMore, query);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // Page 5, "购汇结汇": buying foreign currency (90008) or settling it (90009)
 // on the exchange account, and the exchange details.
 #include <QWidget>
+#include <string>
 
 #include "cashgate/transfer/page_parts.h"
 
@@ -36,7 +37,8 @@ class ExchangePage : public QWidget {
 
  private:
   void rateChanged();
-  void followRate(const std::string& bankId);
+  // The bank-password panel by the bank's parameter for buy or settle.
+  void followRate();
   void btnOk6Click();
   void btnFind6Click();
   bool checkInputs();
@@ -44,6 +46,8 @@ class ExchangePage : public QWidget {
   bool queryDetails(const std::string& fundPassword);
 
   TransferContext& context_;
+  // The bank whose parameters the password panel follows: the window's at show, then the one picked here.
+  std::string passwordBank_;
 };
 
 }  // namespace cashgate

@@ -1,6 +1,5 @@
 #include "cashgate/transfer/market_page.h"
 
-#include "cashgate/core/cur_bank.h"
 #include "cashgate/transfer/transfer_context.h"
 #include "cashgate/transfer/transfer_requests.h"
 #include "controls/bit_btn.h"
@@ -28,6 +27,8 @@ MarketPage::MarketPage(TransferContext& context, QWidget* parent)
 
 void MarketPage::Setup() { passwords.Setup(context_.Settings()); }
 
+void MarketPage::ShowFor(const TBankInfo& bank) { bankId_ = bank.BankID; }
+
 void MarketPage::Clear() {
   passwords.clear();
   txtMemo7->clear();
@@ -39,13 +40,13 @@ void MarketPage::BitBtn1Click() {
     return (void)refuse(context_, "请输入正确的客户资金密码!", passwords.txtMoneyPass);
   TQueryMarketMoney& query = context_.Requests().MarketMoney;
   query.Paras.TraderID = context_.TraderID();
-  query.BankID = CurBank().BankID;
+  query.BankID = bankId_;
   query.SetValue("CustTradeID", trimmedText(txtTradeNo7));
   query.SetValue("CustMoneyPwd", passwords.txtMoneyPass->typedPassword());
   query.SetValue("MoneySty", "0");
   query.SetValue("MoneyType", "0");
   query.SetValue("Memo", trimmedText(txtMemo7));
-  if (query.Execute()) context_.ShowRows(ResultGrid::Market, query.Results);
+  if (query.Execute()) context_.ShowRows(ResultGrid::Market, query);
   Clear();
 }
 

@@ -14,6 +14,7 @@
 #include "controls/kx_memo.h"
 #include "controls/panel.h"
 #include "platform/core/date_time.h"
+#include "platform/core/format.h"
 #include "platform/core/trim.h"
 #include "platform/gui/label.h"
 
@@ -86,9 +87,9 @@ TKxDateEdit* makeDateEdit(QWidget* parent, const std::string& name, QRect at) {
   return edit;
 }
 
-TAmountEdit* makeAmountEdit(QWidget* parent, const std::string& name, QRect at, int maxLength) {
+TAmountEdit* makeAmountEdit(QWidget* parent, const std::string& name, QRect at, int longest) {
   auto* edit = plainEdit<TAmountEdit>(parent, name, at);
-  edit->setMaxLength(maxLength);
+  edit->SetLongest(longest);
   return edit;
 }
 
@@ -96,6 +97,11 @@ bool refuse(TransferContext& context, const char* text, QWidget* field) {
   context.Box(text);
   field->setFocus();
   return false;
+}
+
+bool amountFits(TransferContext& context, TAmountEdit* edit) {
+  if (!edit->TooLong()) return true;
+  return refuse(context, platform::Format("划转金额最多只能输入%d位!", edit->Longest()).c_str(), edit);
 }
 
 std::string compactDateOf(const TKxDateEdit* edit) {
@@ -133,6 +139,7 @@ BankBlock::BankBlock(QWidget* page, int n) {
 }
 
 void BankBlock::fill(const TBankInfo& bank, bool nameWithId) {
+  shown_ = bank;
   txtBankID->setText(QString::fromStdString(bank.BankID));
   txtBankNo->setText(QString::fromStdString(bank.CustBankAcctNo));
   txtBankName->setText(QString::fromStdString(nameWithId ? bank.BankName + "(" + bank.BankID + ")" : bank.BankName));

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <string>
 
+#include "cashgate/core/cur_bank.h"
 #include "cashgate/forms/placed_controls.h"
 #include "cashgate/transfer/password_edit.h"
 
@@ -31,7 +32,6 @@ namespace cashgate {
 class TAmountEdit;
 class TransferContext;
 class TBankRequest;
-struct TBankInfo;
 struct TransferSettings;
 
 // The pages' grid of places: two columns of a caption and its control, and
@@ -49,9 +49,12 @@ TKxButton* makeButton(QWidget* parent, const std::string& name, const char* capt
 TKxComboBox* makeList(QWidget* parent, const std::string& name, QRect at);
 TKxCustomMemo* makeMemo(QWidget* parent, const std::string& name, QRect at);
 TKxDateEdit* makeDateEdit(QWidget* parent, const std::string& name, QRect at);
-TAmountEdit* makeAmountEdit(QWidget* parent, const std::string& name, QRect at, int maxLength);
+// longest: the most characters its amount may have.
+TAmountEdit* makeAmountEdit(QWidget* parent, const std::string& name, QRect at, int longest);
 // A failed check: the box, the focus on the field; always false.
 bool refuse(TransferContext& context, const char* text, QWidget* field);
+// An amount longer than its edit takes is refused (box, focus, false), never cut.
+bool amountFits(TransferContext& context, TAmountEdit* edit);
 // The date as the fund server takes it, "yyyymmdd".
 std::string compactDateOf(const TKxDateEdit* edit);
 // Trimmed texts of an edit and a memo.
@@ -61,12 +64,15 @@ std::string trimmedText(const QPlainTextEdit* memo);
 TKxBitBtn* makeKeyboardButton(QWidget* parent, const std::string& name, QRect at);
 
 // txtBankNo<n>, txtBankName<n>, txtBankID<n> and txtTradeNo<n> with their
-// captions, in the first two rows.
+// captions, in the first two rows. The page acts on the bank it shows here,
+// whatever another page picked since.
 struct BankBlock {
   BankBlock(QWidget* page, int n);
 
   // The picked account; the name shows as "BankName(BankID)" where asked.
   void fill(const TBankInfo& bank, bool nameWithId);
+  // The account shown, as it was picked (its bank type included).
+  const TBankInfo& shown() const { return shown_; }
   std::string bankId() const;
   std::string account() const;
   std::string trader() const;
@@ -82,6 +88,9 @@ struct BankBlock {
   TKxEdit* txtBankID;
   platform::Label* lblTradeNo;
   TKxEdit* txtTradeNo;
+
+ private:
+  TBankInfo shown_;
 };
 
 // The fund-password row (caption, edit, required mark, keyboard button) and,

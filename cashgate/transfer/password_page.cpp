@@ -50,6 +50,8 @@ void PasswordPage::Setup() {
   lblNewPassHint->setCaption(platform::Format("(新密码只能输入%d位以内数字)", settings.MoneyPassMaxLen));
 }
 
+void PasswordPage::ShowFor(const TBankInfo& bank) { bankId_ = bank.BankID; }
+
 void PasswordPage::Clear() {
   txtOldPass->clear();
   txtNewPass1->clear();
@@ -70,11 +72,12 @@ void PasswordPage::btnOk4Click() {
   if (!checkInputs()) return;
   TModifyMoneyPassWord& change = context_.Requests().ModifyPassword;
   change.Paras.TraderID = context_.TraderID();
-  change.BankID = CurBank().BankID;
+  change.BankID = bankId_;
   change.SetValue("CustTradeID", trimmedText(txtTradeNo4));
   change.SetValue("CustMoneyPwd", txtOldPass->typedPassword());
   change.SetValue("NCustMoneyPwd", txtNewPass2->typedPassword());
   if (!change.Execute()) return;
+  // The login password is the trader's, whichever bank the change was made at.
   CurBank().LoginPwd = txtNewPass2->typedPassword();
   Clear();
 }

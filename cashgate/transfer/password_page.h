@@ -2,12 +2,14 @@
 // Page 2, "修改资金密码": the trader changes the fund password; the one kept
 // from the login follows a change the server accepted.
 #include <QWidget>
+#include <string>
 
 #include "cashgate/transfer/page_parts.h"
 
 namespace cashgate {
 
 class TransferContext;
+struct TBankInfo;
 
 class PasswordPage : public QWidget {
   Q_OBJECT
@@ -15,6 +17,8 @@ class PasswordPage : public QWidget {
   PasswordPage(TransferContext& context, QWidget* parent);
 
   void Setup();
+  // The window's bank, where the password changes; a pick on another page leaves it.
+  void ShowFor(const TBankInfo& bank);
   void Clear();
 
   platform::Label* lblTradeNo4;
@@ -34,6 +38,7 @@ class PasswordPage : public QWidget {
   void btnOk4Click();
 
   TransferContext& context_;
+  std::string bankId_;
 };
 
 }  // namespace cashgate

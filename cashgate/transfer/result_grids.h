@@ -13,6 +13,7 @@ class QMenu;
 
 namespace platform {
 class DataGrid;
+class DataSet;
 }
 
 namespace cashgate {

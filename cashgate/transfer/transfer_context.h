@@ -6,13 +6,10 @@
 
 class QWidget;
 
-namespace platform {
-class DataSet;
-}
-
 namespace cashgate {
 
 class Permissions;
+class TBankTransfer;
 struct TransferRequests;
 struct TransferSettings;
 
@@ -30,8 +27,8 @@ class TransferContext {
   virtual bool Verify() = 0;
   // A box captioned "系统提示" with the MB_ flags; the button pressed.
   virtual int Box(const std::string& text, int flags = 0) = 0;
-  // A query's rows into its result grid.
-  virtual void ShowRows(ResultGrid grid, const platform::DataSet& rows) = 0;
+  // A query's rows into its result grid; the rows are of the query's bank.
+  virtual void ShowRows(ResultGrid grid, const TBankTransfer& query) = 0;
   // The bank list under a bank-account edit; a pick comes back as WM_BANKMSG.
   virtual void PickBank(QWidget* edit) = 0;
   // Focuses the edit and opens the soft keyboard for it.

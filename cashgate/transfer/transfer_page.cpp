@@ -62,6 +62,8 @@ TransferPage::TransferPage(TransferContext& context, QWidget* parent)
   btnHttp = makeButton(this, "btnHttp", "网上出入金", place::button(1));
   btn_UnionPayIn = makeButton(this, "btn_UnionPayIn", "银联出入金", place::button(2));
   btnClear1 = makeButton(this, "btnClear1", "重  填", place::button(3));
+  // No money moves before the page shows an account and what its bank allows.
+  for (TKxButton* button : {btnOk1, btnHttp, btn_UnionPayIn}) button->setEnabled(false);
   btnHttp->hide();
   btn_UnionPayIn->hide();
 
@@ -130,7 +132,7 @@ void TransferPage::applyState(TransferPageInput::Moment moment) {
   const Permissions& grants = context_.Grants();
   TransferPageInput input;
   input.moment = moment;
-  input.bankType = CurBank().BankType;
+  input.bankType = bank.shown().BankType;
   input.transferIn = grants.allows(Grant::TransferIn);
   input.transferOut = grants.allows(Grant::TransferOut);
   input.unionPayIn = grants.allows(Grant::UnionPayIn);
@@ -154,7 +156,7 @@ void TransferPage::applyState(TransferPageInput::Moment moment) {
 void TransferPage::followDirection() {
   const int chosen = direction();
   const bool asks = chosen != kNoDirection &&
-                    context_.Grants().NeedsBankPassword(chosen == kOut ? "50006" : "50005", CurBank().BankID);
+                    context_.Grants().NeedsBankPassword(chosen == kOut ? "50006" : "50005", bank.bankId());
   passwords.showBankPassword(asks);
 }
 
@@ -171,6 +173,7 @@ bool TransferPage::checkInputs() {
     return refuse(context_, "请输入正确的客户资金密码!", passwords.txtMoneyPass);
   if (passwords.bankPasswordShown() && platform::Trim(passwords.txtBankPass->text().toStdString()).empty())
     return refuse(context_, "请输入正确的客户银行密码!", passwords.txtBankPass);
+  if (!amountFits(context_, txtMoney1)) return false;
   if (txtMoney1->GetValue() <= 0) return refuse(context_, "划转金额不能小于或等于零!", txtMoney1);
   // Without a direction the request would go out as a withdrawal.
   if (direction() == kNoDirection) return refuse(context_, "请选择入金或出金!", txtIO1);
@@ -184,13 +187,14 @@ void TransferPage::btnOk1Click() {
   const std::string trader = context_.TraderID();
   const double amount = txtMoney1->GetValue();
   const bool bankPassword = passwords.bankPasswordShown();
+  // The login password is the trader's, whichever bank is shown.
   const std::string fundPassword = bankPassword ? CurBank().LoginPwd : passwords.txtMoneyPass->typedPassword();
 
   std::string fee;
   if (context_.Grants().allows(Grant::Fee)) {
     TQueryIOCommValue& query = requests.IOCommValue;
     query.Paras.TraderID = trader;
-    query.BankID = CurBank().BankID;
+    query.BankID = bank.bankId();
     query.SetValue("CustTradeID", trader);
     query.SetValue("CustMoneyPwd", fundPassword);
     query.SetValue("Memo", Hundredths(amount));
@@ -206,7 +210,7 @@ void TransferPage::btnOk1Click() {
       {platform::Trim(bank.lblBankNo->caption()), bank.account()},
       {platform::Trim(bank.lblBankName->caption()), trimmed(bank.txtBankName->text())},
       {platform::Trim(bank.lblTradeNo->caption()), bank.trader()},
-      {platform::Trim(lblMoney1->caption()), trimmed(txtMoney1->text())},
+      {platform::Trim(lblMoney1->caption()), SentAmount(amount)},
   };
   if (!fee.empty()) lines.emplace_back(requests.IOCommValue.OperationName, fee);
   if (context_.Box(ConfirmationText(lines, false), platform::MB_YESNO) != platform::IDYES) return;
@@ -223,26 +227,32 @@ void TransferPage::btnOk1Click() {
   if (transfer.Execute() && context_.Settings().AutoQueryFlag) {
     TQueryTransferMore& details = requests.TransferMore;
     bank.fillRequest(details, trader);
-    if (details.Execute()) context_.ShowRows(ResultGrid::Details, details.Results);
+    if (details.Execute()) context_.ShowRows(ResultGrid::Details, details);
   }
   Clear();
 }
 
 std::string TransferPage::GetWebUrl(const std::string& sign) {
+  if (!amountFits(context_, txtMoney1)) return {};
   const double amount = txtMoney1->GetValue();
   // An amount below zero is refused as well: it would go to the bank as it stands.
   if (amount <= 0) {
     context_.Box("划转金额不能为空!", platform::MB_ICONERROR);
     return {};
   }
+  const int type = bank.shown().BankType;
+  // Where the bank's type leaves the direction to the trader, none chosen would go out as a withdrawal.
+  if (type != 1 && type != 2 && direction() == kNoDirection) {
+    refuse(context_, "请选择入金或出金!", txtIO1);
+    return {};
+  }
   TQueryWebUrl& query = context_.Requests().WebUrl;
   query.Paras.TraderID = context_.TraderID();
-  query.BankID = CurBank().BankID;
+  query.BankID = bank.bankId();
   query.SetValue("CustTradeID", context_.TraderID());
   query.SetValue("ChangeMoney", Hundredths(amount));
   query.SetValue("Sign", sign);
-  const int type = CurBank().BankType;
-  query.SetValue("TradeType", type == 1 ? "1" : type == 2 ? "0" : std::to_string(direction() == kIn ? 1 : 0));
+  query.SetValue("TradeType", type == 1 ? "1" : type == 2 ? "0" : std::to_string(direction()));
   txtMoney1->clear();
   txtMemo1->clear();
   if (passwords.txtBankPass) passwords.txtBankPass->clear();

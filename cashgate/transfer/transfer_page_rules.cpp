@@ -13,17 +13,20 @@ TransferPageState TransferPageRules(const TransferPageInput& in) {
   s.directEnabled = in.transferIn || in.transferOut;
 
   if (in.moment == Moment::BankPicked) {
-    s.unionVisible = s.unionEnabled = in.unionPayIn;
+    s.unionVisible = in.unionPayIn;
   } else if (s.direction == kNoDirection) {
-    s.unionVisible = s.unionEnabled = in.unionPayIn || in.unionPayOut;
+    s.unionVisible = in.unionPayIn || in.unionPayOut;
   } else {
     // The bank's web transfer takes over the direction it serves.
     s.directEnabled = s.direction == kOut ? in.bankType != 2 : in.bankType != 1;
     s.unionCaption = s.direction == kOut ? "银联出金" : "银联入金";
     s.unionVisible = s.direction == kOut ? in.unionPayOut : in.unionPayIn;
-    s.unionEnabled = in.moment == Moment::Shown ? true : s.unionVisible;
   }
-  s.webEnabled = !s.directEnabled || !s.directVisible;
+  // No button moves money the permissions do not allow, hidden or not.
+  s.unionEnabled = s.unionVisible;
+  const bool webAllowed = (in.bankType == 1 && in.transferIn) || (in.bankType == 2 && in.transferOut) ||
+                          (in.bankType == 3 && (in.transferIn || in.transferOut));
+  s.webEnabled = (!s.directEnabled || !s.directVisible) && webAllowed;
   s.passwordsEnabled = s.directVisible && s.directEnabled;
   return s;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // How the transfer page follows the bank's type, the permissions and the
 // chosen direction: which of the direct, web and card-union buttons show and
-// work, whether the direction may be chosen, and which one is forced.
+// work, whether the direction may be chosen, and which one is forced. The web
+// and card-union buttons work only where the permissions allow the
+// directions they serve.
 #include <string>
 
 namespace cashgate {

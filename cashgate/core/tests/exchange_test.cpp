@@ -89,7 +89,8 @@ TEST_F(Exchange, ServerErrorsUseTheConfiguredTextOrTheServers) {
     EXPECT_EQ(request.ReturnCode, c.code);
     EXPECT_EQ(request.ReturnMsg, c.serverText);
     EXPECT_EQ(request.Message, c.message);
-    EXPECT_EQ(owner.messages.back(), (testing::OwnerRecord{c.message, 0}));
+    // A warning: the transfer window logs it in red.
+    EXPECT_EQ(owner.messages.back(), (testing::OwnerRecord{c.message, 1}));
   }
 }
 

@@ -108,11 +108,13 @@ TEST_F(LoginWindowTest, SuccessKeepsTheAccountsAndThePasswordAndOpensTheTransfer
   // Two accounts: the transfer window waits for the trader to pick one.
   EXPECT_EQ(trader, "T001");
   EXPECT_EQ(bankName, "");
-  // The connection and the success were each shown as a log block.
+  // The connection and the success were each shown as a log block; the transfer window then
+  // told why transfers stay closed (this server answers no system parameters).
   const auto shownBoxes = testing::boxes(dialogs);
-  ASSERT_EQ(shownBoxes.size(), 2u);
+  ASSERT_EQ(shownBoxes.size(), 3u);
   EXPECT_NE(shownBoxes[0].find("已连接127.0.0.1:" + std::to_string(first.port())), std::string::npos);
   EXPECT_NE(shownBoxes[1].find("登录成功"), std::string::npos);
+  EXPECT_NE(shownBoxes[2].find("99999 : no script"), std::string::npos);
 }
 
 TEST_F(LoginWindowTest, ALoginWithoutAccountsKeepsNoneOfAnEarlierLogin) {

@@ -102,8 +102,10 @@ TEST(TransferPageRules, TheBankTypeDecidesBetweenDirectAndWebTransfer) {
       {"type 3, the web for both", {Moment::Shown, 3, true, true, false, false, kIn}, false, true, true, true, true, kIn},
       {"only in allowed: in is forced", {Moment::BankPicked, 0, true, false, false, false, kOut}, true, true, false, false, false, kIn},
       {"only out allowed: out is forced", {Moment::BankPicked, 0, false, true, false, false, kIn}, true, true, false, false, false, kOut},
-      // The web button takes over whenever the direct one cannot work (hidden here, as the bank has no web transfer).
-      {"nothing allowed", {Moment::BankPicked, 0, false, false, false, false, kIn}, true, false, false, true, false, kNoDirection},
+      {"nothing allowed", {Moment::BankPicked, 0, false, false, false, false, kIn}, true, false, false, false, false, kNoDirection},
+      // The web button takes over where the direct one cannot work, but only for a direction allowed.
+      {"type 1, nothing allowed", {Moment::Shown, 1, false, false, false, false, kIn}, true, false, true, false, false, kNoDirection},
+      {"type 3, nothing allowed", {Moment::BankPicked, 3, false, false, false, false, kIn}, false, false, true, false, false, kNoDirection},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +128,7 @@ TEST(TransferPageRules, TheCardUnionButtonFollowsTheDirectionsFlag) {
     bool visible, enabled;
     const char* caption;
   } cases[] = {
-      {"shown, out without its flag", {Moment::Shown, 0, true, true, true, false, kOut}, false, true, "银联出金"},
+      {"shown, out without its flag", {Moment::Shown, 0, true, true, true, false, kOut}, false, false, "银联出金"},
       {"changed to in with its flag", {Moment::DirectionChanged, 0, true, true, true, false, kIn}, true, true, "银联入金"},
       {"changed to out without it", {Moment::DirectionChanged, 0, true, true, true, false, kOut}, false, false, "银联出金"},
       {"picked: the deposit flag alone", {Moment::BankPicked, 0, true, true, false, true, kOut}, false, false, ""},

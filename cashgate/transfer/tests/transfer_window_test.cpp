@@ -6,8 +6,14 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "cashgate/controls/red_tab_set.h"
 #include "cashgate/core/bank_unit.h"
@@ -22,6 +28,7 @@
 #include "cashgate/transfer/deposit_page.h"
 #include "cashgate/transfer/details_page.h"
 #include "cashgate/transfer/exchange_page.h"
+#include "cashgate/transfer/log_page.h"
 #include "cashgate/transfer/market_page.h"
 #include "cashgate/transfer/password_page.h"
 #include "cashgate/transfer/result_grids.h"
@@ -69,8 +76,12 @@ class TransferWindowTest : public ::testing::Test, platform::testing::WithGuiApp
 
   // Logs the trader in as the login window does, then shows the transfer window.
   TfrmCashgate& open(const std::string& trader, const std::string& system = "") {
+    return openWith(trader, testing::bankIni(kSections + "[system]\r\nTimeOut=3000\r\n" + system));
+  }
+  TfrmCashgate& openWith(const std::string& trader, const std::string& bankIni) {
     window.reset();
-    library.writeIni(testing::bankIni(kSections + "[system]\r\nTimeOut=3000\r\n" + system));
+    dialogs.clear();
+    library.writeIni(bankIni);
     TBankLogin login;
     login.Paras.Host = "127.0.0.1";
     login.Paras.Port = fund.port();
@@ -81,9 +92,15 @@ class TransferWindowTest : public ::testing::Test, platform::testing::WithGuiApp
     CurBank() = {};
     CurBank().LoginPwd = "123456";
     window = std::make_unique<TfrmCashgate>();
+    // The bank's pages are noted, never opened.
+    window->transferPage().web = {[this](const std::string& url) { opened.push_back(url); },
+                                  [this](const std::string& url) { opened.push_back(url); },
+                                  [this](const std::string& url, const std::string&) { opened.push_back(url); }};
+    opened.clear();
     window->SetTraderID(trader);
     window->show();
     QApplication::processEvents();
+    toldAtOpen = boxes();
     dialogs.clear();
     before = fund.requests().size();
     return *window;
@@ -101,6 +118,11 @@ class TransferWindowTest : public ::testing::Test, platform::testing::WithGuiApp
       bank.BankType = window->Settings().NetBank ? std::stoi(banks.text("BankType")) : 0;
     }
     window->handleMessage(WM_BANKMSG, kBankPicked, 0);
+  }
+  // The same on a page's bank-account button.
+  void pickOn(Page page, const std::string& bankId) {
+    window->PageControl()->setCurrentIndex(page);
+    pick(bankId);
   }
   // The requests of one code sent since the window opened.
   std::vector<testbed::FundRequest> sent(const std::string& code) const {
@@ -131,7 +153,11 @@ class TransferWindowTest : public ::testing::Test, platform::testing::WithGuiApp
   testbed::FundServer fund;
   std::unique_ptr<TfrmCashgate> window;
   size_t before = 0;
+  std::vector<std::string> toldAtOpen;  // the boxes shown while the window opened
+  std::vector<std::string> opened;      // the bank pages the transfer page opened
 };
+
+const std::string kNetBank = "NetBank=1\r\nWebIONameEX=网银\r\n";
 
 TEST_F(TransferWindowTest, OpensWithThePagesAndPermissionsOfItsAccounts) {
   // One bank (and the exchange account, which the pages never offer).
@@ -200,7 +226,8 @@ TEST_F(TransferWindowTest, ATransferInSendsTheAmountInHundredthsAndTheTypedPassw
   const struct {
     const char* amount;
     const char* sent;
-  } cases[] = {{"12.34", "1234"}, {"0.29", "29"}};
+    const char* confirmed;  // as the question shows it
+  } cases[] = {{"12.34", "1234", "12.34"}, {"0.29", "29", "0.29"}, {"+0012.5", "1250", "12.50"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
     TransferPage& page = open("T0001").transferPage();
@@ -215,7 +242,8 @@ TEST_F(TransferWindowTest, ATransferInSendsTheAmountInHundredthsAndTheTypedPassw
     EXPECT_EQ(fee[0].subCode, "11");
     EXPECT_EQ(fee[0].value("Memo"), c.sent);
     const auto question = boxes().front();
-    EXPECT_EQ(question.substr(question.size() - std::string("\r\n\r手续费 : 2.50").size()), "\r\n\r手续费 : 2.50");
+    const std::string ending = std::string("划转金额 : ") + c.confirmed + "\r\n\r手续费 : 2.50";
+    EXPECT_EQ(question.substr(question.size() - ending.size()), ending);
     const auto transfers = sent("90004");
     ASSERT_EQ(transfers.size(), 1u);
     EXPECT_EQ(transfers[0].value("ChangeMoney"), c.sent);
@@ -376,7 +404,9 @@ TEST_F(TransferWindowTest, TheDepositApplicationChecksConfirmsAndIsCleared) {
   EXPECT_TRUE(sent("90013").empty());
   page.edtRelName->setText("张三");
   page.txtIO8->setItemIndex(1);
+  dialogs.clear();
   page.btnOk8->click();
+  EXPECT_NE(boxes().front().find("划转金额 : 880.00\r\n\r"), std::string::npos) << boxes().front();
   const auto applied = sent("90013");
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0].value("ChangeMoney"), "88000");
@@ -511,6 +541,238 @@ TEST_F(TransferWindowTest, TheExchangeOffersWhatTheExchangeAccountAllows) {
   EXPECT_EQ(page.txtMoney6->GetValue(), 0);
   page.btnFind6->click();
   EXPECT_EQ(w.resultGrids().rows(ResultGrid::RateMore).recordCount(), 2);
+}
+
+TEST_F(TransferWindowTest, EachPageActsOnTheBankItShowsWhereverTheLastPickWasMade) {
+  // Page 0 shows its bank (picked there, or the one account at show); the last pick is made on
+  // another page. Page 0 then moves money, the password page and the market page act; bank 002
+  // asks its own password for transfers in, and has web deposits with NetBank on.
+  const struct {
+    const char* name;
+    const char* trader;
+    bool netBank;
+    const char* transferBank;  // picked on page 0; nullptr: the one account shown
+    Page lastPage;
+    const char* lastBank;
+    bool web;               // page 0's web button, else its direct transfer
+    const char* fee;        // the bank the fee is asked at; nullptr: no fee
+    const char* fundPassword, *bankPassword;  // what the transfer carries
+  } cases[] = {
+      {"details page", "T001", false, "001", Page::Details, "002", false, "001", "2468", ""},
+      {"card balance page", "T001", false, "001", Page::CardBalance, "002", false, "001", "2468", ""},
+      {"exchange account", "T0001", false, nullptr, Page::Exchange, "999", false, "001", "2468", ""},
+      {"page 0's bank asks its password", "T001", false, "002", Page::CardBalance, "001", false, nullptr, "123456", "8642"},
+      {"page 0's bank takes deposits on the web", "T001", true, "002", Page::Details, "001", true, nullptr, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.trader, c.netBank ? kNetBank : "");
+    if (c.transferBank) pickOn(Page::Transfer, c.transferBank);
+    pickOn(c.lastPage, c.lastBank);
+    const std::string transferBank = c.transferBank ? c.transferBank : "001";
+    TransferPage& page = window->transferPage();
+    page.txtIO1->setItemIndex(kIn);
+    page.DirectionChanged();
+    page.txtMoney1->setText("5");
+    if (c.web) {
+      ASSERT_TRUE(!page.btnHttp->isHidden() && page.btnHttp->isEnabled());
+      page.btnHttp->click();
+      const auto asked = sent("90012");
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].bankId, transferBank);
+      EXPECT_EQ(asked[0].value("TradeType"), "1");
+      EXPECT_EQ(opened.size(), 1u);
+    } else {
+      ASSERT_TRUE(page.btnOk1->isEnabled());
+      type(page.passwords.txtMoneyPass, "2468");
+      if (page.passwords.bankPasswordShown()) type(page.passwords.txtBankPass, "8642");
+      page.btnOk1->click();
+      const auto fees = sent("70002");
+      ASSERT_EQ(fees.size(), c.fee ? 1u : 0u);
+      if (c.fee) {
+        EXPECT_EQ(fees[0].bankId, c.fee);
+        EXPECT_EQ(fees[0].value("CustMoneyPwd"), c.fundPassword);
+      }
+      const auto transfers = sent("90004");
+      ASSERT_EQ(transfers.size(), 1u);
+      EXPECT_EQ(transfers[0].bankId, transferBank);
+      EXPECT_EQ(transfers[0].value("CustMoneyPwd"), c.fundPassword);
+      EXPECT_EQ(transfers[0].value("CustBankPass"), c.bankPassword);
+    }
+
+    // The password and the market funds belong to the window's bank, its first account.
+    PasswordPage& password = window->passwordPage();
+    type(password.txtOldPass, "123456");
+    type(password.txtNewPass1, "654321");
+    type(password.txtNewPass2, "654321");
+    password.btnOk4->click();
+    MarketPage& market = window->marketPage();
+    type(market.passwords.txtMoneyPass, "1357");
+    market.BitBtn1->click();
+    for (const char* code : {"90003", "90011"}) {
+      const auto asked = sent(code);
+      ASSERT_EQ(asked.size(), 1u) << code;
+      EXPECT_EQ(asked[0].bankId, "001") << code;
+    }
+    EXPECT_EQ(sent("90003")[0].value("CustMoneyPwd"), "123456");
+    EXPECT_EQ(sent("90011")[0].value("CustMoneyPwd"), "1357");
+  }
+}
+
+TEST_F(TransferWindowTest, TheStateOfATransferIsAskedAtTheBankOfTheDetailsShown) {
+  TfrmCashgate& w = open("T0001");
+  w.detailsPage().btnOk2->click();
+  pickOn(Page::Exchange, "999");
+  w.TBItem1()->trigger();
+  const auto asked = sent("90015");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].bankId, "001");
+}
+
+TEST_F(TransferWindowTest, AMoneyButtonThatCannotWorkSendsNothingAndTheTraderIsToldWhy) {
+  const auto clickAll = [](TransferPage& page) {
+    for (TKxButton* button : {page.btnOk1, page.btnHttp, page.btn_UnionPayIn}) {
+      EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+  };
+  const auto longAmount = [](TransferPage& page) {
+    page.txtMoney1->clear();
+    type(page.txtMoney1, "999999999999.99");
+    EXPECT_EQ(page.txtMoney1->text(), "999999999999.99") << "never cut";
+  };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    const char* told;
+  } cases[] = {
+      {"no direction for a bank with web transfers both ways",
+       [&] {
+         TfrmCashgate& w = open("T001", kNetBank);
+         pickOn(Page::Transfer, "002");
+         CurBank().BankType = 3;
+         w.handleMessage(WM_BANKMSG, kBankPicked, 0);
+         TransferPage& page = w.transferPage();
+         page.txtIO1->setItemIndex(kNoDirection);
+         page.DirectionChanged();
+         page.txtMoney1->setText("5");
+         ASSERT_TRUE(page.btnHttp->isEnabled());
+         QTest::mouseClick(page.btnHttp, Qt::LeftButton);
+       },
+       "系统提示: 请选择入金或出金!"},
+      {"an amount too long for a direct transfer",
+       [&] {
+         TransferPage& page = open("T0001").transferPage();
+         longAmount(page);
+         type(page.passwords.txtMoneyPass, "2468");
+         page.btnOk1->click();
+       },
+       "系统提示: 划转金额最多只能输入12位!"},
+      {"an amount too long for a web transfer",
+       [&] {
+         TfrmCashgate& w = open("T001", kNetBank);
+         pickOn(Page::Transfer, "002");
+         TransferPage& page = w.transferPage();
+         page.txtIO1->setItemIndex(kIn);
+         page.DirectionChanged();
+         longAmount(page);
+         page.btnHttp->click();
+       },
+       "系统提示: 划转金额最多只能输入12位!"},
+      // Last: the refusal stays for the rest of the tes
+      {"the permissions could not be read",
+       [&] {
+         refuse("70002", "系统参数读取失败");
+         TfrmCashgate& w = open("T001", kNetBank);
+         clickAll(w.transferPage());
+         pickOn(Page::Transfer, "002");
+         w.transferPage().txtMoney1->setText("5");
+         clickAll(w.transferPage());
+       },
+       "系统提示: 10001 : 系统参数读取失败"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    std::vector<std::string> told = toldAtOpen;
+    for (const std::string& box : boxes()) told.push_back(box);
+    EXPECT_EQ(told, std::vector<std::string>{c.told});
+    EXPECT_EQ(sentCount(), 0u);
+  }
+}
+
+TEST_F(TransferWindowTest, ARefusalIsLoggedInRed) {
+  TfrmCashgate& w = open("T0001");
+  w.detailsPage().btnOk2->click();
+  w.detailsPage().txtMemo2->setPlainText("error");
+  w.detailsPage().btnOk2->click();
+  const QTextDocument& log = *w.logPage().RichLogs()->document();
+  const auto colourOf = [&](const char* text) {
+    const QTextBlock block = log.find(text).block();
+    return block.isValid() ? block.begin().fragment().charFormat().foreground().color() : QColor();
+  };
+  EXPECT_EQ(colourOf("按要求拒绝"), QColor(Qt::red));
+}
+
+TEST_F(TransferWindowTest, TheDemosBankIniNamesEveryOperationWhoseSuccessIsShown) {
+  std::ifstream file(TRANSFER_WINDOW_INI);
+  std::stringstream demo;
+  demo << file.rdbuf();
+  std::string ini;
+  for (const char ch : "[Values]\nhn0008=成功\n" + demo.str() + "TimeOut=3000\n") {
+    if (ch == '\n') ini += '\r';
+    ini += ch;
+  }
+  // The operations that report their success in a box; each box names its operation.
+  const auto transfer = [](TfrmCashgate& w, int direction) {
+    TransferPage& page = w.transferPage();
+    page.txtIO1->setItemIndex(direction);
+    page.DirectionChanged();
+    page.txtMoney1->setText("5");
+    type(page.passwords.txtMoneyPass, "2468");
+    page.btnOk1->click();
+  };
+  const struct {
+    const char* name;
+    std::function<void(TfrmCashgate&)> act;
+  } cases[] = {
+      {"transfer in", [&](TfrmCashgate& w) { transfer(w, kIn); }},
+      {"transfer out", [&](TfrmCashgate& w) { transfer(w, kOut); }},
+      {"password change",
+       [](TfrmCashgate& w) {
+         PasswordPage& page = w.passwordPage();
+         type(page.txtOldPass, "123456");
+         type(page.txtNewPass1, "654321");
+         type(page.txtNewPass2, "654321");
+         page.btnOk4->click();
+       }},
+      {"exchange",
+       [this](TfrmCashgate& w) {
+         pickOn(Page::Exchange, "999");
+         ExchangePage& page = w.exchangePage();
+         type(page.passwords.txtMoneyPass, "3579");
+         page.txtMoney6->setText("1000");
+         page.btnOk6->click();
+       }},
+      {"deposit application",
+       [](TfrmCashgate& w) {
+         DepositPage& page = w.depositPage();
+         page.txtMoney8->setText("880");
+         type(page.passwords.txtMoneyPass, "2468");
+         page.edtRelAccount->setText("6214830000001111");
+         page.edtRelBank->setText("招商银行");
+         page.edtRelName->setText("张三");
+         page.btnOk8->click();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act(openWith("T0001", ini));
+    ASSERT_FALSE(boxes().empty());
+    const std::string success = boxes().back();
+    EXPECT_EQ(success.substr(success.size() - std::string("成功").size()), "成功") << success;
+    EXPECT_NE(success, "系统提示: 成功");
+  }
 }
 
 }  // namespace
