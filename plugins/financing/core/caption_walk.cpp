@@ -31,7 +31,7 @@ constexpr CaptionRule kRules[] = {
 
 bool ownsItsComponents(const QObject* object) {
   const auto* widget = qobject_cast<const QWidget*>(object);
-  return platform::inheritsClassName(object, "TFrame") || (widget && widget->isWindow());
+  return InheritsFromClassName(object, "TFrame") || (widget && widget->isWindow());
 }
 
 void collect(QObject* parent, std::vector<QObject*>& out) {
@@ -75,6 +75,10 @@ void translate(QObject* owner, QObject* component, Target target, const TReplace
 
 }  // namespace
 
+bool InheritsFromClassName(const QObject* component, std::string_view className) {
+  return platform::inheritsClassName(component, className);
+}
+
 std::vector<QObject*> OwnedComponents(QObject* owner) {
   std::vector<QObject*> out;
   collect(owner, out);
@@ -84,7 +88,7 @@ std::vector<QObject*> OwnedComponents(QObject* owner) {
 void TranslateCaptions(QObject* owner, const TReplaceWord& replace, const TWordData* words) {
   for (QObject* component : OwnedComponents(owner))
     for (const CaptionRule& rule : kRules)
-      if (platform::inheritsClassName(component, rule.className)) translate(owner, component, rule.target, replace, words);
+      if (InheritsFromClassName(component, rule.className)) translate(owner, component, rule.target, replace, words);
 }
 
 }  // namespace loanwell

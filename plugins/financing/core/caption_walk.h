@@ -4,6 +4,7 @@
 // radio buttons may take their text from WordData.ini.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QObject;
@@ -13,6 +14,9 @@ namespace loanwell {
 class TWordData;
 
 using TReplaceWord = std::function<std::string(const std::string&)>;
+
+// True when the component's class or an ancestor class has that name, ignoring case.
+bool InheritsFromClassName(const QObject* component, std::string_view className);
 
 // The components the owner owns, in creation order: its descendants, without
 // those inside a frame or a window of their own (those translate their own).

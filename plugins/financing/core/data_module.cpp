@@ -6,6 +6,7 @@
 #include "platform/core/gbk.h"
 #include "plugins/financing/core/commons.h"
 #include "plugins/financing/core/financing_frames.h"
+#include "plugins/financing/core/log_writer.h"
 #include "plugins/financing/core/login_record.h"
 #include "plugins/financing/core/middleware_address.h"
 #include "plugins/financing/core/params.h"
@@ -23,18 +24,18 @@ using platform::rpc::RemoteError;
 constexpr const char* kConnectionErrors[] = {"EIdConnectException", "EIdNotConnected",         "EIdSocketError",
                                              "EIdClosedSocket",     "EIdConnClosedGracefully", "EROUnregisteredServerException"};
 
-bool isConnectionError(const RemoteError& error) {
-  for (const char* name : kConnectionErrors)
-    if (platform::sameTextAscii(error.className(), name)) return true;
-  return false;
-}
-
 std::unique_ptr<TPBDM>& dataModule() {
   static std::unique_ptr<TPBDM> module;
   return module;
 }
 
 }  // namespace
+
+bool IsConnectionError(const RemoteError& error) {
+  for (const char* name : kConnectionErrors)
+    if (platform::sameTextAscii(error.className(), name)) return true;
+  return false;
+}
 
 TPBDM::TPBDM(rt::IModuleService& host)
     : host_(host),
@@ -64,7 +65,9 @@ void TPBDM::InitServices() {
 
   rt::IMessageService* messages = nullptr;
   host_.GetMessageService(messages);
-  module_ = std::make_unique<TModuleMesseage>([this] { LoadLoginInfo(); }, messages);
+  // The host ends the process without freeing anything: the log's last lines go out now.
+  module_ = std::make_unique<TModuleMesseage>([this] { LoadLoginInfo(); }, [] { GetSysLogManager().Flush(); },
+                                              messages);
   SharedHost().MessageWindow = module_->GetHandle();
   host_.RegisterModule(static_cast<rt::IModule*>(module_.get()));
   if (messages)
@@ -116,19 +119,23 @@ IDBMTIPluginService* TPBDM::GetDBMTIPluginService() {
   return dbmti_;
 }
 
+// A position of the outside service that answers none leaves that service to our own proxy.
 services::IClientLoginService* TPBDM::GetClientLoginService() {
-  if (IDBMTIPluginService* outside = GetDBMTIPluginService()) return outside->GetClientLoginService();
-  return loginService_.get();
+  IDBMTIPluginService* outside = GetDBMTIPluginService();
+  services::IClientLoginService* service = outside ? outside->GetClientLoginService() : nullptr;
+  return service ? service : loginService_.get();
 }
 
 services::IDataService* TPBDM::GetDataService() {
-  if (IDBMTIPluginService* outside = GetDBMTIPluginService()) return outside->GetDataService();
-  return dataService_.get();
+  IDBMTIPluginService* outside = GetDBMTIPluginService();
+  services::IDataService* service = outside ? outside->GetDataService() : nullptr;
+  return service ? service : dataService_.get();
 }
 
 services::IRzService* TPBDM::GetRzService() {
-  if (IDBMTIPluginService* outside = GetDBMTIPluginService()) return outside->GetRzService();
-  return rzService_.get();
+  IDBMTIPluginService* outside = GetDBMTIPluginService();
+  services::IRzService* service = outside ? outside->GetRzService() : nullptr;
+  return service ? service : rzService_.get();
 }
 
 bool TPBDM::Login() {
@@ -165,7 +172,7 @@ void TPBDM::ROChannelLoginNeeded(const RemoteError& error, bool& retry) {
 }
 
 void TPBDM::ROChannelException(const RemoteError& error) {
-  if (!isConnectionError(error)) return;
+  if (!IsConnectionError(error)) return;
   ShowHostWarning(kMiddlewareLostText);
   connectionWarned_ = true;
 }

@@ -25,6 +25,10 @@ namespace loanwell {
 // The warning shown when the middleware cannot be reached.
 inline constexpr const char* kMiddlewareLostText = "<BR><RED>业务中间件连接失败或断开,请检查业务中间件配置!</C>";
 
+// A failure to reach the middleware (refused, lost, closed) or a service it
+// does not know: the channel has shown the warning above already.
+bool IsConnectionError(const platform::rpc::RemoteError& error);
+
 class TPBDM {
  public:
   // Makes the services and the module object, subscribes its window and
@@ -41,7 +45,8 @@ class TPBDM {
   bool IsServiceReady() const { return true; }
   // The service of the plug-in registered as "Common.DBMTI", asked for until one is found.
   IDBMTIPluginService* GetDBMTIPluginService();
-  // The outside plug-in's services when there is one, else the own proxies.
+  // The outside plug-in's services when there is one and its position answers
+  // a service, else the own proxies.
   services::IClientLoginService* GetClientLoginService();
   services::IDataService* GetDataService();
   services::IRzService* GetRzService();

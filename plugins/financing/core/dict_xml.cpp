@@ -20,19 +20,23 @@ void TDictXML::Load(const char* section) {
   });
 }
 
+const TDictInfo* TDictXML::FindInfo(const std::string& code) const {
+  if (const TDictInfo* info = FindByCode(code)) return info;
+  return fallback_ ? fallback_->FindInfo(code) : nullptr;
+}
+
 bool TDictXML::FindItem(const std::string& code, const TDictInfo*& item) const {
-  item = FindByCode(code);
+  item = FindInfo(code);
   return item != nullptr;
 }
 
-bool TDictXML::HasItem(const std::string& code) const { return FindByCode(code) != nullptr; }
+bool TDictXML::HasItem(const std::string& code) const { return FindInfo(code) != nullptr; }
 
 std::string TDictXML::GetValue(const std::string& item, const std::string& key, const std::string& defaultValue) const {
-  const TDictInfo* info = FindByCode(item);
-  if (!info) return defaultValue;
-  for (auto entry = info->Items.rbegin(); entry != info->Items.rend(); ++entry)
-    if (platform::sameTextAscii(platform::Trim(entry->Code), key)) return entry->Desc;
-  return defaultValue;
+  if (const TDictInfo* info = FindByCode(item))
+    for (auto entry = info->Items.rbegin(); entry != info->Items.rend(); ++entry)
+      if (platform::sameTextAscii(platform::Trim(entry->Code), key)) return entry->Desc;
+  return fallback_ ? fallback_->GetValue(item, key, defaultValue) : defaultValue;
 }
 
 bool TDictXML::GetBool(const std::string& item, const std::string& key, bool defaultValue) const {
@@ -44,7 +48,7 @@ int32_t TDictXML::GetInt(const std::string& item, const std::string& key, int32_
 }
 
 void TDictXML::GetValues(const std::string& item, platform::StringList* codes, platform::StringList* descs) const {
-  const TDictInfo* info = FindByCode(item);
+  const TDictInfo* info = FindInfo(item);
   if (!codes || !descs || !info) return;
   codes->clear();
   descs->clear();
@@ -56,14 +60,14 @@ void TDictXML::GetValues(const std::string& item, platform::StringList* codes, p
 
 void TDictXML::GetPairs(const std::string& item, platform::StringList& list) const {
   list.clear();
-  if (const TDictInfo* info = FindByCode(item))
+  if (const TDictInfo* info = FindInfo(item))
     for (const TDictItem& entry : info->Items)
       list.add(platform::Format("%s=%s", platform::Trim(entry.Code), platform::Trim(entry.Desc)));
 }
 
 void TDictXML::GetDescList(const std::string& item, platform::StringList& list) const {
   list.clear();
-  if (const TDictInfo* info = FindByCode(item))
+  if (const TDictInfo* info = FindInfo(item))
     for (const TDictItem& entry : info->Items) list.add(platform::Trim(entry.Desc));
 }
 

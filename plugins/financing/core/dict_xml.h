@@ -2,6 +2,7 @@
 // The "Dict" section (and, in TStringXML, the "String" section after it):
 // texts by item and key. Read-only: the plug-in never changes these texts.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "plugins/financing/core/xml_manager.h"
@@ -16,6 +17,10 @@ class TDictXML : public TXMLManager<TDictInfo> {
  public:
   TDictXML(const std::string& fileName, TWordReplacer replace);
   TDictXML(const TDictionaryBytes& content, TWordReplacer replace);
+
+  // Where an item or key missing here is read: the shipped dictionary behind
+  // a trader's copy written by an older plug-in.
+  void SetFallback(std::unique_ptr<TDictXML> fallback) { fallback_ = std::move(fallback); }
 
   // The first item of that code (ignoring case); false for a blank code.
   bool FindItem(const std::string& code, const TDictInfo*& item) const;
@@ -41,6 +46,12 @@ class TDictXML : public TXMLManager<TDictInfo> {
  protected:
   // Appends the items of a section.
   void Load(const char* section);
+
+ private:
+  // The item here, else the fallback's.
+  const TDictInfo* FindInfo(const std::string& code) const;
+
+  std::unique_ptr<TDictXML> fallback_;
 };
 
 // The "Dict" items followed by the "String" items: a lookup finds a "Dict"

@@ -1,5 +1,6 @@
 #include "plugins/financing/core/log_writer.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -69,9 +70,9 @@ void TSysLogManager::AddLogInfo(TLogInfo info) {
   wake_.notify_one();
 }
 
-void TSysLogManager::Flush() {
+bool TSysLogManager::Flush(std::chrono::milliseconds bound) {
   std::unique_lock lock(lock_);
-  written_.wait(lock, [this] { return incoming_.empty() && !writing_; });
+  return written_.wait_for(lock, bound, [this] { return incoming_.empty() && !writing_; });
 }
 
 void TSysLogManager::Execute() {
@@ -107,9 +108,23 @@ void TSysLogManager::FlushLogs() {
   written_.notify_all();
 }
 
+namespace {
+
+TSysLogManager* manager = nullptr;
+
+void flushAtExit() { manager->Flush(std::chrono::seconds(5)); }
+
+}  // namespace
+
 TSysLogManager& GetSysLogManager() {
   // Never freed: plug-in threads may log until the process ends.
-  static TSysLogManager* manager = new TSysLogManager;
+  static const bool made = [] {
+    manager = new TSysLogManager;
+    std::atexit(flushAtExit);
+    std::at_quick_exit(flushAtExit);
+    return true;
+  }();
+  (void)made;
   return *manager;
 }
 

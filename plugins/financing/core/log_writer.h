@@ -2,6 +2,7 @@
 // The plug-in's own text log: callers queue a line and a file name and go on;
 // one thread appends the lines, so callers never wait for the disk and lines
 // of one file never interleave.
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -35,8 +36,10 @@ class TSysLogManager {
   // Queues the text for the file at the error level with the current time.
   bool AddLog(const std::string& text, const std::string& fileName);
   void AddLogInfo(TLogInfo info);
-  // Waits until every line queued before the call is written (for tests and shut-down).
-  void Flush();
+  // Waits until every line queued before the call is written, at most the
+  // bound (an end never hangs on a disk that does not answer); false when
+  // lines are still waiting then.
+  bool Flush(std::chrono::milliseconds bound = std::chrono::seconds(10));
 
  private:
   void Execute();
@@ -53,7 +56,8 @@ class TSysLogManager {
   std::thread thread_;
 };
 
-// The process-wide writer, made on first use.
+// The process-wide writer, made on first use; a process that ends by exit()
+// or quick_exit() first writes what it still holds.
 TSysLogManager& GetSysLogManager();
 
 }  // namespace loanwell

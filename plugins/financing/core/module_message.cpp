@@ -4,13 +4,17 @@
 
 namespace loanwell {
 
-TModuleMesseage::TModuleMesseage(std::function<void()> onLoginDone, rt::IMessageService* messages)
-    : onLoginDone_(std::move(onLoginDone)), messages_(messages) {}
+TModuleMesseage::TModuleMesseage(std::function<void()> onLoginDone, std::function<void()> onClosing,
+                                 rt::IMessageService* messages)
+    : onLoginDone_(std::move(onLoginDone)), onClosing_(std::move(onClosing)), messages_(messages) {}
 
 void TModuleMesseage::HandleMessage(rt::TMessage& message) {
   switch (message.Msg) {
     case rt::MSG_LOGIN_DONE:
       if (onLoginDone_) onLoginDone_();
+      break;
+    case rt::MSG_SYSTEM_CLOSING:
+      if (onClosing_) onClosing_();
       break;
     case 0xE50A:
     case 0xE50B:

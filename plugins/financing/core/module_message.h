@@ -14,19 +14,21 @@ struct IMessageService;
 namespace loanwell {
 
 inline constexpr const char* kPluginModuleName = "Plugin.RZ";
-// The notices the window subscribes to, in this order.
-inline constexpr uint32_t kSubscribedMessages[] = {0xE001, 0xE50C, 0xE50D, 0xE50E};
+// The notices the window subscribes to, in this order; 0xE002: the host closes.
+inline constexpr uint32_t kSubscribedMessages[] = {0xE001, 0xE002, 0xE50C, 0xE50D, 0xE50E};
 
 class TModuleMesseage : public rt::Implements<TInterfaceModule, rt::IModule> {
  public:
-  // onLoginDone runs on 0xE001; 0xE50A and 0xE50B go on through messages.
-  TModuleMesseage(std::function<void()> onLoginDone, rt::IMessageService* messages);
+  // onLoginDone runs on 0xE001, onClosing on 0xE002; 0xE50A and 0xE50B go
+  // on through messages.
+  TModuleMesseage(std::function<void()> onLoginDone, std::function<void()> onClosing, rt::IMessageService* messages);
 
   void GetModuleName(std::string& name) override { name = kPluginModuleName; }
   void HandleMessage(rt::TMessage& message) override;
 
  private:
   std::function<void()> onLoginDone_;
+  std::function<void()> onClosing_;
   rt::IMessageService* messages_;
 };
 

@@ -1,12 +1,23 @@
 #include "plugins/financing/core/params.h"
 
 #include "platform/core/clock.h"
+#include <filesystem>
+
 #include "platform/core/date_time.h"
+#include "platform/core/format.h"
 #include "plugins/financing/core/commons.h"
 #include "plugins/financing/core/shared_host.h"
 #include "runtime/contract/module_service.h"
 
 namespace loanwell {
+namespace {
+
+bool fileExists(const std::string& path) {
+  std::error_code failed;
+  return std::filesystem::is_regular_file(path, failed);
+}
+
+}  // namespace
 
 TParams::TParams(rt::IModuleService* host, std::shared_ptr<TUserClass> user)
     : User(std::move(user)),
@@ -29,9 +40,12 @@ TSelfParams::TSelfParams(rt::IModuleService* host, std::shared_ptr<TUserClass> u
   }
   Paths.SetRoots(pluginsPath, userPath);
   Paths.SetModuleName(kModuleName);
+  Logs.FileName = Paths.GetLogFile();
 
-  const std::string dictionary = Paths.GetDataFile("");
+  const std::string dictionary = ReadableDictionary();
   StringXML = std::make_unique<TStringXML>(dictionary, replace);
+  if (const std::string shipped = ShippedDictionary(); dictionary != shipped && fileExists(shipped))
+    StringXML->SetFallback(std::make_unique<TStringXML>(shipped, replace));
   GridXML = std::make_unique<TGridXML>(dictionary, replace);
   FunctionCodeXML = std::make_unique<TFunctionCodeXML>(dictionary, replace);
   Message = std::make_unique<TMessageClass>(*StringXML, MessBox);
@@ -46,7 +60,25 @@ TSelfParams::TSelfParams(rt::IModuleService* host, std::shared_ptr<TUserClass> u
   Config = std::make_unique<TConfig>(defaultConfig, userConfig);
   LogsTactic = std::make_unique<TLogsTactic>(defaultConfig, userConfig);
   Switches = std::make_unique<TSwitches>(defaultConfig, userConfig);
-  Logs.FileName = Paths.GetLogFile();
+}
+
+std::string TSelfParams::ShippedDictionary() const {
+  return (Paths.DefaultTree ? Paths.DefaultTree->Root : Paths.BaseFolder) + Paths.GetModuleFileName(".dat");
+}
+
+std::string TSelfParams::ReadableDictionary() {
+  const std::string dictionary = Paths.GetDataFile("");
+  const std::string shipped = ShippedDictionary();
+  if (dictionary == shipped) return dictionary;
+  try {
+    TXMLBase check(dictionary);
+    return dictionary;
+  } catch (const EDictionaryError& error) {
+    Logs.WriteLog(platform::Format("用户配置文件[%s]不可用,改用默认配置文件[%s],原因:%s", dictionary, shipped,
+                                   error.what()));
+    MessBox.ShowWarning(platform::Format(kDamagedUserDictionaryText, dictionary));
+    return shipped;
+  }
 }
 
 namespace {

@@ -25,6 +25,10 @@ struct IModuleService;
 namespace loanwell {
 
 inline constexpr const char* kModuleName = "Loanwell";
+// What the trader is told when the copy of the dictionary that a layout save
+// wrote cannot be read; %s: that file.
+inline constexpr const char* kDamagedUserDictionaryText =
+    "表格布局文件[%s]已损坏,<BR>已改用<RED>系统默认</C>的表格设置!";
 
 // When the parameters were made.
 struct TsysTime {
@@ -60,7 +64,9 @@ class TSelfParams : public TParams {
   // Builds the default tree under the host's plug-in folder and the user tree
   // under its user folder (so make it only once the trader is known), reads
   // the dictionary file (the user tree's copy first) and Config.ini of both
-  // trees. Raises EDictionaryError when the dictionary is missing or bad.
+  // trees. A user copy that cannot be read is logged, the trader is told, and
+  // the shipped one is read; texts a user copy lacks are read from the
+  // shipped one. Raises EDictionaryError when the dictionary is missing or bad.
   TSelfParams(rt::IModuleService* host, std::shared_ptr<TUserClass> user, TWordReplacer replace);
 
   bool GetSwitch(int index) const { return Switches->Get(index); }
@@ -77,6 +83,12 @@ class TSelfParams : public TParams {
   std::unique_ptr<TConfig> Config;
   std::unique_ptr<TLogsTactic> LogsTactic;
   std::unique_ptr<TSwitches> Switches;
+
+ private:
+  // The default tree's dictionary file.
+  std::string ShippedDictionary() const;
+  // The file the dictionaries are read from.
+  std::string ReadableDictionary();
 };
 
 // The process-wide objects, made on first use over the bound host and never

@@ -5,8 +5,9 @@
 
 namespace loanwell {
 
-// Tags go, "<BR>" (any case) becomes one blank, and blanks and control
-// characters outside tags are dropped; an unclosed tag stays as text.
+// Tags go and "<BR>" (any case) becomes one blank; the words keep their
+// blanks, and a run of tabs or line breaks parts them as one blank. An
+// unclosed tag stays as text.
 std::string StripMarkup(std::string_view text);
 
 }  // namespace loanwell

@@ -3,6 +3,8 @@
 #include <QEvent>
 
 #include "platform/gui/form.h"
+#include "plugins/financing/core/shared_host.h"
+#include "runtime/contract/skin_service.h"
 
 namespace loanwell {
 namespace {
@@ -75,6 +77,7 @@ TfrmDialogFormBase::TfrmDialogFormBase(QWidget* parent) : TfrmContainerBase(pare
 
 void TfrmDialogFormBase::InitForm() {
   TfrmContainerBase::InitForm();
+  if (rt::ISkinService* skin = SharedHost().Skin) skin->ApplySkin(this, -1);
   move(SavedBounds().topLeft());
 }
 

@@ -24,7 +24,7 @@ class TfrmDialogFormBase : public TfrmContainerBase {
   TKxBitBtn* btnCancel;           // "取 消": Escape, modal result Cancel
 
  protected:
-  // Centred in the work area.
+  // Centred in the work area, and skinned once more now that its title bar is up.
   void InitForm() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -31,6 +31,11 @@ void TfrmBase::TranslateCaptions() {
       this, [](const std::string& text) { return GetWordReplace().Replace(text); }, GetWordData());
 }
 
+bool TfrmBase::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ActivateForm();
+  return platform::Form::event(event);
+}
+
 void TfrmBase::showEvent(QShowEvent* event) {
   platform::Form::showEvent(event);
   if (!event->spontaneous()) ShowForm();
@@ -38,6 +43,7 @@ void TfrmBase::showEvent(QShowEvent* event) {
 
 void TfrmBase::focusInEvent(QFocusEvent* event) {
   platform::Form::focusInEvent(event);
+  ActivateForm();
   focusNextChild();
 }
 

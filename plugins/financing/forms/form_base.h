@@ -26,6 +26,8 @@ class TfrmBase : public platform::Form {
   }
 
   bool IsDialog() const { return dialog_; }
+  // Runs ShowForm again.
+  virtual void RefreshForm() { ShowForm(); }
 
  protected:
   // A dialog has the dialog border: Escape closes it. Any other form swallows
@@ -37,10 +39,13 @@ class TfrmBase : public platform::Form {
   virtual void InitForm() {}
   // Each show; here the captions go through the word replacement.
   virtual void ShowForm();
+  // The form became the active window or took the focus; nothing here.
+  virtual void ActivateForm() {}
   virtual void TranslateCaptions();
 
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // Taking the focus, the form hands it on to its first control.
+  // Taking the focus, the form is activated and hands the focus on to its first control.
   void focusInEvent(QFocusEvent* event) override;
 
  private:

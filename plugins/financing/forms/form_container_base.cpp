@@ -118,7 +118,14 @@ void TfrmContainerBase::ApplyFormSkin() {
 
 void TfrmContainerBase::ShowForm() {
   TfrmBase::ShowForm();
-  if (!customTitle_) pl_Container->setBevelOuter(platform::TBevelCut::bvNone);
+  if (!customTitle_) {
+    pl_Container->setBevelOuter(platform::TBevelCut::bvNone);
+    return;
+  }
+  // Once: a refresh shows the form again and would shrink it each time.
+  if (heightGiven_) return;
+  heightGiven_ = true;
+  resize(width(), height() - pnlDummyTitle->height());
 }
 
 bool TfrmContainerBase::TitleMoves() const {

@@ -60,6 +60,9 @@ class TfrmContainerBase : public TfrmBase {
   // The title's and the client panel's colours from the host's skin; what
   // the skin lacks keeps its design colour.
   virtual void ApplyFormSkin();
+  // With the own title the form gives up the title bar's height the first
+  // time (the height is designed with the system's caption, which the title
+  // bar replaces); without it the client panel loses its outer bevel.
   void ShowForm() override;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +75,7 @@ class TfrmContainerBase : public TfrmBase {
   TBorderIcons borderIcons_ = biSystemMenu | biMinimize;
   bool maximized_ = false;
   bool toggled_ = false;
+  bool heightGiven_ = false;  // the title bar's height, once
   uint32_t toggleTick_ = 0;
   QRect saved_;
   TKxContainer* frame_;  // the 1-pixel frame of a dialog

@@ -3,7 +3,7 @@
 namespace loanwell {
 
 TfrmPBMasterQueryBase::TfrmPBMasterQueryBase(QWidget* parent)
-    : TfrmContainerBase(parent), pair_(KxContainer, [this] { LoadDetail(); }) {
+    : TfrmPBFormBase(parent), pair_(KxContainer, [this] { LoadDetail(); }) {
   setWindowTitle(QStringLiteral("主从查询基类"));
   KxContainer->setFrameWidth(2);
   PBFrameMaster = pair_.PBFrameMaster;

@@ -5,11 +5,11 @@
 
 #include "plugins/financing/frames/master_detail.h"
 #include "plugins/financing/frames/pb_frame_query_base.h"
-#include "plugins/financing/forms/form_container_base.h"
+#include "plugins/financing/forms/pb_form_base.h"
 
 namespace loanwell {
 
-class TfrmPBMasterQueryBase : public TfrmContainerBase {
+class TfrmPBMasterQueryBase : public TfrmPBFormBase {
   Q_OBJECT
  public:
   explicit TfrmPBMasterQueryBase(QWidget* parent = nullptr);

@@ -38,6 +38,11 @@ void TFrameBase::AlignClient() {
   setGeometry(parent->rect());
 }
 
+void TFrameBase::ActivateFrame(int32_t id) {
+  if (id != 0) frameId_ = id;
+  ShowFrame();
+}
+
 void TFrameBase::InitFrame() { TranslateCaptions(); }
 
 void TFrameBase::TranslateCaptions() {

@@ -50,11 +50,18 @@ class TFrameBase : public TFrame {
   void PrepareFrame();
   // Fills the parent's client area and follows its size.
   void AlignClient();
+  // A non-zero id replaces the frame id; then the frame is shown (ShowFrame).
+  void ActivateFrame(int32_t id);
 
  protected:
   // The frame's own set-up, run by its preparation; each class runs its
   // parent's first. Here: the captions go through the word replacement.
   virtual void InitFrame();
+  // What showing the frame (ActivateFrame) does; nothing here.
+  virtual void ShowFrame() {}
+  // Lets go of what the frame holds. A class that has something to free runs
+  // its own from its destructor too: C++ runs no override from a base's.
+  virtual void DestroyFrame() {}
   void TranslateCaptions();
 
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -25,9 +25,14 @@ TFrameCxDBGridBase::TFrameCxDBGridBase(QWidget* parent)
   cxGrid->setObjectName(QStringLiteral("cxGrid"));
 }
 
-TFrameCxDBGridBase::~TFrameCxDBGridBase() = default;
+TFrameCxDBGridBase::~TFrameCxDBGridBase() { DestroyFrame(); }
 
 platform::WindowHandle TFrameCxDBGridBase::LogWindow() const { return logWindow_->handle(); }
+
+void TFrameCxDBGridBase::ShowFrame() {
+  TFrameContainerBase::ShowFrame();
+  ShowFrameHook();
+}
 
 void TFrameCxDBGridBase::SetGridID(const std::string& id) {
   gridId_ = id;

@@ -35,6 +35,12 @@ class TFrameCxDBGridBase : public TFrameContainerBase {
 
  protected:
   void SetGridBuilder(std::unique_ptr<TFormatCxGridBase> builder) { builder_ = std::move(builder); }
+  // The hook (the builder knows where its log texts go from its making).
+  void ShowFrame() override;
+  // Runs first when the frame is shown; nothing here.
+  virtual void ShowFrameHook() {}
+  // Frees the grid builder.
+  void DestroyFrame() override { builder_.reset(); }
 
  private:
   class THostLogWindow;

@@ -41,7 +41,7 @@ TFrameQueryBase::TFrameQueryBase(QWidget* parent)
   btnQuery->setFlatButtonColor(16309954);
   btnPreview->hide();
   btnQuery->OnClick = [this] { QueryClick(); };
-  btnExport->OnClick = [this] { ExportData(); };
+  btnExport->OnClick = [this] { ExportClick(); };
   btnPreview->OnClick = [this] { PreviewData(); };
   cxGrid->setCellPaintHook([this](platform::CellPaint& cell) { DrawTraitCells(cell); });
 }
@@ -53,6 +53,13 @@ void TFrameQueryBase::InitFrame() {
 
 void TFrameQueryBase::QueryClick() {
   RunUserOperation([this] { Query(); });
+}
+
+void TFrameQueryBase::ExportClick() {
+  if (GridBuilder())
+    GridBuilder()->RunUserCommand("btnExport", [this] { ExportData(); });
+  else
+    ExportData();
 }
 
 void TFrameQueryBase::DrawTraitCells(platform::CellPaint& cell) {

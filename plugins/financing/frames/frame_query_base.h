@@ -29,6 +29,8 @@ class TFrameQueryBase : public TFrameCxDBGridBase {
   // The query button's handler: a query that ended silently (its failure was
   // already shown) is over here.
   void QueryClick();
+  // The export button's handler: a failed export is shown as the grid's menu shows it.
+  void ExportClick();
   bool Busy() const { return busy_; }
 
  protected:

@@ -67,6 +67,11 @@ void TPBFrameQueryBase::InitFrame() {
   Params.Clear();
 }
 
+void TPBFrameQueryBase::ShowFrame() {
+  TFrameQueryBase::ShowFrame();
+  if (GetSelfParams().Config->AutoQuery) Query();
+}
+
 void TPBFrameQueryBase::Query() {
   if (platform::Trim(FunctionCode).empty()) return;
   BeginQuery();

@@ -52,6 +52,8 @@ class TPBFrameQueryBase : public TFrameQueryBase {
   // Also makes the grid builder (with its menu) over the dictionaries, its
   // resources in the default tree, its layouts in the user tree.
   void InitFrame() override;
+  // The base's; then the query, when Config.ini's AutoQuery is on.
+  void ShowFrame() override;
 
  private:
   // The call and its answer; false when the middleware refused.

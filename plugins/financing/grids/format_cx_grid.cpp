@@ -4,6 +4,7 @@
 
 #include "platform/window/dialog_seam.h"
 #include "plugins/financing/core/grid_xml.h"
+#include "plugins/financing/core/silent_abort.h"
 #include "plugins/financing/grids/column_builder.h"
 #include "plugins/financing/grids/grid_popup_menu.h"
 
@@ -15,8 +16,8 @@ TFormatCxGridBase::TFormatCxGridBase(const TStringXML& strings, TGridXML& grids,
       ResourceFolder(baseFolder + "Resource/"),
       OwnerHandle(owner),
       strings_(strings),
-      grids_(grids) {
-  styles_ = ReadGridStyles(strings_, ResourceFolder, [this](const std::string& text) { SendLog(text); });
+      grids_(grids),
+      styles_(strings_, ResourceFolder, [this](const std::string& text) { SendLog(text); }) {
   if (showMenu) menu_ = std::make_unique<TGridPopupMenu>(*this);
 }
 
@@ -30,6 +31,16 @@ void TFormatCxGridBase::Bind(QWidget* grid, IGridView* view) {
   BindGrid(grid);
   view_ = view;
   Build();
+}
+
+void TFormatCxGridBase::RunUserCommand(const std::string& name, const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const ESilentAbort&) {
+  } catch (const std::exception& error) {
+    SendLog("uXMLGrid -> " + name + " -> " + error.what());
+    MessageBox(error.what(), platform::MB_ICONERROR);
+  }
 }
 
 void TFormatCxGridBase::CheckGrid() const {
@@ -57,7 +68,7 @@ void TFormatCxGridBase::LoadParams() {
 
 void TFormatCxGridBase::ApplyGridParams() {
   view_->SetOptions(GridOptionsOf(params_, privateParams_));
-  view_->SetStyles(styles_);
+  view_->SetStyles(styles_.Styles());
 }
 
 void TFormatCxGridBase::BuildColumns() {

@@ -80,6 +80,10 @@ class TFormatCxGridBase {
   void ExportHtml();
   void ExportText();
   void SetColumnAutoWidth(bool value);
+  // Runs what the user asked for by name (a menu item, a button). Its failure
+  // reaches no caller: it is logged ("uXMLGrid -> name -> reason") and shown
+  // in an error box; a silent end says nothing more.
+  void RunUserCommand(const std::string& name, const std::function<void()>& command);
   // To the owner window, when there is one.
   void SendLog(const std::string& text) const;
   // The plain message box titled with the host application's title; its answer.
@@ -90,7 +94,7 @@ class TFormatCxGridBase {
   const TStringXML& Strings() const { return strings_; }
   const TColumnsData& Columns() const { return columns_; }
   const TGridPrivateParams& PrivateParams() const { return privateParams_; }
-  const platform::GridStyles& Styles() const { return styles_; }
+  const platform::GridStyles& Styles() const { return styles_.Styles(); }
   const TGridContentStyles& ContentStyles() const { return contentStyles_; }
   // None when the builder was made without a menu.
   TGridPopupMenu* PopupMenu() const { return menu_.get(); }
@@ -101,7 +105,7 @@ class TFormatCxGridBase {
   void ApplyGridParams();
   void BuildColumns();
   // Asks for a file with the filter; writes with the format the answer's filter picks.
-  void Export(const char* filter, const char* defaultExtension, int onlyFormat);
+  void Export(const char* filter, int onlyFormat);
 
   const TStringXML& strings_;
   TGridXML& grids_;
@@ -109,7 +113,7 @@ class TFormatCxGridBase {
   IGridView* view_ = nullptr;
   TGridParams params_;
   TGridPrivateParams privateParams_;
-  platform::GridStyles styles_;
+  TGridStyles styles_;
   TGridContentStyles contentStyles_;
   TColumnsData columns_;
   std::unique_ptr<TGridPopupMenu> menu_;

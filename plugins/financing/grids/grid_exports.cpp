@@ -12,29 +12,50 @@ namespace loanwell {
 namespace {
 
 using Writer = void (*)(const platform::ExportTable&, const std::filesystem::path&);
-// By the save dialog's filter number: Excel, HTML, text.
-constexpr std::array<Writer, 3> kWriters = {platform::writeExcel, platform::writeHtml, platform::writeText};
+
+struct ExportFormat {
+  Writer write;
+  const char* extension;  // without the point
+};
+
+// By the save dialogs' filter number: Excel (an Office Open XML workbook), HTML, text.
+constexpr std::array<ExportFormat, 3> kFormats = {{
+    {platform::writeExcel, "xlsx"},
+    {platform::writeHtml, "htm"},
+    {platform::writeText, "txt"},
+}};
+
+// The name as typed, with the format's extension when it has none.
+std::filesystem::path withExtension(const std::string& typed, const ExportFormat& format) {
+  std::filesystem::path name(typed);
+  if (!name.has_extension()) name += std::string(".") + format.extension;
+  return name;
+}
 
 }  // namespace
 
 void TFormatCxGridBase::ExportData() {
-  Export("Excel 文档 (*.xls)|*.XLS|HTML 文件 (*.htm)|*.HTM|文本文件 (*.txt)|*.TXT", "", 0);
+  Export("Excel 文档 (*.xlsx)|*.XLSX|HTML 文件 (*.htm)|*.HTM|文本文件 (*.txt)|*.TXT", 0);
 }
 
-void TFormatCxGridBase::ExportExcel() { Export("Excel文件 (*.xls)|*.xls", "XLS", 1); }
+void TFormatCxGridBase::ExportExcel() { Export("Excel文件 (*.xlsx)|*.xlsx", 1); }
 
-void TFormatCxGridBase::ExportHtml() { Export("Html 文件 (*.htm)|*.htm", "HTM", 2); }
+void TFormatCxGridBase::ExportHtml() { Export("Html 文件 (*.htm)|*.htm", 2); }
 
-void TFormatCxGridBase::ExportText() { Export("文本文件 (*.txt)|*.txt", "TXT", 3); }
+void TFormatCxGridBase::ExportText() { Export("文本文件 (*.txt)|*.txt", 3); }
 
-void TFormatCxGridBase::Export(const char* filter, const char* defaultExtension, int onlyFormat) {
+void TFormatCxGridBase::Export(const char* filter, int onlyFormat) {
   CheckGrid();
+  // The three-format dialog adds no extension: the format is known once the user chose.
+  const char* defaultExtension = onlyFormat ? kFormats[static_cast<size_t>(onlyFormat - 1)].extension : "";
   const auto answer = platform::askSaveFileName(grid_, {filter, defaultExtension, {}});
   if (!answer) return;
-  const int format = onlyFormat ? onlyFormat : answer->filterIndex;
-  if (format < 1 || format > static_cast<int>(kWriters.size())) return;
-  kWriters[static_cast<size_t>(format - 1)](*view_->ExportRows(), answer->fileName);
-  MessageBox(platform::Format("[%s]文件导出成功!", answer->fileName), platform::MB_ICONINFORMATION);
+  const int chosen = onlyFormat ? onlyFormat : answer->filterIndex;
+  if (chosen < 1 || chosen > static_cast<int>(kFormats.size())) return;
+  const ExportFormat& format = kFormats[static_cast<size_t>(chosen - 1)];
+  const std::filesystem::path file = withExtension(answer->fileName, format);
+  format.write(*view_->ExportRows(), file);
+  MessageBox(platform::Format("[%s]文件导出成功!", file.string()), platform::MB_ICONINFORMATION);
 }
 
 }  // namespace loanwell

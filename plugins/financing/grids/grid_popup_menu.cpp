@@ -8,7 +8,6 @@
 #include "platform/core/text_to_number.h"
 #include "platform/window/dialog_seam.h"
 #include "plugins/financing/core/dict_xml.h"
-#include "plugins/financing/core/silent_abort.h"
 #include "plugins/financing/grids/column_builder.h"
 #include "plugins/financing/grids/comma_parts.h"
 #include "plugins/financing/grids/format_cx_grid.h"
@@ -125,8 +124,7 @@ void TGridPopupMenu::ColumnClick(QAction* item) {
 }
 
 void TGridPopupMenu::ItemClick(const std::string& name, QAction* item) {
-  // What fails here reaches no caller: it is shown and logged, and no success is reported.
-  try {
+  builder_.RunUserCommand(name, [this, &name, item] {
     if (platform::sameTextAscii(name, "cm01")) {
       builder_.SaveLayout();
       builder_.MessageBox("表格布局保存成功!", platform::MB_ICONINFORMATION);
@@ -143,11 +141,7 @@ void TGridPopupMenu::ItemClick(const std::string& name, QAction* item) {
     } else if (platform::sameTextAscii(name, "cm09")) {
       builder_.PrintPreview();
     }
-  } catch (const ESilentAbort&) {
-  } catch (const std::exception& error) {
-    builder_.SendLog("uXMLGrid -> " + name + " -> " + error.what());
-    builder_.MessageBox(error.what(), platform::MB_ICONERROR);
-  }
+  });
 }
 
 }  // namespace loanwell

@@ -45,21 +45,18 @@ std::string ResourceFile(const TStringXML& strings, const std::string& folder, c
   return folder + platform::Trim(strings.GetString("ResourceParam", key, ""));
 }
 
-platform::GridStyles ReadGridStyles(const TStringXML& strings, const std::string& resourceFolder,
-                                    const TGridLog& log) {
-  platform::GridStyles styles;
+TGridStyles::TGridStyles(const TStringXML& strings, const std::string& resourceFolder, const TGridLog& log) {
   const std::array<std::pair<const char*, platform::GridStyle*>, 8> parts = {{
-      {"HeaderStyle", &styles.title},
-      {"FooterStyle", &styles.footer},
-      {"DataStyle", &styles.content},
-      {"ContentEven", &styles.contentEven},
-      {"ContentOld", &styles.contentOdd},
-      {"Inactive", &styles.inactive},
-      {"Selection", &styles.selection},
-      {"BackGround", &styles.background},
+      {"HeaderStyle", &styles_.title},
+      {"FooterStyle", &styles_.footer},
+      {"DataStyle", &styles_.content},
+      {"ContentEven", &styles_.contentEven},
+      {"ContentOld", &styles_.contentOdd},
+      {"Inactive", &styles_.inactive},
+      {"Selection", &styles_.selection},
+      {"BackGround", &styles_.background},
   }};
   for (const auto& [item, style] : parts) *style = readStyle(strings, item, resourceFolder, log);
-  return styles;
 }
 
 const platform::GridStyle& TGridContentStyles::Get(const std::string& fontText) {

@@ -18,14 +18,21 @@ using TGridLog = std::function<void(const std::string&)>;
 // "ResourceParam"; the folder alone when the key is missing.
 std::string ResourceFile(const TStringXML& strings, const std::string& folder, const std::string& key);
 
-// The items "HeaderStyle", "FooterStyle", "DataStyle", "ContentEven",
-// "ContentOld", "Inactive", "Selection" and "BackGround": each its bitmap (the
-// resource file of the item name + "BMP", when there is one), its font text
-// (key Font), its colour (Color, default clWindow) and text colour (TextColor,
+// The eight styles of a grid's parts, read once when made from the items
+// "HeaderStyle", "FooterStyle", "DataStyle", "ContentEven", "ContentOld",
+// "Inactive", "Selection" and "BackGround": each its bitmap (the resource
+// file of the item name + "BMP", when there is one), its font text (key
+// Font), its colour (Color, default clWindow) and text colour (TextColor,
 // default clWindowText). A bitmap that does not load is logged and left out.
-// Raises ConvertError for a colour that is no colour.
-platform::GridStyles ReadGridStyles(const TStringXML& strings, const std::string& resourceFolder,
-                                    const TGridLog& log);
+class TGridStyles {
+ public:
+  // Raises ConvertError for a colour that is no colour.
+  TGridStyles(const TStringXML& strings, const std::string& resourceFolder, const TGridLog& log);
+  const platform::GridStyles& Styles() const { return styles_; }
+
+ private:
+  platform::GridStyles styles_;
+};
 
 // The styles of columns by their font text, or font text and colour: made on
 // first use and shared by every column that names the same.

@@ -5,6 +5,7 @@
 #include "platform/core/trim.h"
 #include "platform/data/data_set.h"
 #include "platform/data/data_stream.h"
+#include "platform/rpc/remote_error.h"
 #include "plugins/financing/core/data_module.h"
 #include "plugins/financing/core/params.h"
 #include "plugins/financing/core/silent_abort.h"
@@ -12,7 +13,9 @@
 namespace loanwell {
 namespace {
 
-constexpr int kDialogWidth = 460, kBodyTop = 8, kRowHeight = 26, kRowGap = 2, kEmptyBodyHeight = 140;
+constexpr int kDialogWidth = 460, kBodyTop = 8, kRowHeight = 26, kRowGap = 2;
+// With the title bar's height, which the dialog gives up when it shows.
+constexpr int kEmptyBodyHeight = 140 + TfrmContainerBase::kTitleHeight;
 constexpr int kAmountEditWidth = 110;
 
 TSelfParams& params() { return GetSelfParams(); }
@@ -82,6 +85,18 @@ double TfrmFinancingApplyDialog::ValueOf(const TKxLabelGrid& row) {
 }
 
 std::optional<double> TfrmFinancingApplyDialog::QueryNumber(const std::string& code,
+                                                             const services::TStringArray* queryParams) {
+  try {
+    return FetchNumber(code, queryParams);
+  } catch (const platform::rpc::RemoteError& error) {
+    // A lost connection was shown by the channel already and ends the step.
+    if (IsConnectionError(error)) throw;
+    params().Logs.WriteLog(platform::Format("查询[%s]失败,原因:%s", code, std::string(error.what())));
+    return std::nullopt;
+  }
+}
+
+std::optional<double> TfrmFinancingApplyDialog::FetchNumber(const std::string& code,
                                                              const services::TStringArray* queryParams) {
   TPBDM* data = GetPBDM();
   if (!data) throw std::runtime_error("业务中间件服务未创建");

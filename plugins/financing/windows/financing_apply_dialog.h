@@ -33,7 +33,8 @@ class TfrmFinancingApplyDialog : public TfrmPBDialogFormBase {
   // note "贷款金额按万位取整" beside it; the row's own value shows at the right.
   TKxNumericEdit* AddAmountEdit(TKxLabelGrid* row);
   // The first field of the first row that the middleware answers for code, as
-  // a number; none when it refused or sent no row.
+  // a number; none when it refused, sent no row or raised an error (which is
+  // logged). A lost connection (already shown) and a refused login go on.
   static std::optional<double> QueryNumber(const std::string& code, const services::TStringArray* params);
   // OK cannot submit, and the heading says why: "m1084" with what failed.
   void DisableSubmit(const std::string& failedQuery);
@@ -52,6 +53,8 @@ class TfrmFinancingApplyDialog : public TfrmPBDialogFormBase {
   virtual void btnOkClick() = 0;
 
  private:
+  static std::optional<double> FetchNumber(const std::string& code, const services::TStringArray* params);
+
   int rows_ = 0;
   std::string disabledReason_;
 };

@@ -66,6 +66,11 @@ class ClientProcess {
     } while (Clock::now() < deadline);
     return std::nullopt;
   }
+  // Asks it to end (SIGTERM, as the end of a session does) and waits, bounded, for its exit code.
+  std::optional<int> terminate(std::chrono::milliseconds bound) {
+    if (pid_ > 0) ::kill(pid_, SIGTERM);
+    return waitExit(bound);
+  }
   bool running() const { return pid_ > 0; }
   std::string output() const { return platform::testing::readBytes(folder_ / "client-output.txt"); }
 

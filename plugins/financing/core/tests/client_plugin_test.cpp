@@ -2,12 +2,15 @@
 // in its Plugins folder, against the testbed market and middleware.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/core/gbk.h"
+#include "platform/core/tests/temp_folder.h"
 #include "testbed/corebay/tests/client_process.h"
 #include "testbed/market/market_login.h"
 #include "testbed/market/market_server.h"
@@ -61,6 +64,25 @@ TEST_F(ClientWithPlugin, ADamagedDictionaryStopsOnlyThePlugInAndTheLogSaysWhy) {
   EXPECT_TRUE(market_.waitReceived(1, kBound)) << "the client still logs in";
   EXPECT_TRUE(client.running()) << client.output();
   EXPECT_FALSE(fs::exists(folder_ / "Users/trader1/Loanwell"));
+}
+
+TEST_F(ClientWithPlugin, ADamagedLayoutCopyIsToldAndLoggedInWordsThatOutliveClient) {
+  folder_.write("Users/trader1/Loanwell/Loanwell.dat", "<Loanwell><Grid>");
+  const std::string userCopy = (folder_ / "Users/trader1/Loanwell/Loanwell.dat").string();
+  const auto pluginLog = [&] {
+    std::string all;
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(folder_ / "Plugins/Loanwell/Logs", missing))
+      all += platform::fromGbk(platform::testing::readBytes(entry.path()));
+    return all;
+  };
+  ClientProcess client(folder_.path(), {"0", "trader1", "pw1"}, BIN_DIR);
+  // Told while the plug-in goes on with the shipped dictionary: the warning waits for the user.
+  EXPECT_TRUE(eventually([&] { return pluginLog().find(userCopy) != std::string::npos; }, kBound)) << client.output();
+  EXPECT_EQ(client.terminate(kBound), 128 + SIGTERM) << client.output();
+  EXPECT_THAT(pluginLog(), HasSubstr("用户配置文件[" + userCopy + "]不可用,改用默认配置文件[" +
+                                     (folder_ / "Plugins/Loanwell/Loanwell.dat").string() + "],原因:配置文件[" +
+                                     userCopy + "]已损坏,系统无法正常启动!原因:" + userCopy + ": "));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/core/gbk.h"
@@ -10,6 +12,7 @@
 #include "plugins/financing/core/log_writer.h"
 #include "plugins/financing/core/plugin_binding.h"
 #include "plugins/financing/core/silent_abort.h"
+#include "plugins/financing/core/tests/fake_dbmti.h"
 #include "plugins/financing/core/tests/plugin_host.h"
 #include "runtime/contract/message_service.h"
 #include "testbed/middleware/middleware_server.h"
@@ -98,7 +101,7 @@ TEST_F(DataModule, ADerivedSessionErrorIsNotRetriedAndIsLoggedByteForByte) {
   const std::string log = pluginLog();
   ASSERT_GT(log.size(), 29u) << log;
   EXPECT_EQ(log.substr(0, 8), "lgError\x01");
-  EXPECT_EQ(log.substr(27), "\x01" + platform::toGbk("★业务中间件登录失败,原因:Session42wasdropped") + "\r\n");
+  EXPECT_EQ(log.substr(27), "\x01" + platform::toGbk("★  业务中间件登录失败,原因:Session 42 was dropped") + "\r\n");
 }
 
 TEST_F(DataModule, ALoginThatRaisesIsLoggedAndItsTextShown) {
@@ -124,7 +127,7 @@ TEST_F(DataModule, AnUnknownServiceShowsTheFailureWarning) {
   EXPECT_EQ(host_.dialogs.messages(DialogKind::Warning), (std::vector<std::string>{kMiddlewareLostText}));
 }
 
-// The sibling plug-in "Common.DBMTI" with its own data service.
+// The sibling plug-in's own data service.
 class FakeDataService : public rt::Implements<rt::TInterfaceModule, services::IDataService> {
  public:
   bool QueryData(const std::string& code, const services::TStringArray*, Binary&, std::string& reply) override {
@@ -136,28 +139,66 @@ class FakeDataService : public rt::Implements<rt::TInterfaceModule, services::ID
   }
 };
 
-class FakeDBMTI : public rt::Implements<rt::TInterfaceModule, rt::IModule, IDBMTIPluginService> {
- public:
-  void GetModuleName(std::string& name) override { name = kDBMTIModuleName; }
-  services::IClientLoginService* GetClientLoginService() override { return nullptr; }
-  services::IDataService* GetDataService() override { return &data; }
-  rt::IInterface* GetService3() override { return nullptr; }
-  rt::IInterface* GetService4() override { return nullptr; }
-  rt::IInterface* GetService5() override { return nullptr; }
-  rt::IInterface* GetService6() override { return nullptr; }
-  services::IRzService* GetRzService() override { return nullptr; }
-  FakeDataService data;
-};
-
 TEST_F(DataModule, ACommonServicePlugInRegisteredLaterIsPickedUpByTheNextCall) {
   EXPECT_EQ(GetPBDM()->GetDBMTIPluginService(), nullptr);
-  FakeDBMTI outside;
+  FakeDataService data;
+  testing::FakeDBMTI outside;
+  outside.data = &data;
   ASSERT_TRUE(host_.host().RegisterModule(static_cast<rt::IModule*>(&outside)));
   std::string reply;
   EXPECT_TRUE(query("71008", &reply));
   EXPECT_EQ(reply, "outside 71008");
   EXPECT_TRUE(middleware_.received().empty());
   host_.host().UnregisterModule(static_cast<rt::IModule*>(&outside));
+}
+
+TEST_F(DataModule, APositionOfTheCommonServiceThatAnswersNoneLeavesItsServiceToOurOwn) {
+  FakeDataService data;
+  testing::FakeDBMTI outside;  // positions 1 and 7 answer none
+  outside.data = &data;
+  ASSERT_TRUE(host_.host().RegisterModule(static_cast<rt::IModule*>(&outside)));
+  middleware_.answerApplications(true, "");
+  EXPECT_TRUE(GetPBDM()->Login());
+  std::string reply;
+  EXPECT_TRUE(query("71008", &reply));
+  EXPECT_EQ(reply, "outside 71008");
+  EXPECT_TRUE(GetPBDM()->GetRzService()->RZ_ContFinancingApply("trader1", "A", "2026-03-01", "SE1", 100, reply));
+  EXPECT_EQ(operations(), (std::vector<std::string>{"ClientLoginService.Login", "RzService.RZ_ContFinancingApply"}));
+  host_.host().UnregisterModule(static_cast<rt::IModule*>(&outside));
+}
+
+// The host ends the process at once after its closing notice; another process
+// plays that end, and this one reads the log it left.
+TEST(PluginLogAtTheEnd, LinesQueuedBeforeTheClosingNoticeAreInTheFileWhenTheProcessEndsAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr int kLines = 400;
+  constexpr const char* kFolderVariable = "LOANWELL_LOG_END_FOLDER";
+  // The other process runs this test again from the start: it writes where this one reads.
+  const char* given = std::getenv(kFolderVariable);
+  std::optional<platform::testing::TempFolder> here;
+  if (!given) here.emplace();
+  const std::filesystem::path folder = given ? std::filesystem::path(given) : here->path();
+  if (!given) ::setenv(kFolderVariable, folder.c_str(), 1);
+  EXPECT_EXIT(
+      {
+        testing::PluginHost host;
+        // Its folder outlives the abrupt end: this process removes it.
+        platform::testing::writeBytes(folder / "host-folder", host.appPath());
+        host.bindLoggedIn("http://127.0.0.1:1/BIN");
+        GetSelfParams().Logs.FileName = (folder / "end.Log").string();
+        for (int i = 0; i < kLines; ++i) GetSelfParams().Logs.WriteLog("<RED>line " + std::to_string(i) + "</C>");
+        host.messages().Send(rt::MSG_SYSTEM_CLOSING, 0, 0);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  ::unsetenv(kFolderVariable);
+  std::error_code ignored;
+  std::filesystem::remove_all(platform::testing::readBytes(folder / "host-folder"), ignored);
+  const std::string log = platform::testing::readBytes(folder / "end.Log");
+  size_t lines = 0;
+  for (size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, static_cast<size_t>(kLines));
+  EXPECT_NE(log.find("\x01line 399\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -182,11 +182,7 @@ TEST(Dictionary, TheShippedFileHoldsWhatThePlugInReads) {
   platform::StringList menus;
   texts.GetDescList("GridMenus", menus);
   EXPECT_EQ(menus.count(), 9u);
-  TGridXML grids(SHIPPED_DICTIONARY, nullptr);
-  TGridInfo* grid = nullptr;
-  for (const char* id : {"PBBillFinancingNoApplyGrid", "PBBillFinancingApplyGrid", "PBPactFinancingApplyGrid",
-                         "PBFinancingWillApply2Grid", "PBFinancingCashgateGrid", "PBHoldPactQueryGrid"})
-    EXPECT_TRUE(grids.FindGrid(id, grid) && grid->Count > 0) << id;
+  // The grids are built from it in the grid builder's tests.
 }
 
 }  // namespace

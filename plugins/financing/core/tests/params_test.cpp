@@ -5,6 +5,8 @@
 
 #include "platform/core/gbk.h"
 #include "platform/core/tests/temp_folder.h"
+#include "platform/core/format.h"
+#include "plugins/financing/core/log_writer.h"
 #include "plugins/financing/core/params.h"
 #include "plugins/financing/core/tests/plugin_host.h"
 
@@ -116,6 +118,41 @@ TEST_F(SelfParams, BuildsBothTreesAndAnswersTextsSwitchesAndTheLogFile) {
     EXPECT_TRUE(fs::is_directory(host_.path(tree))) << tree;
   EXPECT_EQ(fs::path(params.Logs.FileName).parent_path(), host_.path("Plugins/Loanwell/Logs"));
   EXPECT_EQ(fs::path(params.Logs.FileName).extension(), ".Log");
+}
+
+TEST(UserDictionary, ACopyThatIsDamagedOrOlderLeavesTheShippedTextsReadable) {
+  const struct {
+    const char* name;
+    const char* userCopy;
+    const char* m1070;  // the user copy's where it has one
+    bool told;          // logged and shown
+  } cases[] = {
+      {"damaged", "<R><String><I Code=\"Message\">", "新", true},
+      {"older", R"(<R><String><I Code="Message"><E Code="m1070" Desc="旧"/></I></String></R>)", "旧", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::PluginHost host;
+    host.installDictionary(R"(<R><String>
+      <I Code="Message"><E Code="m1070" Desc="新"/><E Code="m1084" Desc="%s查询失败,不能申请"/></I>
+      <I Code="Values"><E Code="v1002" Desc="%s:%d"/></I></String></R>)");
+    host.login("trader1", "pw", "F001");
+    fs::create_directories(host.path("Users/trader1/Loanwell"));
+    writeBytes(host.path("Users/trader1/Loanwell/Loanwell.dat"), c.userCopy);
+    SharedHost().Host = &host.host();
+
+    const TSelfParams params(&host.host(), std::make_shared<TUserClass>(), nullptr);
+    EXPECT_EQ(params.Message->GetMessage("m1070"), c.m1070);
+    EXPECT_EQ(params.Message->GetMessage("m1084"), "%s查询失败,不能申请");
+    EXPECT_EQ(params.Values->GetValue("v1002"), "%s:%d");
+    GetSysLogManager().Flush();
+    const std::string log = platform::fromGbk(readBytes(params.Logs.FileName));
+    const std::string userCopy = host.path("Users/trader1/Loanwell/Loanwell.dat").string();
+    EXPECT_EQ(log.find("用户配置文件[" + userCopy + "]不可用,改用默认配置文件[") != std::string::npos, c.told) << log;
+    const auto warnings = host.dialogs.messages(platform::DialogKind::Warning);
+    EXPECT_EQ(warnings, c.told ? std::vector<std::string>{platform::Format(kDamagedUserDictionaryText, userCopy)}
+                               : std::vector<std::string>{});
+  }
 }
 
 TEST_F(SelfParams, SwitchZeroIsOnWithoutAnyConfigIni) {

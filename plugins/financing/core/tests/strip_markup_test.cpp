@@ -5,17 +5,19 @@
 namespace loanwell {
 namespace {
 
-TEST(StripMarkup, DropsTagsBlanksAndLineBreaks) {
+TEST(StripMarkup, DropsTheTagsAndKeepsTheWordsApart) {
   const struct {
     const char* text;
     const char* stripped;
   } cases[] = {
-      {"<BR><RED>连接 失败</C>", " 连接失败"},
-      {"a <B>b</F> c", "abc"},
+      {"<BR><RED>连接 失败</C>", " 连接 失败"},
+      {"Connection refused or unreachable: 127.0.0.1:8095", "Connection refused or unreachable: 127.0.0.1:8095"},
+      {"a <B>b</F> c", "a b c"},
       {"x<BR>y", "x y"},
       {"<br>", " "},
-      {"1 < 2", "1< 2"},
-      {"tab\tcr\r\nlf", "tabcrlf"},
+      {"1 < 2", "1 < 2"},
+      {"tab\tcr\r\nlf", "tab cr lf"},
+      {"end\r\n", "end "},
       {"<$FF0000FF>彩色</C>", "彩色"},
       {"<<B>x", "x"},
       {"", ""},

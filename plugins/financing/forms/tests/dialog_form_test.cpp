@@ -6,12 +6,15 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
+#include <map>
 
 #include "platform/core/clock.h"
 #include "platform/gui/modal_run.h"
 #include "platform/gui/system_colours.h"
 #include "platform/gui/work_area.h"
 #include "plugins/financing/frames/tests/frame_host.h"
+#include "runtime/contract/interface_module.h"
+#include "runtime/contract/skin_service.h"
 #include "runtime/contract/system_config.h"
 #include "shell/core/skin_service.h"
 
@@ -151,6 +154,42 @@ TEST_F(DialogForm, TakesTheSkinsColoursAndKeepsItsOwnWhereTheSkinHasNone) {
   platform::testing::writeSnapshot(platform::testing::render(*dialog), "apply_dialog");
 }
 
+// Counts the skin passes over each form; keeps no colours.
+class CountingSkin : public rt::Implements<rt::TInterfaceModule, rt::ISkinService> {
+ public:
+  void ApplySkin(QWidget* control, int32_t) override { ++passes[control]; }
+  platform::TColor GetColor(const std::string&, platform::TColor defaultColour) override { return defaultColour; }
+  std::map<QWidget*, int> passes;
+};
+
+class ActivatedDialog : public ApplyDialog {
+ public:
+  int activated = 0;
+
+ protected:
+  void ActivateForm() override { ++activated; }
+};
+
+TEST_F(DialogForm, IsSkinnedAgainOnceItsTitleIsUpAndGivesUpTheTitlesHeightOnce) {
+  CountingSkin skin;
+  SharedHost().Skin = &skin;
+  auto dialog = TfrmBase::Create<ActivatedDialog>();
+  EXPECT_EQ(skin.passes[dialog.get()], 2);
+  dialog->show();
+  EXPECT_EQ(dialog->height(), 300 - TfrmContainerBase::kTitleHeight);
+  dialog->RefreshForm();
+  EXPECT_EQ(dialog->height(), 300 - TfrmContainerBase::kTitleHeight);
+
+  QApplication::processEvents();
+  dialog->activated = 0;  // what the platform did on show does not count
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(dialog.get(), &activate);
+  QFocusEvent focus(QEvent::FocusIn);
+  QApplication::sendEvent(dialog.get(), &focus);
+  EXPECT_EQ(dialog->activated, 2);
+  SharedHost().Skin = nullptr;
+}
+
 // A window of the plug-in: no dialog border, its own frame.
 class Window : public TfrmContainerBase {
  public:
@@ -158,8 +197,14 @@ class Window : public TfrmContainerBase {
 };
 
 TEST_F(DialogForm, AWindowKeepsEscapeSwallowsAltF4AndFreesItselfWhenClosed) {
+  CountingSkin skin;
+  SharedHost().Skin = &skin;
   QPointer<Window> window = TfrmBase::Create<Window>().release();
+  SharedHost().Skin = nullptr;
+  EXPECT_EQ(skin.passes[window.data()], 1);
+  window->resize(500, 300);
   window->show();
+  EXPECT_EQ(window->height(), 300);
   EXPECT_TRUE(window->pnlDummyTitle->isHidden());
   QTest::keyClick(keyTarget(*window), Qt::Key_Escape);
   EXPECT_TRUE(window->isVisible());

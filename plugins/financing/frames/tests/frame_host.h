@@ -9,6 +9,7 @@
 
 #include "platform/gui/testing/widget_harness.h"
 #include "platform/window/window_handle.h"
+#include "plugins/financing/core/tests/fake_dbmti.h"
 #include "plugins/financing/core/tests/plugin_host.h"
 #include "shell/core/host_messages.h"
 #include "shell/core/main_window_handle.h"
@@ -33,7 +34,11 @@ class FrameHost : public ::testing::Test, public platform::testing::WithGuiAppli
   FrameHost() {
     middleware.serveFinancingData(true);
     host.bindLoggedIn(middleware.url());
+    // Every frame and window reads its services through a sibling plug-in
+    // whose positions answer none: each falls back to the plug-in's own.
+    host.host().RegisterModule(static_cast<rt::IModule*>(&commonServices));
   }
+  ~FrameHost() override { host.host().UnregisterModule(static_cast<rt::IModule*>(&commonServices)); }
 
   // "code: param, param" per query the middleware got.
   std::vector<std::string> queries() const {
@@ -48,6 +53,7 @@ class FrameHost : public ::testing::Test, public platform::testing::WithGuiAppli
   }
 
   PluginHost host;
+  FakeDBMTI commonServices;
   testbed::MiddlewareServer middleware;
   StatusBar statusBar;
 };

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "platform/gui/form.h"
+#include "platform/gui/save_dialog.h"
 #include "platform/gui/system_colours.h"
 #include "platform/rpc/remote_error.h"
 #include "plugins/financing/frames/tests/frame_host.h"
@@ -94,6 +95,23 @@ TEST_F(QueryFrame, TheShippedMenuListsTheGridsColumns) {
   platform::testing::writeSnapshot(sheet, "grid_menu");
 }
 
+TEST_F(QueryFrame, ActivatingTheFrameQueriesWhenConfigSaysAutoQuery) {
+  const struct {
+    bool autoQuery;
+    int32_t id;
+    int32_t frameId;
+    size_t queried;
+  } cases[] = {{true, 0, 7, 1}, {false, 9, 9, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.autoQuery);
+    GetSelfParams().Config->AutoQuery = c.autoQuery;
+    const size_t before = queries().size();
+    frame->ActivateFrame(c.id);
+    EXPECT_EQ(frame->FrameID(), c.frameId);
+    EXPECT_EQ(queries().size(), before + c.queried);
+  }
+}
+
 TEST_F(QueryFrame, ABlankFunctionCodeAsksNothing) {
   frame->FunctionCode = "  ";
   QSignalSpy queried(frame, &TPBFrameQueryBase::Queried);
@@ -127,6 +145,33 @@ TEST_F(QueryFrame, AnErrorOfTheCallOrTheAnswerReachesTheCallerAndLeavesTheFrameI
   EXPECT_THROW(frame->Query(), platform::DataSetError);
   EXPECT_FALSE(frame->Busy());
   EXPECT_EQ(frame->RecordCount(), 3);
+}
+
+TEST_F(QueryFrame, TheExportButtonShowsAFailedExportAsTheGridsMenuDoes) {
+  frame->Query();
+  const struct {
+    const char* name;
+    int icon;
+    const char* says;
+  } cases[] = {
+      {"no such folder/rows", platform::MB_ICONERROR, "no such folder"},
+      {"rows", platform::MB_ICONINFORMATION, "rows.txt]文件导出成功!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.dialogs.clear();
+    const std::string typed = host.path(c.name).string();
+    platform::setSaveDialogHandler([&](const platform::SaveDialogRequest&) {
+      return std::optional<platform::SaveDialogAnswer>({typed, 3});
+    });
+    frame->btnExport->click();
+    platform::setSaveDialogHandler(nullptr);
+    const auto& requests = host.dialogs.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].what, RecordingDialogSeam::What::MessageBox);
+    EXPECT_EQ(requests[0].number, c.icon);
+    EXPECT_NE(requests[0].text.find(c.says), std::string::npos) << requests[0].text;
+  }
 }
 
 TEST_F(QueryFrame, CtrlShiftHAloneShowsTheGridIdAndFunctionCode) {

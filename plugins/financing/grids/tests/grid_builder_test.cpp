@@ -246,5 +246,27 @@ TEST(FontText, PartsApplyInOrderUntilOneDoesNotRead) {
   EXPECT_EQ(FontTextColour("宋体,9,B,0,clNoSuch"), platform::clWindowText);
 }
 
+class ShippedGrids : public testing::GridBuilderFixture {
+ protected:
+  ShippedGrids() : GridBuilderFixture(platform::testing::readBytes(SHIPPED_DICTIONARY)) {}
+};
+
+TEST_F(ShippedGrids, EveryGridTheWindowsAskForBuildsFromTheShippedDictionary) {
+  for (const char* id : {"PBBillFinancingNoApplyGrid", "PBBillFinancingQueryGrid", "PBBillFinancingApplyGrid",
+                         "PBBillFinancingMoreQueryGrid", "PBPackFinancingNoApplyGrid", "PBFinancingCDListGrid",
+                         "PBPackFinancingQueryGrid", "PBPactFinancingApplyGrid", "PBPackFinancingMoreQueryGrid",
+                         "PBFinancingWillApplyGrid", "PBFinancingWillApply2Grid", "PBFinancingMoneyGrid",
+                         "PBFinancingCashgateGrid", "PBHoldPactQueryGrid"}) {
+    SCOPED_TRACE(id);
+    view_.columns.clear();
+    auto builder = build(id);
+    EXPECT_TRUE(builder->Built());
+    EXPECT_FALSE(view_.columns.empty());
+    for (const GridColumn& column : view_.columns) EXPECT_FALSE(column.caption.empty()) << column.fieldName;
+    EXPECT_EQ(builder->PopupMenu()->PopupMenu()->actions().size(), 9) << "six entries and three separators";
+  }
+  EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+}
+
 }  // namespace
 }  // namespace loanwell

@@ -231,7 +231,7 @@ class GridExports : public GridMenu {
 
 TEST_F(GridExports, WriteEveryRowInTheFormatAskedForAndSaySo) {
   const std::string text = (folder_ / "rows.txt").string(), html = (folder_ / "rows.htm").string(),
-                    excel = (folder_ / "rows.xls").string(), any = (folder_ / "rows").string();
+                    excel = (folder_ / "rows.xlsx").string(), any = (folder_ / "all.txt").string();
   QMenu& menu = *builder->PopupMenu()->PopupMenu();
   answer = platform::SaveDialogAnswer{text, 1};
   item(menu, "cm08")->setEnabled(true);
@@ -245,11 +245,11 @@ TEST_F(GridExports, WriteEveryRowInTheFormatAskedForAndSaySo) {
 
   ASSERT_EQ(requests.size(), 4u);
   EXPECT_EQ(requests[0].filter, "文本文件 (*.txt)|*.txt");
-  EXPECT_EQ(requests[0].defaultExtension, "TXT");
+  EXPECT_EQ(requests[0].defaultExtension, "txt");
   EXPECT_EQ(requests[1].filter, "Html 文件 (*.htm)|*.htm");
-  EXPECT_EQ(requests[2].filter, "Excel文件 (*.xls)|*.xls");
-  EXPECT_EQ(requests[2].defaultExtension, "XLS");
-  EXPECT_EQ(requests[3].filter, "Excel 文档 (*.xls)|*.XLS|HTML 文件 (*.htm)|*.HTM|文本文件 (*.txt)|*.TXT");
+  EXPECT_EQ(requests[2].filter, "Excel文件 (*.xlsx)|*.xlsx");
+  EXPECT_EQ(requests[2].defaultExtension, "xlsx");
+  EXPECT_EQ(requests[3].filter, "Excel 文档 (*.xlsx)|*.XLSX|HTML 文件 (*.htm)|*.HTM|文本文件 (*.txt)|*.TXT");
   EXPECT_EQ(requests[3].defaultExtension, "");
 
   const std::string rows = "CODE 金额(元)\t金额(元)\nA1\t1,234.50\nB2\t20.00\n合计\t1254.5\n";
@@ -264,6 +264,35 @@ TEST_F(GridExports, WriteEveryRowInTheFormatAskedForAndSaySo) {
                                             platform::Format("[%s]文件导出成功!", html),
                                             platform::Format("[%s]文件导出成功!", excel),
                                             platform::Format("[%s]文件导出成功!", any)}));
+}
+
+TEST_F(GridExports, ANameWithoutAnExtensionTakesTheChosenFormats) {
+  const struct {
+    const char* typed;
+    int filter;           // of the three-format dialog; 0: the menu's Excel export
+    const char* written;  // and named in the success message
+    const char* starts;   // the file's first bytes
+  } cases[] = {
+      {"report", 1, "report.xlsx", "PK"},
+      {"report", 2, "report.htm", "<"},
+      {"report", 3, "report.txt", "CODE"},
+      {"kept.dat", 3, "kept.dat", "CODE"},
+      {"sheet", 0, "sheet.xlsx", "PK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.filter));
+    dialogs_.clear();
+    answer = platform::SaveDialogAnswer{(folder_ / c.typed).string(), c.filter ? c.filter : 1};
+    if (c.filter)
+      builder->ExportData();
+    else
+      item(*builder->PopupMenu()->PopupMenu(), "cm06")->trigger();
+    const std::string written = (folder_ / c.written).string();
+    EXPECT_EQ(platform::testing::readBytes(written).rfind(c.starts, 0), 0u);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, platform::Format("[%s]文件导出成功!", written));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "report"));
 }
 
 TEST_F(GridExports, CancellingWritesNothingAndSaysNothing) {

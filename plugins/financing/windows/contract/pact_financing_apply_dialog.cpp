@@ -3,8 +3,10 @@
 #include "platform/core/float_to_text.h"
 #include "platform/core/format.h"
 #include "platform/core/trim.h"
+#include "platform/rpc/remote_error.h"
 #include "plugins/financing/core/data_module.h"
 #include "plugins/financing/core/params.h"
+#include "plugins/financing/core/silent_abort.h"
 #include "plugins/financing/windows/financing_loan.h"
 
 namespace loanwell {
@@ -27,7 +29,14 @@ TfrmPBPactFinancingApplyDialog::TfrmPBPactFinancingApplyDialog(QWidget* parent)
 
 void TfrmPBPactFinancingApplyDialog::ShowForm() {
   TfrmFinancingApplyDialog::ShowForm();
-  const auto ratio = QueryNumber("71015", nullptr);
+  std::optional<double> ratio;
+  try {
+    ratio = QueryNumber("71015", nullptr);
+  } catch (const ESilentAbort&) {
+    // The refused login was shown; the dialog stays, unable to submit.
+  } catch (const platform::rpc::RemoteError&) {
+    // So was the lost connection.
+  }
   if (!ratio) {
     DisableSubmit("融资比率");
     return;

@@ -221,17 +221,15 @@ TEST_F(BillFinancing, WithoutAGuidePriceTheDialogCannotSubmitAndSaysWhy) {
   list->DAMemDataTable.post();
   platform::ScopedModalRunner runner([&](platform::Form& form) {
     auto& dialog = dynamic_cast<TfrmPBBillFinancingApplyDialog&>(form);
-    EXPECT_FALSE(dialog.btnOk->isEnabled());
-    EXPECT_EQ(dialog.DisabledReason(), "市场指导价查询失败,不能申请");
-    EXPECT_EQ(dialog.lblFormSubKind->caption(), dialog.DisabledReason());
     EXPECT_EQ(dialog.lblNewPrice->GetValue(), "");
     EXPECT_EQ(dialog.lblTax->GetValue(), "70.00 %");
     platform::testing::writeSnapshot(platform::testing::render(dialog), "bill_apply_dialog_without_price");
-    dialog.btnOk->click();
+    expectNoSubmit(dialog, "市场指导价查询失败,不能申请", *dialog.edtMoney);
     return platform::mrCancel;
   });
   list->btnApply->click();
   EXPECT_TRUE(applications("RZ_CDFinancingApply").empty());
+  EXPECT_TRUE(host.dialogs.requests().empty());
 }
 
 TEST_F(BillFinancing, TheAppliedPageAsksForTheDatesAndTheApplicationNumber) {

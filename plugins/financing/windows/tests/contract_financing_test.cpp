@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
+
+#include "controls/date_edit.h"
+#include "controls/kx_edit.h"
+#include "platform/core/date_time.h"
 
 #include "plugins/financing/windows/contract/pack_financing_apply_window.h"
 #include "plugins/financing/windows/contract/pact_financing_apply_dialog.h"
@@ -73,18 +78,49 @@ TEST_F(ContractFinancing, TheDialogOffersTheLoanFromThePaymentAndSendsTheApplica
 }
 
 TEST_F(ContractFinancing, WithoutARatioTheDialogCannotSubmitAndSaysWhy) {
-  middleware.refuseQueries("系统维护中");
-  platform::ScopedModalRunner runner([&](platform::Form& form) {
-    auto& dialog = dynamic_cast<TfrmPBPactFinancingApplyDialog&>(form);
-    EXPECT_FALSE(dialog.btnOk->isEnabled());
-    EXPECT_EQ(dialog.DisabledReason(), "融资比率查询失败,不能申请");
-    EXPECT_EQ(dialog.lblLLRZMoney->GetValue(), "");
-    dialog.edtMoney->SetValue(5000);
-    dialog.btnOk->click();
-    return platform::mrCancel;
-  });
-  contracts->btnApply->click();
-  EXPECT_TRUE(applications("RZ_ContFinancingApply").empty());
+  const struct {
+    const char* name;
+    std::function<void()> failRatio;
+  } cases[] = {
+      {"refused", [&] { middleware.refuseQueries("系统维护中"); }},
+      {"raised", [&] { middleware.push(testbed::Script::exception("EROServerException", "数据库不可用")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.dialogs.clear();
+    c.failRatio();
+    platform::ScopedModalRunner runner([&](platform::Form& form) {
+      auto& dialog = dynamic_cast<TfrmPBPactFinancingApplyDialog&>(form);
+      EXPECT_EQ(dialog.lblLLRZMoney->GetValue(), "");
+      expectNoSubmit(dialog, "融资比率查询失败,不能申请", *dialog.edtMoney);
+      return platform::mrCancel;
+    });
+    contracts->btnApply->click();
+    middleware.refuseQueries("");
+    EXPECT_TRUE(applications("RZ_ContFinancingApply").empty());
+    EXPECT_TRUE(host.dialogs.requests().empty());
+  }
+}
+
+TEST_F(ContractFinancing, TheAppliedPageAsksForTheDatesAndTheApplicationNumber) {
+  TRZPackFinancingApply& applied = *window->PackFinancingApply;
+  const size_t firstPage = queries().size();
+  window->Page->setCurrentIndex(1);
+  EXPECT_EQ(window->Page->tabText(1), "已申请");
+  applied.edtBeginDate->SetDate(platform::EncodeDateTime({2026, 3, 1}));
+  applied.edtEndDate->SetDate(platform::EncodeDateTime({2026, 3, 5}));
+  applied.PBFrameMaster->btnQuery->click();
+  applied.edtBillNo->setText(" HT20260302 ");
+  applied.PBFrameMaster->btnQuery->click();
+  const std::vector<std::string> all = queries();
+  const std::vector<std::string> asked(all.begin() + static_cast<std::ptrdiff_t>(firstPage), all.end());
+  EXPECT_EQ(asked, (std::vector<std::string>{"71010: BEGINDATE=20260301 ENDDATE=20260305 REQBILL=",
+                                             "71011: REQBILL=RZ20260301",
+                                             "71010: BEGINDATE=20260301 ENDDATE=20260305 REQBILL=HT20260302",
+                                             "71011: REQBILL=HT20260302"}));
+  EXPECT_EQ(applied.PBFrameMaster->RecordCount(), 1);
+  EXPECT_GT(applied.PBFrameSub->RecordCount(), 0);
+  platform::testing::writeSnapshot(platform::testing::render(*window), "contract_financing_applied");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/float_to_text.h"
 #include "platform/gui/modal_run.h"
 #include "plugins/financing/frames/tests/frame_host.h"
+#include "plugins/financing/windows/financing_apply_dialog.h"
 
 namespace loanwell::testing {
 
@@ -30,6 +31,17 @@ class WindowHost : public FrameHost {
       out.push_back(line);
     }
     return out;
+  }
+  // OK is disabled and the heading says why; clicked with an amount past its
+  // disabled button (as a key could reach the handler), the dialog stays open.
+  static void expectNoSubmit(TfrmFinancingApplyDialog& dialog, const std::string& reason, TKxNumericEdit& amount) {
+    EXPECT_FALSE(dialog.btnOk->isEnabled());
+    EXPECT_EQ(dialog.DisabledReason(), reason);
+    EXPECT_EQ(dialog.lblFormSubKind->caption(), reason);
+    amount.SetValue(5000);
+    dialog.btnOk->setEnabled(true);
+    dialog.btnOk->click();
+    EXPECT_EQ(dialog.modalResult(), platform::mrNone);
   }
   // How many queries of the code the middleware got.
   size_t queriesOf(const std::string& code) const {
