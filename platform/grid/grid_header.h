@@ -7,6 +7,9 @@ namespace platform {
 
 class DataGrid;
 
+// Where a title's filter button lies: a square at its right.
+QRect filterButtonArea(const QRect& title);
+
 class GridHeader : public QHeaderView {
   Q_OBJECT
  public:
