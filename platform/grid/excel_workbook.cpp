@@ -45,8 +45,6 @@ class Sheet {
     options.tmpdir = const_cast<char*>(tempFolder.c_str());
     book_ = workbook_new_opt(file.c_str(), &options);
     if (!book_) throw std::runtime_error("cannot write '" + file.string() + "'");
-    sheet_ = workbook_add_worksheet(book_, nullptr);
-    if (!sheet_) fail(LXW_ERROR_MEMORY_MALLOC_FAILED);
   }
   // A failed export frees the workbook and leaves no half file; its error is already on its way.
   ~Sheet() {
@@ -59,6 +57,8 @@ class Sheet {
   Sheet& operator=(const Sheet&) = delete;
 
   void write() {
+    sheet_ = workbook_add_worksheet(book_, nullptr);
+    if (!sheet_) fail(LXW_ERROR_MEMORY_MALLOC_FAILED);
     const auto& columns = table_.columns();
     lxw_format* title = workbook_add_format(book_);
     format_set_bold(title);
