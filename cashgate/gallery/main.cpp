@@ -4,6 +4,7 @@
 // the IP edit, the signing wizard and the transfer window's pages, one PNG
 // sheet each (two pages of the transfer window to a sheet), into the folder.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -107,8 +108,9 @@ void formattedGridSheet() {
 }
 
 // The grid layer's column filter on the formatted grid: the direction
-// column filtered to "入金" (its title shows the funnel), the footer
-// counting the rows shown, and that column's drop-down open.
+// column filtered to "入金" (its title shows the funnel), the mouse over
+// the bank title (its button shows), the footer counting the rows shown,
+// and the direction column's drop-down open.
 void gridFilterSheet() {
   FormattedGrid shown;
   platform::DataGrid& grid = *shown.grid;
@@ -123,9 +125,15 @@ void gridFilterSheet() {
   const int direction = grid.columnOfField("TRADETYPE");
   grid.setColumnFilter(direction, {"入金"});
   shown.show();
+  // The mouse over the bank title shows its drop-down button.
+  const QRect bankButton = grid.filterButtonRect(grid.columnOfField("BANKNAME"));
+  QWidget* titles = grid.childAt(bankButton.center());
+  const QPoint over = titles->mapFrom(&grid, bankButton.center());
+  QMouseEvent move(QEvent::MouseMove, over, titles->mapToGlobal(over), Qt::NoButton, Qt::NoButton, {});
+  QApplication::sendEvent(titles, &move);
   QImage sheet = blank(640, 400);
   QPainter painter(&sheet);
-  captioned(painter, QStringLiteral("列筛选: 方向列只显示\"入金\"(标题显示漏斗), 合计随筛选; 打开的下拉列表"), grid);
+  captioned(painter, QStringLiteral("列筛选: 方向列只显示\"入金\"(漏斗), 鼠标在银行标题上(按钮), 合计随筛选; 打开的下拉列表"), grid);
   platform::FilterDropDown* dropDown = grid.showFilterDropDown(direction);
   QApplication::processEvents();
   const QRect button = grid.filterButtonRect(direction);

@@ -57,6 +57,7 @@ GridHeader::GridHeader(DataGrid& grid, Qt::Orientation orientation, QWidget* par
     : QHeaderView(orientation, parent), grid_(grid) {
   setHighlightSections(false);
   setSectionsClickable(orientation == Qt::Horizontal);
+  setMouseTracking(true);
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -86,7 +87,7 @@ void GridHeader::paintTitle(QPainter& painter, const QRect& rect, int column) co
   const auto& levels = grid_.model_->sort();
   const auto level = std::find_if(levels.begin(), levels.end(), [&](const ColumnSort& s) { return s.column == column; });
   QRect textRect = rect;
-  if (grid_.hasFilterButton(column)) {
+  if (showsFilterButton(column)) {
     const QRect button = filterButtonArea(rect);
     paintFilterButton(painter, button, !grid_.columnFilter(column).empty());
     textRect.setRight(button.left() - 1);
@@ -137,9 +138,25 @@ void GridHeader::mousePressEvent(QMouseEvent* event) {
   emit grid_.mousePressed(grid_.hitTest(point), event->button(), event->modifiers());
 }
 
+void GridHeader::mouseMoveEvent(QMouseEvent* event) {
+  if (orientation() == Qt::Horizontal) hover(logicalIndexAt(event->position().toPoint()));
+  QHeaderView::mouseMoveEvent(event);
+}
+
+bool GridHeader::showsFilterButton(int column) const {
+  return grid_.hasFilterButton(column) && (column == hovered_ || !grid_.columnFilter(column).empty());
+}
+
+void GridHeader::hover(int column) {
+  if (column == hovered_) return;
+  hovered_ = column;
+  viewport()->update();
+}
+
 void GridHeader::contextMenuEvent(QContextMenuEvent* event) { grid_.showContextMenu(event->globalPos()); }
 
 bool GridHeader::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) hover(-1);
   if (event->type() == QEvent::ToolTip && (orientation() == Qt::Vertical || !grid_.options_.titleHints)) {
     event->ignore();
     return true;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -146,7 +147,11 @@ TEST(ColumnFilter, TheTitleButtonOpensTheDropDownWhichFiltersAndClears) {
   QTest::mouseClick(dropDown->okButton(), Qt::LeftButton);
   EXPECT_TRUE(grid.columnFilter(colKind).empty()) << "every text ticked is no filter";
   EXPECT_EQ(grid.rowCount(), 50);
-  EXPECT_EQ(render(grid).copy(button), before);
+  EXPECT_EQ(render(grid).copy(button), before) << "no button drawn while the title neither filters nor has the mouse";
+  const QPoint over = titles->mapFrom(&grid, button.center());
+  QMouseEvent move(QEvent::MouseMove, over, titles->mapToGlobal(over), Qt::NoButton, Qt::NoButton, {});
+  QApplication::sendEvent(titles, &move);
+  EXPECT_NE(render(grid).copy(button), before) << "the button shows under the mouse";
 
   GridOptions off = grid.options();
   off.columnFilter = false;
