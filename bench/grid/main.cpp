@@ -1,10 +1,13 @@
 // The data grid over 100,000 rows: building it and painting its first
-// screen, and exporting every row to each format, each beside the same work
-// done by a bare Qt table view over a plain model of the same rows.
+// screen, filtering it by a column, and exporting every row to each format,
+// each beside the same work done by a bare Qt table view over a plain model
+// of the same rows.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +137,7 @@ class PlainTable final : public ExportTable {
   std::string text(int row, int column) const override {
     return model_.data(model_.index(row, column), Qt::DisplayRole).toString().toStdString();
   }
-  std::optional<double> number(int, int) const override { return std::nullopt; }
+  std::optional<ExportNumber> number(int, int) const override { return std::nullopt; }
   bool hasFooter() const override { return false; }
   std::string footer(int) const override { return {}; }
 
@@ -183,6 +186,47 @@ void BM_BaselineShow(benchmark::State& state) { bareShow(state, false); }
 // The bare view that also reads every row for the totals the grid's footer shows.
 void BM_BaselineShowTotals(benchmark::State& state) { bareShow(state, true); }
 
+// A user filters the currency column by one value and the grid repaints its
+// rows; then clears it and every row comes back.
+void BM_GridFilter(benchmark::State& state) {
+  DataGrid grid;
+  setUp(grid, false);
+  grid.resize(kScreen);
+  benchmark::DoNotOptimize(grid.grab());
+  for (auto _ : state) {
+    grid.setColumnFilter(3, {"1.美元"});
+    benchmark::DoNotOptimize(grid.grab());
+    grid.clearColumnFilters();
+    benchmark::DoNotOptimize(grid.grab());
+  }
+}
+
+// The bare way: a filter proxy over the plain model, its rows those of one
+// code. Each filter gets a proxy of its own: an existing proxy that changes
+// its filter updates its rows in some 33,000 separate removals and takes
+// seconds, which would flatter the grid.
+void BM_BaselineFilter(benchmark::State& state) {
+  QTableView view;
+  view.resize(kScreen);
+  auto filterBy = [&](const QString& code) {
+    auto* proxy = new QSortFilterProxyModel(&view);
+    proxy->setFilterKeyColumn(3);
+    proxy->setFilterFixedString(code);
+    proxy->setSourceModel(&plainModel());
+    QAbstractItemModel* old = view.model();
+    QItemSelectionModel* oldSelection = view.selectionModel();
+    view.setModel(proxy);  // leaves the old selection model to its caller
+    delete oldSelection;
+    delete old;
+    benchmark::DoNotOptimize(view.grab());
+  };
+  filterBy(QString());
+  for (auto _ : state) {
+    filterBy(QStringLiteral("1"));
+    filterBy(QString());
+  }
+}
+
 std::filesystem::path outFile(const char* name) { return std::filesystem::temp_directory_path() / name; }
 
 using Writer = void (*)(const ExportTable&, const std::filesystem::path&);
@@ -199,8 +243,8 @@ void baselineExport(benchmark::State& state, Writer writer, const char* name) {
   std::filesystem::remove(outFile(name));
 }
 
-void BM_GridExcel(benchmark::State& state) { gridExport(state, writeExcel, "bench_grid.xls"); }
-void BM_BaselineExcel(benchmark::State& state) { baselineExport(state, writeExcel, "bench_plain.xls"); }
+void BM_GridExcel(benchmark::State& state) { gridExport(state, writeExcel, "bench_grid.xlsx"); }
+void BM_BaselineExcel(benchmark::State& state) { baselineExport(state, writeExcel, "bench_plain.xlsx"); }
 void BM_GridHtml(benchmark::State& state) { gridExport(state, writeHtml, "bench_grid.htm"); }
 void BM_BaselineHtml(benchmark::State& state) { baselineExport(state, writeHtml, "bench_plain.htm"); }
 void BM_GridText(benchmark::State& state) { gridExport(state, writeText, "bench_grid.txt"); }
@@ -211,6 +255,8 @@ BENCHMARK(BM_BaselineShow)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_GridShow)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_GridShowTotals)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_BaselineShowTotals)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_BaselineFilter)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_GridFilter)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_BaselineExcel)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_GridExcel)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_BaselineHtml)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -237,6 +283,7 @@ int main(int argc, char** argv) {
   const Pair pairs[] = {{"Show", "Show", "Show"},
                         {"ShowTotals", "ShowTotals", "Show"},
                         {"Totals+sum", "ShowTotals", "ShowTotals"},
+                        {"Filter", "Filter", "Filter"},
                         {"Excel", "Excel", "Excel"},
                         {"Html", "Html", "Html"},
                         {"Text", "Text", "Text"}};

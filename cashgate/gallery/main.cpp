@@ -1,11 +1,13 @@
 // cashgate_gallery <folder>: paints Cashgate's formatted grid, the grid's
-// cell kinds, the red tab set, the money panel, the bank account list, the
+// cell kinds and column filter, the red tab set, the money panel, the bank account list, the
 // status window, the login window, the soft keyboard, the settings windows,
 // the IP edit, the signing wizard and the transfer window's pages, one PNG
 // sheet each (two pages of the transfer window to a sheet), into the folder.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 
 #include "cashgate/bank_list/bank_list.h"
@@ -20,6 +22,7 @@
 #include "controls/gallery/gallery_support.h"
 #include "platform/core/gbk.h"
 #include "platform/core/tests/temp_folder.h"  // writeBytes
+#include "platform/grid/filter_drop_down.h"
 #include "platform/gui/system_colours.h"
 
 using namespace gallery;
@@ -53,38 +56,91 @@ const char* kBankIni =
     "8=1,8,10,0,4,1\r\n9=0,0,0,2,0,0\r\n"
     "CHECK=选择\r\nTRADEDATE=交易日期\r\nBANKNAME=银行\r\nCHANGEMONEY=金额\r\nTRADETYPE=方向\r\nOP=操作\r\n";
 
-void formattedGridSheet() {
-  LibraryFolder library(kBankIni);
-  QImage sheet = blank(640, 250);
-  QWidget window;
-  window.resize(620, 200);
-  auto* grid = new platform::DataGrid(&window);
-  grid->setObjectName(QStringLiteral("DBMoreGrid"));
-  grid->setGeometry(0, 0, 620, 200);
-  cashgate::TFormatDBGrid formatter;
-  formatter.SetNodeHead("Money");
-  formatter.ScreenWidth = 600;
-  std::string error;
-  formatter.FormatDBGrid(grid, false, error, false, true);
-  platform::DataSet& ds = *formatter.ClientDataSet();
-  const char* rows[][6] = {
-      {"1", "20260302", "工商银行", "1500.00", "入金"}, {"0", "20260302", "建设银行", "230.50", "出金"},
-      {"1", "20260303", "农业银行", "88000.00", "入金"}, {"0", "20260304", "中国银行", "12.75", "出金"},
-      {"0", "20260304", "交通银行", "640.00", "入金"},
-  };
-  for (const auto& row : rows) {
-    ds.append();
-    for (int i = 0; i < 5; ++i) ds.setText(i, row[i]);
-    ds.post();
+// Cashgate's formatted grid over five transfers, in a window of its own,
+// formatted from the sheets' Bank.ini.
+struct FormattedGrid {
+  FormattedGrid() : grid(new platform::DataGrid(&window)) {
+    window.resize(620, 200);
+    grid->setObjectName(QStringLiteral("DBMoreGrid"));
+    grid->setGeometry(0, 0, 620, 200);
+    formatter.SetNodeHead("Money");
+    formatter.ScreenWidth = 600;
+    std::string error;
+    formatter.FormatDBGrid(grid, false, error, false, true);
+    platform::DataSet& ds = *formatter.ClientDataSet();
+    const char* rows[][6] = {
+        {"1", "20260302", "工商银行", "1500.00", "入金"}, {"0", "20260302", "建设银行", "230.50", "出金"},
+        {"1", "20260303", "农业银行", "88000.00", "入金"}, {"0", "20260304", "中国银行", "12.75", "出金"},
+        {"0", "20260304", "交通银行", "640.00", "入金"},
+    };
+    for (const auto& row : rows) {
+      ds.append();
+      for (int i = 0; i < 5; ++i) ds.setText(i, row[i]);
+      ds.post();
+    }
+    ds.setRecNo(4);
   }
-  ds.setRecNo(4);
-  window.show();
-  QApplication::processEvents();
-  QPainter painter(&sheet);
+  void show() {
+    window.show();
+    QApplication::processEvents();
+  }
+
+  LibraryFolder library{kBankIni};
+  QWidget window;
+  cashgate::TFormatDBGrid formatter;
+  platform::DataGrid* grid;
+};
+
+// A sheet with its caption, the grid below it.
+void captioned(QPainter& painter, const QString& caption, platform::DataGrid& grid) {
   painter.setFont(platform::CanvasFont{}.toQFont());
-  painter.drawText(10, 18, QStringLiteral("格式化表格: 合计行、勾选列(勾选的行着色)、当前行、操作按钮列、填充列"));
-  painter.drawImage(10, 30, grid->grab().toImage());
+  painter.drawText(10, 18, caption);
+  painter.drawImage(10, 30, grid.grab().toImage());
+}
+
+void formattedGridSheet() {
+  FormattedGrid shown;
+  shown.show();
+  QImage sheet = blank(640, 250);
+  QPainter painter(&sheet);
+  captioned(painter, QStringLiteral("格式化表格: 合计行、勾选列(勾选的行着色)、当前行、操作按钮列、填充列"), *shown.grid);
   save(sheet, "cashgate_grid");
+}
+
+// The grid layer's column filter on the formatted grid: the direction
+// column filtered to "入金" (its title shows the funnel), the mouse over
+// the bank title (its button shows), the footer counting the rows shown,
+// and the direction column's drop-down open.
+void gridFilterSheet() {
+  FormattedGrid shown;
+  platform::DataGrid& grid = *shown.grid;
+  platform::GridOptions options = grid.options();
+  options.columnFilter = true;
+  grid.setOptions(options);
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    platform::GridColumn settings = grid.column(column);
+    settings.filterable = settings.kind == platform::ColumnKind::Text && !settings.fieldName.empty();
+    grid.setColumn(column, settings);
+  }
+  const int direction = grid.columnOfField("TRADETYPE");
+  grid.setColumnFilter(direction, {"入金"});
+  shown.show();
+  // The mouse over the bank title shows its drop-down button.
+  const QRect bankButton = grid.filterButtonRect(grid.columnOfField("BANKNAME"));
+  QWidget* titles = grid.childAt(bankButton.center());
+  const QPoint over = titles->mapFrom(&grid, bankButton.center());
+  QMouseEvent move(QEvent::MouseMove, over, titles->mapToGlobal(over), Qt::NoButton, Qt::NoButton, {});
+  QApplication::sendEvent(titles, &move);
+  QImage sheet = blank(640, 400);
+  QPainter painter(&sheet);
+  captioned(painter, QStringLiteral("列筛选: 方向列只显示\"入金\"(漏斗), 鼠标在银行标题上(按钮), 合计随筛选; 打开的下拉列表"), grid);
+  platform::FilterDropDown* dropDown = grid.showFilterDropDown(direction);
+  QApplication::processEvents();
+  const QRect button = grid.filterButtonRect(direction);
+  painter.drawImage(10 + std::max(0, grid.cellRect(0, direction).left()), 30 + button.bottom() + 2,
+                    dropDown->grab().toImage());
+  dropDown->close();
+  save(sheet, "grid_filter");
 }
 
 void gridCellsSheet() {
@@ -260,6 +316,7 @@ int main(int argc, char** argv) {
                       {
                           {"formattedGridSheet", formattedGridSheet},
                           {"gridCellsSheet", gridCellsSheet},
+                          {"gridFilterSheet", gridFilterSheet},
                           {"tabSetSheet", tabSetSheet},
                           {"moneyPanelSheet", moneyPanelSheet},
                           {"bankListSheet", bankListSheet},

@@ -101,9 +101,11 @@ class Decoder {
     for (uint16_t i = 0; i < fieldCount; ++i) fields_.push_back(readField());
     const uint16_t propertyCount = r_.u16("the dataset properties");
     for (uint16_t i = 0; i < propertyCount; ++i) readProperty();
-    if (r_.position() != headerSize) {
+    // A writer may pad the header; the records start where it says.
+    if (r_.position() > headerSize) {
       r_.fail("the fields end here, but the header size says " + std::to_string(headerSize));
     }
+    r_.seek(headerSize);
     DataPacket packet;
     for (const WireField& field : fields_) packet.fields.push_back(field.def);
     readRecords(recordCount, packet);
@@ -134,7 +136,10 @@ class Decoder {
     field.varying = (type & kVarying) != 0;
     field.def.name = field.name;
     checkType(field, type, start);
-    if (field.def.type == FieldType::String && width) field.def.size = static_cast<uint32_t>(*width);
+    // A varying string's width is its WIDTH property; a fixed one's is its own size.
+    if (field.def.type == FieldType::String) {
+      field.def.size = field.varying ? static_cast<uint32_t>(width.value_or(0)) : field.size;
+    }
     return field;
   }
 
@@ -326,6 +331,14 @@ double timeStampMs(double value) {
   return (whole + static_cast<double>(kDayZero)) * kMsPerDayValue + ms;
 }
 
+// A character GBK lacks would be written as "?": the value is refused instead.
+std::string gbkText(std::string_view text, const std::string& what) {
+  std::size_t lost = 0;
+  std::string gbk = toGbk(text, lost);
+  if (lost > 0) throw DataSetError(what + " holds characters GBK cannot hold");
+  return gbk;
+}
+
 void writeVarying(ByteWriter& w, int prefix, std::string_view bytes) {
   w.little(bytes.size(), prefix);
   w.bytes(bytes);
@@ -350,7 +363,7 @@ std::string encodeBinaryDataPacket(const DataPacket& packet) {
   std::vector<int> sizes;
   for (size_t i = 0; i < packet.fields.size(); ++i) {
     const FieldDef& field = packet.fields[i];
-    const std::string name = toGbk(field.name);
+    const std::string name = gbkText(field.name, "the name of field '" + field.name + "'");
     if (name.size() > 255) throw DataSetError("field name too long: " + field.name);
     w.u8(static_cast<uint8_t>(name.size()));
     w.bytes(name);
@@ -402,7 +415,7 @@ std::string encodeBinaryDataPacket(const DataPacket& packet) {
       if (!row[i]) continue;
       switch (packet.fields[i].type) {
         case FieldType::String: {
-          const std::string text = toGbk(std::get<std::string>(*row[i]));
+          const std::string text = gbkText(std::get<std::string>(*row[i]), "a value of field '" + packet.fields[i].name + "'");
           if (text.size() > stringWidth(packet, i)) throw DataSetError("value too long for field '" + packet.fields[i].name + "'");
           writeVarying(w, sizes[i], text);
           break;

@@ -1,6 +1,10 @@
 #include "platform/data/xml_data_packet.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -20,6 +24,20 @@ enum class ValueForm { Text, Integer, Boolean, Float, Date, Time, DateTime, Base
 struct XmlField {
   FieldDef def;
   ValueForm form = ValueForm::Text;
+  // What an integer field's type holds.
+  int64_t least = std::numeric_limits<int64_t>::min();
+  int64_t most = std::numeric_limits<int64_t>::max();
+};
+
+struct IntegerType {
+  const char* name;
+  int64_t least, most;
+};
+
+constexpr IntegerType kIntegerTypes[] = {
+    {"i1", INT8_MIN, INT8_MAX},   {"i2", INT16_MIN, INT16_MAX}, {"i4", INT32_MIN, INT32_MAX},
+    {"i8", INT64_MIN, INT64_MAX}, {"ui1", 0, UINT8_MAX},        {"ui2", 0, UINT16_MAX},
+    {"ui4", 0, UINT32_MAX},
 };
 
 [[noreturn]] void refuse(const std::string& what) { throw DataSetError("XML data packet: " + what); }
@@ -42,10 +60,13 @@ XmlField readField(const pugi::xml_node& node, int number) {
   } else if (type == "string.uni") {
     // Its WIDTH counts characters, which take up to two GBK bytes each.
     field.def.size = width * 2;
-  } else if (type == "i1" || type == "i2" || type == "i4" || type == "i8" || type == "ui1" || type == "ui2" ||
-             type == "ui4") {
+  } else if (const auto integer = std::find_if(std::begin(kIntegerTypes), std::end(kIntegerTypes),
+                                               [&](const IntegerType& t) { return type == t.name; });
+             integer != std::end(kIntegerTypes)) {
     field.def.type = FieldType::Integer;
     field.form = ValueForm::Integer;
+    field.least = integer->least;
+    field.most = integer->most;
   } else if (type == "boolean") {
     field.def.type = FieldType::Integer;
     field.form = ValueForm::Boolean;
@@ -97,13 +118,14 @@ std::optional<LocalTime> calendarDay(std::string_view text) {
   return day;
 }
 
-std::optional<FieldValue> parseValue(const std::string& text, ValueForm form) {
-  switch (form) {
+std::optional<FieldValue> parseValue(const std::string& text, const XmlField& field) {
+  switch (field.form) {
     case ValueForm::Text: return FieldValue(text);
     case ValueForm::Integer: {
       int64_t value = 0;
       const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
       if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+      if (value < field.least || value > field.most) return std::nullopt;
       return FieldValue(value);
     }
     case ValueForm::Boolean:
@@ -120,9 +142,9 @@ std::optional<FieldValue> parseValue(const std::string& text, ValueForm form) {
     case ValueForm::Time:
     case ValueForm::DateTime: {
       std::optional<LocalTime> time;
-      if (form == ValueForm::Date) {
+      if (field.form == ValueForm::Date) {
         time = calendarDay(text);
-      } else if (form == ValueForm::Time) {
+      } else if (field.form == ValueForm::Time) {
         time = timeOfDay(text, LocalTime{});
       } else if (text.size() > 9 && text[8] == 'T') {
         if (const auto day = calendarDay(std::string_view(text).substr(0, 8))) {
@@ -143,9 +165,10 @@ std::optional<FieldValue> parseValue(const std::string& text, ValueForm form) {
   return std::nullopt;
 }
 
-const char* formName(ValueForm form) {
-  switch (form) {
-    case ValueForm::Integer: return "an integer";
+std::string formName(const XmlField& field) {
+  switch (field.form) {
+    case ValueForm::Integer:
+      return "an integer from " + std::to_string(field.least) + " to " + std::to_string(field.most);
     case ValueForm::Boolean: return "TRUE or FALSE";
     case ValueForm::Float: return "a number";
     case ValueForm::Date: return "a date yyyymmdd";
@@ -178,10 +201,13 @@ DataPacket decodeXmlDataPacket(std::string_view bytes) {
   std::vector<XmlField> columns;
   int n = 0;
   for (const pugi::xml_node& node : fields.children("FIELD")) columns.push_back(readField(node, ++n));
+  const pugi::xml_node rows = root.child("ROWDATA");
+  // Rows without fields could never be written back.
+  if (columns.empty() && rows.child("ROW")) refuse("ROWDATA has rows, but FIELDS names no field");
   DataPacket packet;
   for (const XmlField& column : columns) packet.fields.push_back(column.def);
   n = 0;
-  for (const pugi::xml_node& node : root.child("ROWDATA").children("ROW")) {
+  for (const pugi::xml_node& node : rows.children("ROW")) {
     ++n;
     // A packet of changes marks a deleted row; it is no row of the table.
     if (node.attribute("RowState").as_int() & 0x02) continue;
@@ -192,10 +218,10 @@ DataPacket decodeXmlDataPacket(std::string_view bytes) {
         row.emplace_back();
         continue;
       }
-      std::optional<FieldValue> cell = parseValue(value.value(), column.form);
+      std::optional<FieldValue> cell = parseValue(value.value(), column);
       if (!cell) {
         refuse("ROW " + std::to_string(n) + ", field '" + column.def.name + "': '" + value.value() + "' is not " +
-               formName(column.form));
+               formName(column));
       }
       row.emplace_back(std::move(*cell));
     }

@@ -1,20 +1,20 @@
 #include "platform/grid/data_grid.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QUrl>
 #include <algorithm>
 
 #include "platform/core/gbk.h"
 #include "platform/grid/cell_drawing.h"
+#include "platform/grid/filter_drop_down.h"
 #include "platform/grid/grid_delegate.h"
 #include "platform/grid/grid_footer.h"
 #include "platform/grid/grid_header.h"
 #include "platform/grid/grid_view.h"
+#include "platform/gui/open_url.h"
 #include "platform/gui/system_colours.h"
 
 namespace platform {
@@ -68,6 +68,7 @@ DataGrid::DataGrid(QWidget* parent)
 
   connect(model_, &DataSetModel::cursorMoved, this, &DataGrid::followCursor);
   connect(model_, &DataSetModel::footerChanged, footer_, qOverload<>(&QWidget::update));
+  connect(model_, &DataSetModel::filterChanged, this, &DataGrid::columnFilterChanged);
   connect(header_, &QHeaderView::sectionResized, this,
           [this](int column, int, int width) { noteSectionResized(column, width); });
   connect(header_, &QHeaderView::sectionMoved, this, [this](int column, int, int place) {
@@ -208,6 +209,44 @@ void DataGrid::setSort(std::vector<ColumnSort> levels) {
 }
 
 const std::vector<ColumnSort>& DataGrid::sort() const { return model_->sort(); }
+
+void DataGrid::setColumnFilter(int column, std::vector<std::string> texts) {
+  model_->setColumnFilter(column, std::move(texts));
+  repaintAll();
+}
+
+const std::vector<std::string>& DataGrid::columnFilter(int column) const { return model_->columnFilter(column); }
+
+void DataGrid::clearColumnFilters() {
+  model_->clearFilters();
+  repaintAll();
+}
+
+bool DataGrid::hasFilterButton(int column) const {
+  return options_.columnFilter && column >= 0 && column < columnCount() && this->column(column).filterable;
+}
+
+QRect DataGrid::filterButtonRect(int column) const {
+  const int x = columnX(column);
+  if (!hasFilterButton(column) || x < 0 || !header_->isVisible()) return {};
+  const QRect title(x, 0, header_->sectionSize(column), header_->height());
+  return filterButtonArea(title).translated(header_->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+FilterDropDown* DataGrid::showFilterDropDown(int column) {
+  if (!hasFilterButton(column)) return nullptr;
+  auto* dropDown = new FilterDropDown(model_->filterChoices(column), columnFilter(column),
+                                      [grid = QPointer<DataGrid>(this), column](std::vector<std::string> texts) {
+                                        if (grid) grid->setColumnFilter(column, std::move(texts));
+                                      },
+                                      this);
+  const QRect button = filterButtonRect(column);
+  const int left = std::max(0, columnX(column) + viewportLeft());
+  dropDown->resize(std::max(180, header_->sectionSize(column)), 260);
+  dropDown->move(mapToGlobal(QPoint(left, button.isEmpty() ? 0 : button.bottom() + 2)));
+  dropDown->show();
+  return dropDown;
+}
 
 void DataGrid::setCellPaintHook(CellPaintHook hook) {
   paintHook_ = std::move(hook);
@@ -480,11 +519,15 @@ void DataGrid::handlePress(QMouseEvent* event, const GridHit& hit) {
       case ColumnKind::Hyperlink: {
         const std::string text = cellText(hit.row, hit.column);
         if (text.empty()) break;
-        const QString url = QString::fromStdString(settings.linkPrefix + text);
+        const std::string address = settings.linkPrefix + text;
+        const QString url = QString::fromStdString(address);
         if (isSignalConnected(QMetaMethod::fromSignal(&DataGrid::linkClicked))) {
           emit linkClicked(hit.row, hit.column, url);
+        } else if (IsWebAddress(address)) {
+          // Only the web: a cell from the server must not start whatever the desktop opens for its scheme.
+          OpenUrl(address);
         } else {
-          QDesktopServices::openUrl(QUrl::fromUserInput(url));
+          qWarning("link not opened, it is no web address: %s", address.c_str());
         }
         break;
       }

@@ -3,9 +3,9 @@
 // dataset, with titles that sort, a footer row of totals kept under its
 // columns, check-box, edit-button, link, progress and glyph cells, code lists,
 // frozen columns, a cell-drawing hook and the events the windows react to.
-// The rows are those the dataset shows (its filter and index), in the order
-// of the title sorting when there is one; the grid's current row follows the
-// dataset's cursor and moves it.
+// The rows are those the dataset shows (its filter and index) that the column
+// filters let through, in the order of the title sorting when there is one;
+// the grid's current row follows the dataset's cursor and moves it.
 #include <QFrame>
 #include <QMenu>
 #include <QPointer>
@@ -26,6 +26,7 @@ class QTableView;
 
 namespace platform {
 
+class FilterDropDown;
 class GridDelegate;
 class GridFooter;
 class GridHeader;
@@ -78,6 +79,17 @@ class DataGrid : public QFrame {
   void setSort(std::vector<ColumnSort> levels);
   const std::vector<ColumnSort>& sort() const;
 
+  // Column filters (DataSetModel says how rows pass them); the footer, the
+  // exports and the prints follow the rows they let through.
+  void setColumnFilter(int column, std::vector<std::string> texts);
+  const std::vector<std::string>& columnFilter(int column) const;
+  void clearColumnFilters();
+  // Whether the column's title has a filter button, and where it lies (grid coordinates).
+  bool hasFilterButton(int column) const;
+  QRect filterButtonRect(int column) const;
+  // Opens the column's filter drop-down below its title (as a click on the button does).
+  FilterDropDown* showFilterDropDown(int column);
+
   // Shown on a right click, after contextMenuRequested.
   void setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
   QMenu* popupMenu() const { return popupMenu_; }
@@ -124,6 +136,7 @@ class DataGrid : public QFrame {
   void titleClicked(int column);
   void columnResized(int column, int width);
   void columnMoved(int column, int place);
+  void columnFilterChanged();
   void editButtonClicked(int row, int column);
   // Without a receiver the link opens in the desktop's browser.
   void linkClicked(int row, int column, const QString& url);

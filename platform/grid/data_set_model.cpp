@@ -1,7 +1,10 @@
 #include "platform/grid/data_set_model.h"
 
 #include <algorithm>
+#include <numeric>
+#include <unordered_map>
 
+#include "platform/core/gbk.h"
 #include "platform/grid/footer_totals.h"
 #include "platform/grid/row_order.h"
 
@@ -26,6 +29,7 @@ void DataSetModel::setColumns(std::vector<GridColumn> columns) {
   columns_ = std::move(columns);
   resolveFields();
   sort_.clear();
+  filters_.assign(columns_.size(), {});
   applyOrder();
   footers_.assign(columns_.size(), std::nullopt);
   endResetModel();
@@ -54,13 +58,14 @@ int DataSetModel::positionOf(int row) const {
 }
 
 int DataSetModel::rowOf(int position) const {
-  if (position < 0 || position >= rows_) return -1;
+  if (position < 0 || position >= records_) return -1;
   return inverse_.empty() ? position : inverse_[static_cast<size_t>(position)];
 }
 
-const Cell* DataSetModel::cell(int row, int column) const {
+const Cell* DataSetModel::cell(int row, int column) const { return cellAt(positionOf(row), column); }
+
+const Cell* DataSetModel::cellAt(int position, int column) const {
   const int field = fieldOf(column);
-  const int position = positionOf(row);
   if (field < 0 || position < 0) return nullptr;
   return &ds_->cellAt(position, field);
 }
@@ -70,8 +75,10 @@ std::string DataSetModel::storedText(int row, int column) const {
   return value ? cellText(*value, ds_->fieldDefs()[static_cast<size_t>(fieldOf(column))].type) : std::string();
 }
 
-std::string DataSetModel::text(int row, int column) const {
-  const Cell* value = cell(row, column);
+std::string DataSetModel::text(int row, int column) const { return textAt(positionOf(row), column); }
+
+std::string DataSetModel::textAt(int position, int column) const {
+  const Cell* value = cellAt(position, column);
   if (!value) return {};
   return columnText(columns_[static_cast<size_t>(column)], *value,
                     ds_->fieldDefs()[static_cast<size_t>(fieldOf(column))].type);
@@ -120,11 +127,79 @@ void DataSetModel::setSort(std::vector<ColumnSort> levels) {
   if (ds_ && ds_->active()) emit cursorMoved(rowOf(ds_->recNo() - 1));
 }
 
+void DataSetModel::setColumnFilter(int column, std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  auto& filter = filters_.at(static_cast<size_t>(column));
+  if (filter == texts) return;
+  filter = std::move(texts);
+  refilter();
+}
+
+void DataSetModel::refilter() {
+  beginResetModel();
+  applyOrder();
+  endResetModel();
+  invalidateFooter();
+  if (!columns_.empty()) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  emit filterChanged();
+  if (ds_ && ds_->active()) emit cursorMoved(rowOf(ds_->recNo() - 1));
+}
+
+const std::vector<std::string>& DataSetModel::columnFilter(int column) const {
+  return filters_.at(static_cast<size_t>(column));
+}
+
+bool DataSetModel::filtered() const {
+  return std::any_of(filters_.begin(), filters_.end(), [](const auto& texts) { return !texts.empty(); });
+}
+
+void DataSetModel::clearFilters() {
+  if (!filtered()) return;
+  for (auto& texts : filters_) texts.clear();
+  refilter();
+}
+
+std::vector<std::string> DataSetModel::filterChoices(int column) const {
+  std::unordered_map<std::string, int> seen;  // each text and a row that shows it
+  for (int position = 0; position < records_; ++position) {
+    if (passesFilters(position, column)) seen.try_emplace(textAt(position, column), position);
+  }
+  const int field = fieldOf(column);
+  const bool byValue = field >= 0 && columns_[static_cast<size_t>(column)].lookup.empty() &&
+                       !isTextType(ds_->fieldDefs()[static_cast<size_t>(field)].type);
+  struct Choice {
+    std::string text;
+    std::string key;  // GBK bytes, case ignored, which puts Chinese in pinyin order
+    double value = 0;
+  };
+  std::vector<Choice> choices;
+  for (auto& [text, position] : seen) {
+    Choice choice{text};
+    if (byValue && !text.empty()) {
+      choice.value = cellNumber(*cellAt(position, column), ds_->fieldDefs()[static_cast<size_t>(field)].type);
+    } else {
+      std::size_t lost = 0;  // an order needs no report of what GBK cannot hold
+      choice.key = asciiUpper(toGbk(text, lost));
+    }
+    choices.push_back(std::move(choice));
+  }
+  std::sort(choices.begin(), choices.end(), [&](const Choice& a, const Choice& b) {
+    if (a.text.empty() || b.text.empty()) return a.text.empty() && !b.text.empty();  // blanks first
+    return byValue ? a.value < b.value : a.key < b.key;
+  });
+  std::vector<std::string> out;
+  for (Choice& choice : choices) out.push_back(std::move(choice.text));
+  return out;
+}
+
 std::string DataSetModel::footerText(int column) const {
   auto& cached = footers_.at(static_cast<size_t>(column));
   if (!cached) {
     static const DataSet none;
-    cached = platform::footerText(ds_ ? *ds_ : none, columns_[static_cast<size_t>(column)], ds_ ? fieldOf(column) : -1);
+    const std::vector<int>* shown = filtered() ? &order_ : nullptr;
+    cached = platform::footerText(ds_ ? *ds_ : none, columns_[static_cast<size_t>(column)], ds_ ? fieldOf(column) : -1,
+                                  shown);
   }
   return *cached;
 }
@@ -176,21 +251,23 @@ void DataSetModel::follow(const DataSetChange& change) {
       break;
     }
     case Kind::RowInserted:
-      if (!sort_.empty()) {
+      if (!sort_.empty() || filtered()) {
         rebuild();
         return;
       }
       beginInsertRows({}, change.position, change.position);
       ++rows_;
+      ++records_;
       endInsertRows();
       break;
     case Kind::RowRemoved:
-      if (!sort_.empty()) {
+      if (!sort_.empty() || filtered()) {
         rebuild();
         return;
       }
       beginRemoveRows({}, change.position, change.position);
       --rows_;
+      --records_;
       endRemoveRows();
       break;
     case Kind::CursorMoved:
@@ -203,7 +280,6 @@ void DataSetModel::follow(const DataSetChange& change) {
 void DataSetModel::rebuild() {
   beginResetModel();
   resolveFields();
-  rows_ = ds_ && ds_->active() ? ds_->recordCount() : 0;
   applyOrder();
   endResetModel();
   invalidateFooter();
@@ -221,15 +297,34 @@ void DataSetModel::resolveFields() {
 void DataSetModel::applyOrder() {
   order_.clear();
   inverse_.clear();
+  records_ = ds_ && ds_->active() ? ds_->recordCount() : 0;
+  rows_ = records_;
   std::vector<SortLevel> levels;
   for (const ColumnSort& level : sort_) {
     const int field = fieldOf(level.column);
     if (field >= 0) levels.push_back({field, level.descending});
   }
-  if (levels.empty() || rows_ == 0) return;
-  order_ = sortedPositions(*ds_, levels);
-  inverse_.resize(order_.size());
+  const bool filtering = filtered();
+  if ((levels.empty() && !filtering) || records_ == 0) return;
+  if (levels.empty()) {
+    order_.resize(static_cast<size_t>(records_));
+    std::iota(order_.begin(), order_.end(), 0);
+  } else {
+    order_ = sortedPositions(*ds_, levels);
+  }
+  if (filtering) std::erase_if(order_, [this](int position) { return !passesFilters(position, -1); });
+  rows_ = static_cast<int>(order_.size());
+  inverse_.assign(static_cast<size_t>(records_), -1);
   for (size_t row = 0; row < order_.size(); ++row) inverse_[static_cast<size_t>(order_[row])] = static_cast<int>(row);
+}
+
+bool DataSetModel::passesFilters(int position, int skippedColumn) const {
+  for (size_t column = 0; column < filters_.size(); ++column) {
+    const auto& texts = filters_[column];
+    if (texts.empty() || static_cast<int>(column) == skippedColumn) continue;
+    if (!std::binary_search(texts.begin(), texts.end(), textAt(position, static_cast<int>(column)))) return false;
+  }
+  return true;
 }
 
 void DataSetModel::invalidateFooter() {

@@ -1,7 +1,8 @@
 #pragma once
 // The table model of a data grid: its columns over the visible rows of a
-// dataset, optionally in an order of its own (title sorting). It follows the
-// dataset's changes and tells the grid where the dataset's cursor is.
+// dataset, optionally in an order of its own (title sorting) and without the
+// rows its column filters leave out. It follows the dataset's changes and
+// tells the grid where the dataset's cursor is.
 #include <QAbstractTableModel>
 #include <optional>
 #include <string>
@@ -59,6 +60,16 @@ class DataSetModel : public QAbstractTableModel {
   void setSort(std::vector<ColumnSort> levels);
   const std::vector<ColumnSort>& sort() const { return sort_; }
 
+  // Column filters as spreadsheets have them: a row shows when every filtered
+  // column shows one of the texts chosen for it. No texts: the column does not filter.
+  void setColumnFilter(int column, std::vector<std::string> texts);
+  const std::vector<std::string>& columnFilter(int column) const;
+  bool filtered() const;
+  void clearFilters();
+  // What a column's filter offers: the distinct texts it shows over the rows
+  // the other columns' filters let through, in the order a title click sorts.
+  std::vector<std::string> filterChoices(int column) const;
+
   std::string footerText(int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -71,22 +82,33 @@ class DataSetModel : public QAbstractTableModel {
   void cursorMoved(int row);
   // Totals may have changed.
   void footerChanged();
+  // A column filter was set or cleared.
+  void filterChanged();
 
  private:
   void follow(const DataSetChange& change);
   void rebuild();
   void resolveFields();
+  // Sorts and filters the dataset's rows into the rows shown.
   void applyOrder();
+  // Shows the rows the filters now let through.
+  void refilter();
+  // Whether the row at the dataset position passes every filter but the skipped column's.
+  bool passesFilters(int position, int skippedColumn) const;
+  const Cell* cellAt(int position, int column) const;
+  std::string textAt(int position, int column) const;
   void invalidateFooter();
 
   DataSet* ds_ = nullptr;
   int subscription_ = 0;
   std::vector<GridColumn> columns_;
   std::vector<int> fields_;
-  int rows_ = 0;
+  int records_ = 0;  // the dataset's visible rows
+  int rows_ = 0;     // those shown
   std::vector<ColumnSort> sort_;
+  std::vector<std::vector<std::string>> filters_;  // per column, sorted; empty: none
   std::vector<int> order_;    // shown row -> dataset position; empty: the same
-  std::vector<int> inverse_;  // dataset position -> shown row
+  std::vector<int> inverse_;  // dataset position -> shown row, -1 when filtered out
   mutable std::vector<std::optional<std::string>> footers_;
 };
 

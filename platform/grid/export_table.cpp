@@ -1,20 +1,19 @@
 #include "platform/grid/export_table.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "platform/grid/data_grid.h"
+#include "platform/grid/spreadsheet_formats.h"
 
 namespace platform {
 namespace {
 
-// FormatFloat and spreadsheets read digits, points, separators and
-// sections alike; anything else (literal text, quotes) stays with the text.
-std::string spreadsheetFormat(const std::string& pattern) {
-  const bool plain = std::all_of(pattern.begin(), pattern.end(), [](char c) {
-    return c == '0' || c == '#' || c == '.' || c == ',' || c == ';' || c == '-' || c == ' ';
-  });
-  return plain ? pattern : std::string();
-}
+// A spreadsheet holds 15 significant digits; a longer integer goes out as its text.
+constexpr double kExactDigitsLimit = 1e15;
+// A spreadsheet's day 61 is 1900-03-01; before it its serials are off by one.
+constexpr double kFirstSpreadsheetDay = 61;
+constexpr std::string_view kDateFormat = "yyyy-mm-dd";
+constexpr std::string_view kDateTimeFormat = "yyyy-mm-dd hh:mm:ss";
 
 }  // namespace
 
@@ -25,36 +24,50 @@ GridExportTable::GridExportTable(const DataGrid& grid) : grid_(grid) {
     const int field = grid.model().fieldOf(shown.column);
     if (!shown.visible || field < 0) continue;
     const FieldType type = ds->fieldDefs()[static_cast<size_t>(field)].type;
-    const bool numeric = (type == FieldType::Integer || type == FieldType::Float) && settings.lookup.empty() &&
-                         settings.kind != ColumnKind::CheckBox && settings.kind != ColumnKind::GlyphCheck;
-    const std::string format = numeric ? spreadsheetFormat(settings.displayFormat) : std::string();
-    sources_.push_back(shown.column);
-    // A number whose display pattern a spreadsheet cannot read goes out as the text it shows.
-    numeric_.push_back(numeric && (settings.displayFormat.empty() || !format.empty()));
-    columns_.push_back({settings.caption, settings.alignment, shown.width, format});
+    const bool plain = settings.lookup.empty() && settings.kind != ColumnKind::CheckBox &&
+                       settings.kind != ColumnKind::GlyphCheck;
+    Source source{shown.column};
+    if (plain && (type == FieldType::Integer || type == FieldType::Float)) {
+      source.values = Values::Numbers;
+      source.format = spreadsheetNumberFormat(settings.displayFormat);
+    } else if (plain && type == FieldType::Date) {
+      source.values = Values::Dates;
+      source.format = settings.displayFormat.empty() ? std::string() : spreadsheetDateFormat(settings.displayFormat);
+    }
+    sources_.push_back(std::move(source));
+    columns_.push_back({settings.caption, settings.alignment, shown.width});
   }
 }
 
 int GridExportTable::rowCount() const { return grid_.rowCount(); }
 
 std::string GridExportTable::text(int row, int column) const {
-  const int source = sources_[static_cast<size_t>(column)];
+  const int source = gridColumn(column);
   const ColumnKind kind = grid_.column(source).kind;
   if (kind == ColumnKind::CheckBox || kind == ColumnKind::GlyphCheck) return grid_.storedText(row, source);
   return grid_.cellText(row, source);
 }
 
-std::optional<double> GridExportTable::number(int row, int column) const {
-  if (!numeric_[static_cast<size_t>(column)]) return std::nullopt;
-  const int source = sources_[static_cast<size_t>(column)];
-  const Cell* value = grid_.model().cell(row, source);
+std::optional<ExportNumber> GridExportTable::number(int row, int column) const {
+  const Source& source = sources_[static_cast<size_t>(column)];
+  if (source.values == Values::Text) return std::nullopt;
+  const Cell* value = grid_.model().cell(row, source.column);
   if (!value || !*value) return std::nullopt;
-  const int field = grid_.model().fieldOf(source);
-  return cellNumber(*value, grid_.dataSet()->fieldDefs()[static_cast<size_t>(field)].type);
+  const int field = grid_.model().fieldOf(source.column);
+  const double number = cellNumber(*value, grid_.dataSet()->fieldDefs()[static_cast<size_t>(field)].type);
+  if (source.values == Values::Numbers) {
+    if (std::holds_alternative<int64_t>(**value) && std::fabs(number) >= kExactDigitsLimit) return std::nullopt;
+    return ExportNumber{number, source.format};
+  }
+  if (number < kFirstSpreadsheetDay) return std::nullopt;
+  if (!source.format.empty()) return ExportNumber{number, source.format};
+  // As the grid shows a date without a pattern: the time only when there is one.
+  const bool wholeDay = std::lround((number - std::floor(number)) * 86400.0) % 86400 == 0;
+  return ExportNumber{number, wholeDay ? kDateFormat : kDateTimeFormat};
 }
 
 bool GridExportTable::hasFooter() const { return grid_.options().footerVisible; }
 
-std::string GridExportTable::footer(int column) const { return grid_.footerText(sources_[static_cast<size_t>(column)]); }
+std::string GridExportTable::footer(int column) const { return grid_.footerText(gridColumn(column)); }
 
 }  // namespace platform

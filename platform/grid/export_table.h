@@ -1,8 +1,9 @@
 #pragma once
 // What the export writers and the printer read: the columns and every row of
-// a grid as texts, and the numbers behind the numeric cells.
+// a grid as texts, and the numbers and dates behind the cells that hold them.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/control.h"
@@ -15,8 +16,13 @@ struct ExportColumn {
   std::string caption;
   TAlignment alignment = TAlignment::taLeftJustify;
   int width = 64;  // pixels on screen
-  // A FormatFloat pattern that a spreadsheet reads the same way, or empty.
-  std::string numberFormat;
+};
+
+// A number or date a spreadsheet holds as a value: a date counts days since
+// 1899-12-30, as a spreadsheet's serial does from 1900-03-01 on.
+struct ExportNumber {
+  double value = 0;
+  std::string_view format;  // the spreadsheet's number format; empty: its general one
 };
 
 class ExportTable {
@@ -26,8 +32,9 @@ class ExportTable {
   virtual int rowCount() const = 0;
   // The cell as the grid shows it.
   virtual std::string text(int row, int column) const = 0;
-  // The value of a cell that holds a plain number (no code list, no check box).
-  virtual std::optional<double> number(int row, int column) const = 0;
+  // The value of a cell that holds a plain number (no code list, no check box)
+  // a spreadsheet holds exactly, or a date it can show.
+  virtual std::optional<ExportNumber> number(int row, int column) const = 0;
   virtual bool hasFooter() const = 0;
   virtual std::string footer(int column) const = 0;
 };
@@ -41,16 +48,21 @@ class GridExportTable final : public ExportTable {
   const std::vector<ExportColumn>& columns() const override { return columns_; }
   int rowCount() const override;
   std::string text(int row, int column) const override;
-  std::optional<double> number(int row, int column) const override;
+  std::optional<ExportNumber> number(int row, int column) const override;
   bool hasFooter() const override;
   std::string footer(int column) const override;
   // The grid's number of an exported column.
-  int gridColumn(int column) const { return sources_[static_cast<size_t>(column)]; }
+  int gridColumn(int column) const { return sources_[static_cast<size_t>(column)].column; }
 
  private:
   const DataGrid& grid_;
-  std::vector<int> sources_;  // the grid's column number of each exported column
-  std::vector<bool> numeric_;
+  enum class Values { Text, Numbers, Dates };
+  struct Source {
+    int column = 0;  // the grid's number of the exported column
+    Values values = Values::Text;
+    std::string format;  // the spreadsheet's format of its numbers or dates
+  };
+  std::vector<Source> sources_;
   std::vector<ExportColumn> columns_;
 };
 

@@ -11,12 +11,12 @@ struct Total {
   int count = 0;
 };
 
-Total totalOf(const DataSet& ds, int field) {
+Total totalOf(const DataSet& ds, int field, const std::vector<int>* rows) {
   Total total;
   if (field < 0 || !ds.active()) return total;
   const FieldType type = ds.fieldDefs()[static_cast<size_t>(field)].type;
   const bool text = isTextType(type);
-  ds.forEachCell(field, [&](const Cell& cell) {
+  auto add = [&](const Cell& cell) {
     if (!cell) return;
     if (text) {
       const auto number = TryStrToFloat(std::get<std::string>(*cell));
@@ -26,7 +26,12 @@ Total totalOf(const DataSet& ds, int field) {
       total.sum += cellNumber(cell, type);
     }
     ++total.count;
-  });
+  };
+  if (rows) {
+    for (const int position : *rows) add(ds.cellAt(position, field));
+  } else {
+    ds.forEachCell(field, add);
+  }
   return total;
 }
 
@@ -37,20 +42,20 @@ std::string formatted(const GridColumn& column, double value) {
 
 }  // namespace
 
-std::string footerText(const DataSet& ds, const GridColumn& column, int field) {
+std::string footerText(const DataSet& ds, const GridColumn& column, int field, const std::vector<int>* rows) {
   switch (column.footer.kind) {
     case FooterKind::None:
       return {};
     case FooterKind::Text:
       return column.footer.text;
     case FooterKind::Count: {
-      const int count = ds.active() ? ds.recordCount() : 0;
+      const int count = !ds.active() ? 0 : rows ? static_cast<int>(rows->size()) : ds.recordCount();
       return column.footer.format.empty() ? std::to_string(count) : FormatFloat(column.footer.format, count);
     }
     case FooterKind::Sum:
-      return formatted(column, totalOf(ds, field).sum);
+      return formatted(column, totalOf(ds, field, rows).sum);
     case FooterKind::Average: {
-      const Total total = totalOf(ds, field);
+      const Total total = totalOf(ds, field, rows);
       return total.count == 0 ? std::string() : formatted(column, total.sum / total.count);
     }
   }

@@ -58,6 +58,7 @@ struct GridColumn {
   std::optional<TColor> titleColor;
   std::optional<CanvasFont> titleFont;
   bool titleButton = true;  // a title click sorts by the column
+  bool filterable = false;  // with the grid's column filter on, the user may filter by it
   std::string hint;         // title tooltip; the caption when empty
   CheckValues checkValues;
   // Check boxes: a click toggles the value and posts it at once.

@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr int kSortMarkWidth = 12;
+constexpr int kFilterButtonWidth = 14;
 
 // A small filled triangle pointing up (ascending) or down.
 void paintSortMark(QPainter& painter, const QRect& area, bool descending) {
@@ -26,12 +27,37 @@ void paintSortMark(QPainter& painter, const QRect& area, bool descending) {
   painter.restore();
 }
 
+// A drop-down arrow; a filtering column's shows a funnel in the highlight colour instead.
+void paintFilterButton(QPainter& painter, const QRect& button, bool filtering) {
+  painter.save();
+  drawBevel(painter, button, true);
+  const int cx = button.center().x(), cy = button.center().y();
+  painter.setPen(Qt::NoPen);
+  if (filtering) {
+    const QPoint funnel[] = {{cx - 4, cy - 4}, {cx + 5, cy - 4}, {cx + 1, cy}, {cx + 1, cy + 4},
+                             {cx, cy + 4},     {cx, cy}};
+    painter.setBrush(toQColor(clHighlight));
+    painter.drawPolygon(funnel, 6);
+  } else {
+    const QPoint arrow[] = {{cx - 3, cy - 1}, {cx + 4, cy - 1}, {cx, cy + 3}};
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(arrow, 3);
+  }
+  painter.restore();
+}
+
 }  // namespace
+
+QRect filterButtonArea(const QRect& title) {
+  const int side = std::min(kFilterButtonWidth, title.height() - 4);
+  return {title.right() - side - 1, title.top() + (title.height() - side) / 2, side, side};
+}
 
 GridHeader::GridHeader(DataGrid& grid, Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent), grid_(grid) {
   setHighlightSections(false);
   setSectionsClickable(orientation == Qt::Horizontal);
+  setMouseTracking(true);
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -61,8 +87,13 @@ void GridHeader::paintTitle(QPainter& painter, const QRect& rect, int column) co
   const auto& levels = grid_.model_->sort();
   const auto level = std::find_if(levels.begin(), levels.end(), [&](const ColumnSort& s) { return s.column == column; });
   QRect textRect = rect;
+  if (showsFilterButton(column)) {
+    const QRect button = filterButtonArea(rect);
+    paintFilterButton(painter, button, !grid_.columnFilter(column).empty());
+    textRect.setRight(button.left() - 1);
+  }
   if (level != levels.end()) {
-    const QRect mark(rect.right() - kSortMarkWidth, rect.top(), kSortMarkWidth, rect.height());
+    const QRect mark(textRect.right() - kSortMarkWidth, rect.top(), kSortMarkWidth, rect.height());
     paintSortMark(painter, mark, level->descending);
     if (levels.size() > 1) {
       painter.setPen(toQColor(clBtnShadow));
@@ -94,14 +125,38 @@ void GridHeader::paintIndicator(QPainter& painter, const QRect& rect, int row) c
 }
 
 void GridHeader::mousePressEvent(QMouseEvent* event) {
-  QHeaderView::mousePressEvent(event);
-  const QPoint point = viewport()->mapTo(&grid_, event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  const int column = orientation() == Qt::Horizontal ? logicalIndexAt(at) : -1;
+  const QRect title(sectionViewportPosition(column), 0, sectionSize(column), height());
+  // The filter button opens its drop-down and neither sorts nor starts a move.
+  if (event->button() == Qt::LeftButton && grid_.hasFilterButton(column) && filterButtonArea(title).contains(at)) {
+    grid_.showFilterDropDown(column);
+  } else {
+    QHeaderView::mousePressEvent(event);
+  }
+  const QPoint point = viewport()->mapTo(&grid_, at);
   emit grid_.mousePressed(grid_.hitTest(point), event->button(), event->modifiers());
+}
+
+void GridHeader::mouseMoveEvent(QMouseEvent* event) {
+  if (orientation() == Qt::Horizontal) hover(logicalIndexAt(event->position().toPoint()));
+  QHeaderView::mouseMoveEvent(event);
+}
+
+bool GridHeader::showsFilterButton(int column) const {
+  return grid_.hasFilterButton(column) && (column == hovered_ || !grid_.columnFilter(column).empty());
+}
+
+void GridHeader::hover(int column) {
+  if (column == hovered_) return;
+  hovered_ = column;
+  viewport()->update();
 }
 
 void GridHeader::contextMenuEvent(QContextMenuEvent* event) { grid_.showContextMenu(event->globalPos()); }
 
 bool GridHeader::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) hover(-1);
   if (event->type() == QEvent::ToolTip && (orientation() == Qt::Vertical || !grid_.options_.titleHints)) {
     event->ignore();
     return true;

@@ -7,6 +7,9 @@ namespace platform {
 
 class DataGrid;
 
+// Where a title's filter button lies: a square at its right.
+QRect filterButtonArea(const QRect& title);
+
 class GridHeader : public QHeaderView {
   Q_OBJECT
  public:
@@ -15,14 +18,20 @@ class GridHeader : public QHeaderView {
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
  private:
   void paintTitle(QPainter& painter, const QRect& rect, int column) const;
   void paintIndicator(QPainter& painter, const QRect& rect, int row) const;
+  // A title shows its filter button while the mouse is over it or while it filters,
+  // so a narrow title keeps its whole caption the rest of the time.
+  bool showsFilterButton(int column) const;
+  void hover(int column);
 
   DataGrid& grid_;
+  int hovered_ = -1;
 };
 
 }  // namespace platform

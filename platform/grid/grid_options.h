@@ -50,6 +50,7 @@ struct GridOptions {
   bool indicator = false;  // a narrow column marking the current row
   bool endEllipsis = false;  // text too long for its cell ends in "…"
   bool autoWidth = false;    // columns share the width so that no scroll bar is needed
+  bool columnFilter = false;  // filterable columns show a filter drop-down button in their title
   SelectionMode selection = SelectionMode::Cell;
   bool hideSelectionWhenInactive = false;
   bool horizontalScrollBar = true;

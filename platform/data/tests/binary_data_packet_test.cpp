@@ -70,7 +70,7 @@ TEST(BinaryDataPacket, ReadsEveryFieldTypeWithNullsAndSkipsProperties) {
       {"ID", FieldType::Integer},  {"SMALL", FieldType::Integer}, {"U", FieldType::Integer},
       {"OK", FieldType::Integer},  {"RATE", FieldType::Float},    {"DAY", FieldType::Date},
       {"AT", FieldType::Date},     {"WHEN", FieldType::Date},     {"NAME", FieldType::String, 20},
-      {"NOTE", FieldType::String, 300}, {"CODE", FieldType::String}, {"WIDE", FieldType::String},
+      {"NOTE", FieldType::String, 300}, {"CODE", FieldType::String, 4}, {"WIDE", FieldType::String},
       {"PIC", FieldType::Blob}};
   EXPECT_EQ(p.fields, expected);
   ASSERT_EQ(p.rows.size(), 2u);
@@ -119,6 +119,18 @@ TEST(BinaryDataPacket, ChangePacketsMergeOriginalsAndDropDeletedRows) {
   EXPECT_EQ(cellText(p.rows[0][0], FieldType::String), "a");
   EXPECT_EQ(cellText(p.rows[0][1], FieldType::Integer), "2");
   EXPECT_FALSE(p.rows[1][0].has_value());
+}
+
+// A writer may pad the header past the field descriptions: the records start
+// where the header size says.
+TEST(BinaryDataPacket, RecordsStartAtTheHeaderSizeAfterPadding) {
+  std::string packet = twoFieldHeader(1);
+  packet[22] = static_cast<char>(packet[22] + 3);
+  packet += bytes("000000") + bytes("00 00 01 61 01000000");
+  const DataPacket p = decodeBinaryDataPacket(packet);
+  ASSERT_EQ(p.rows.size(), 1u);
+  EXPECT_EQ(cellText(p.rows[0][0], FieldType::String), "a");
+  EXPECT_EQ(cellText(p.rows[0][1], FieldType::Integer), "1");
 }
 
 TEST(BinaryDataPacket, RefusesCorruptPacketsNamingTheOffset) {
@@ -171,11 +183,24 @@ TEST(BinaryDataPacket, WritesWhatItReadsBack) {
   EXPECT_EQ(back.rows, p.rows);
 }
 
-TEST(BinaryDataPacket, WriterRefusesAValueWiderThanItsField) {
-  DataPacket p;
-  p.fields = {{"CODE", FieldType::String, 2}};
-  p.rows.push_back({FieldValue(std::string("工商"))});
-  EXPECT_THROW(encodeBinaryDataPacket(p), DataSetError);
+// A value the packet cannot carry as it is must not be written changed.
+TEST(BinaryDataPacket, WriterRefusesValuesItCannotCarryNamingTheField) {
+  const struct {
+    const char* what;
+    FieldDef field;
+    std::string value;
+    const char* message;
+  } cases[] = {
+      {"wider than its field", {"CODE", FieldType::String, 2}, "工商", "value too long for field 'CODE'"},
+      {"a character GBK lacks", {"NOTE", FieldType::String, 20}, "emoji 😀", "a value of field 'NOTE' holds characters GBK cannot hold"},
+      {"same, without a width", {"NAME", FieldType::String, 0}, "笑 😀", "a value of field 'NAME' holds characters GBK cannot hold"},
+  };
+  for (const auto& c : cases) {
+    DataPacket p;
+    p.fields = {c.field};
+    p.rows.push_back({FieldValue(c.value)});
+    testing::expectRefused(encodeBinaryDataPacket, p, c.message, c.what);
+  }
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ inline std::string hex(std::string_view bytes) {
   return out;
 }
 
-// The reader must throw DataSetError whose text holds message.
-template <typename Reader>
-void expectRefused(Reader read, const std::string& packet, const std::string& message, const std::string& what) {
+// The reader (or writer) must throw DataSetError whose text holds message.
+template <typename Reader, typename Packet>
+void expectRefused(Reader read, const Packet& packet, const std::string& message, const std::string& what) {
   try {
     read(packet);
     ADD_FAILURE() << what << ": accepted";

@@ -87,6 +87,20 @@ TEST(XmlDataPacket, RefusesWhatIsNoPacketNamingThePlace) {
        head + "<FIELD attrname=\"N\" fieldtype=\"i4\"/></FIELDS></METADATA><ROWDATA><ROW N=\"1\"/><ROW N=\"x1\"/>"
               "</ROWDATA></DATAPACKET>",
        "ROW 2, field 'N': 'x1' is not an integer"},
+      {"i1 past its range",
+       head + "<FIELD attrname=\"N\" fieldtype=\"i1\"/></FIELDS></METADATA><ROWDATA><ROW N=\"300\"/>"
+              "</ROWDATA></DATAPACKET>",
+       "ROW 1, field 'N': '300' is not an integer from -128 to 127"},
+      {"ui1 below zero",
+       head + "<FIELD attrname=\"N\" fieldtype=\"ui1\"/></FIELDS></METADATA><ROWDATA><ROW N=\"-1\"/>"
+              "</ROWDATA></DATAPACKET>",
+       "ROW 1, field 'N': '-1' is not an integer from 0 to 255"},
+      {"ui4 past its range",
+       head + "<FIELD attrname=\"N\" fieldtype=\"ui4\"/></FIELDS></METADATA><ROWDATA><ROW N=\"4294967296\"/>"
+              "</ROWDATA></DATAPACKET>",
+       "'4294967296' is not an integer from 0 to 4294967295"},
+      {"rows without fields", head + "</FIELDS></METADATA><ROWDATA><ROW/></ROWDATA></DATAPACKET>",
+       "ROWDATA has rows, but FIELDS names no field"},
       {"bad date",
        head + "<FIELD attrname=\"D\" fieldtype=\"date\"/></FIELDS></METADATA><ROWDATA><ROW D=\"20240230\"/>"
               "</ROWDATA></DATAPACKET>",

@@ -63,7 +63,7 @@ TEST(FooterTotals, KindsOverTheVisibleRows) {
     column.footer.format = std::move(format);
     column.footer.text = "合计";
     column.displayFormat = std::move(display);
-    return footerText(ds, column, field);
+    return footerText(ds, column, field, nullptr);
   };
   EXPECT_EQ(footer(FooterKind::None), "");
   EXPECT_EQ(footer(FooterKind::Text), "合计");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/core/problem_report.h"
 #include "platform/core/tests/temp_folder.h"
 #include "platform/grid/export_table.h"
 #include "platform/grid/export_writers.h"
@@ -124,7 +125,7 @@ TEST(GridExport, TextsThatWouldBreakTheFormatsArriveWhole) {
   EXPECT_EQ(readHtmlExport(folder / "rows.htm")[1][1], "<a&b> \"x\"\ty");
   EXPECT_EQ(readTextExport(folder / "rows.txt")[1][1], "<a&b> \"x\" y");
   EXPECT_THROW(writeText(table, folder / "missing" / "rows.txt"), std::runtime_error);
-  EXPECT_THROW(writeExcel(table, folder / "missing" / "rows.xls"), std::runtime_error);
+  EXPECT_THROW(writeExcel(table, folder / "missing" / "rows.xlsx"), std::runtime_error);
 }
 
 TEST(GridExport, ExcelWorkbookReadsBackWithNumbersAsNumbers) {
@@ -132,26 +133,80 @@ TEST(GridExport, ExcelWorkbookReadsBackWithNumbersAsNumbers) {
   f.grid.moveColumn(colKind, 0);
   f.grid.setSort({{colKind, false}});
   TempFolder folder;
-  const auto file = folder / "report.xls";  // the name the user chose, whatever the format
+  const auto file = folder / "report.xlsx";
   writeExcel(GridExportTable(f.grid), file);
 
   const Table book = readExcelExport(file);
   const Table expected = expectedRows(f.grid);
   ASSERT_EQ(book.size(), expected.size());
-  EXPECT_EQ(book[0], (std::vector<std::string>{"s:币种", "s:编号", "s:名称", "s:金额", "s:选择"}));
+  EXPECT_EQ(book[0], (std::vector<std::string>{"s:币种|General", "s:编号|General", "s:名称|General", "s:金额|General",
+                                               "s:选择|General"}));
   for (size_t r = 1; r + 1 < book.size(); ++r) {
     SCOPED_TRACE(r);
     ASSERT_EQ(book[r].size(), 5u);
-    EXPECT_EQ(book[r][0], "s:" + expected[r][0]);
+    EXPECT_EQ(book[r][0], "s:" + expected[r][0] + "|General");
     EXPECT_EQ(book[r][1], "n:" + expected[r][1] + ".0|General");
-    EXPECT_EQ(book[r][2], "s:" + expected[r][2]);
+    EXPECT_EQ(book[r][2], "s:" + expected[r][2] + "|General");
     const double amount = std::stod(f.grid.storedText(static_cast<int>(r) - 1, colAmount));
     EXPECT_DOUBLE_EQ(std::stod(book[r][3].substr(2)), amount);
     EXPECT_NE(book[r][3].find("|#,##0.00"), std::string::npos);
-    EXPECT_EQ(book[r][4], "s:" + expected[r][4]);
+    EXPECT_EQ(book[r][4], "s:" + expected[r][4] + "|General");
   }
-  EXPECT_EQ(book.back()[1], "s:40");
-  EXPECT_EQ(book.back()[3], "s:195.00");
+  EXPECT_EQ(book.back()[1], "s:40|General");
+  EXPECT_EQ(book.back()[3], "s:195.00|General");
+}
+
+// One column per kind of value a user computes with or reads, each cell read
+// back for its type, value and number format.
+TEST(GridExport, ExcelCellsKeepTheirTypeValueAndFormat) {
+  WithGuiApplication app;
+  const std::string longText(40000, 'x');
+  DataPacket packet;
+  packet.fields = {{"NAME", FieldType::String}, {"MONEY", FieldType::Float}, {"DAY", FieldType::Date},
+                   {"STAMP", FieldType::Date},  {"WHEN", FieldType::Date},   {"ACCOUNT", FieldType::Integer},
+                   {"NOTE", FieldType::String}};
+  const double day = 45351;  // 2024-02-29
+  packet.rows = {
+      {FieldValue(std::string("工商银行")), FieldValue(-1234.56), FieldValue(day), FieldValue(day + 0.5208333333333334),
+       FieldValue(day), FieldValue(int64_t{123456789012345678}), FieldValue(std::string("=1+1"))},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt, FieldValue(day + 0.75),
+       FieldValue(int64_t{9007199254740993}), FieldValue(std::string("@SUM(A1)"))},
+      {FieldValue(longText), FieldValue(0.5), std::nullopt, std::nullopt, std::nullopt, FieldValue(int64_t{42}),
+       std::nullopt},
+  };
+  DataSet ds;
+  ds.setDataPacket(packet);
+  std::vector<GridColumn> columns = {gridColumn("NAME", "名称", 80),    gridColumn("MONEY", "金额", 80),
+                                     gridColumn("DAY", "日期", 80),     gridColumn("STAMP", "时间", 80),
+                                     gridColumn("WHEN", "无格式", 80),  gridColumn("ACCOUNT", "账号", 80),
+                                     gridColumn("NOTE", "公式", 80)};
+  columns[1].displayFormat = "¥#,##0.00";
+  columns[2].displayFormat = "yyyy-mm-dd";
+  columns[3].displayFormat = "yyyy-mm-dd hh:nn:ss";
+  DataGrid grid;
+  grid.setColumns(columns);
+  grid.setDataSet(&ds);
+  std::vector<std::string> problems;
+  setProblemReporter([&](const std::string& message) { problems.push_back(message); });
+  TempFolder folder;
+  writeExcel(GridExportTable(grid), folder / "cells.xlsx");
+  setProblemReporter(nullptr);
+
+  const Table expected = {
+      {"s:名称|General", "s:金额|General", "s:日期|General", "s:时间|General", "s:无格式|General", "s:账号|General",
+       "s:公式|General"},
+      {"s:工商银行|General", "n:-1234.56|\"¥\"#,##0.00", "d:2024-02-29T00:00:00|yyyy-mm-dd",
+       "d:2024-02-29T12:30:00|yyyy-mm-dd hh:mm:ss", "d:2024-02-29T00:00:00|yyyy-mm-dd",
+       "s:123456789012345678|General", "s:=1+1|General"},
+      {"", "", "", "", "d:2024-02-29T18:00:00|yyyy-mm-dd hh:mm:ss", "s:9007199254740993|General",
+       "s:@SUM(A1)|General"},
+      {"s:" + longText.substr(0, 32767) + "|General", "n:0.5|\"¥\"#,##0.00", "", "", "", "n:42.0|General", ""},
+  };
+  const Table book = readExcelExport(folder / "cells.xlsx");
+  ASSERT_EQ(book.size(), expected.size());
+  for (size_t r = 0; r < book.size(); ++r) EXPECT_EQ(book[r], expected[r]) << "row " << r;
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("row 4, column 1 is cut to the 32767 characters"), std::string::npos) << problems[0];
 }
 
 }  // namespace

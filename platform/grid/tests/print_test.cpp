@@ -58,5 +58,20 @@ TEST(GridPrinter, PdfHoldsEveryRowAndThePageTexts) {
   EXPECT_NE(text.find("2,793.75"), std::string::npos);  // the footer's sum
 }
 
+TEST(GridPrinter, PrintsOnlyTheRowsAColumnFilterLetsThrough) {
+  LedgerGrid f(30);
+  f.grid.setColumnFilter(colKind, {"2.港元"});
+  TempFolder folder;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(QString::fromStdString((folder / "grid.pdf").string()));
+  GridPrinter(f.grid).print(pdf);
+
+  std::string text = pdfText(folder / "grid.pdf");
+  std::erase(text, ' ');
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(occurrences(text, "客户" + std::to_string(i) + "\n"), i % 3 == 2) << i;
+  EXPECT_NE(text.find("38.75"), std::string::npos) << "the footer sums the rows printed";
+}
+
 }  // namespace
 }  // namespace platform::testing

@@ -1,6 +1,8 @@
-"""Prints a workbook's first sheet, one line per row, cells tab-separated:
-"n:<value>|<number format>" for numbers, "s:<text>" for texts, empty for none.
+"""Prints a workbook's first sheet, one line per row, cells tab-separated, each
+"<type>:<value>|<number format>": type n for numbers (the value as a float),
+d for dates (ISO form), s for strings, f for formulas; empty for no cell.
 The file is opened as a stream, so its name's extension does not matter."""
+import datetime
 import sys
 
 import openpyxl
@@ -14,8 +16,12 @@ with open(sys.argv[1], "rb") as stream:
             value = cell.value
             if value is None:
                 cells.append("")
+                continue
+            if isinstance(value, datetime.datetime):
+                shown = value.isoformat()
             elif isinstance(value, (int, float)) and not isinstance(value, bool):
-                cells.append("n:%r|%s" % (float(value), cell.number_format))
+                shown = repr(float(value))
             else:
-                cells.append("s:" + str(value))
+                shown = str(value)
+            cells.append("%s:%s|%s" % (cell.data_type, shown, cell.number_format))
         sys.stdout.write("\t".join(cells) + "\n")

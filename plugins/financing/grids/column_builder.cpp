@@ -87,7 +87,8 @@ void applyTextEditors(const TGridColumnItem& record, const TStringXML& strings, 
   }
 }
 
-platform::ColumnFooter footerOf(uint8_t calcType) {
+// Sums and averages show in the column's own display format when it has one.
+platform::ColumnFooter footerOf(uint8_t calcType, const std::string& displayFormat) {
   platform::ColumnFooter footer;
   footer.alignment = platform::TAlignment::taCenter;
   switch (calcType) {
@@ -101,7 +102,7 @@ platform::ColumnFooter footerOf(uint8_t calcType) {
     case 3:
     case 4:
       footer.kind = calcType == 3 ? platform::FooterKind::Sum : platform::FooterKind::Average;
-      footer.format = "0.####";
+      if (displayFormat.empty()) footer.format = "0.####";
       footer.alignment = platform::TAlignment::taRightJustify;
       break;
     default:
@@ -118,6 +119,7 @@ platform::GridColumn BuildColumn(const TGridColumnItem& record, TColumnSources& 
   column.caption = platform::Trim(record.FieldDesc);
   column.width = record.ColWidth;
   column.titleAlignment = platform::TAlignment::taCenter;
+  column.filterable = record.ColFilter;
   column.visible = record.Visible;
   if (!record.SysVisible) {
     column.visible = false;
@@ -135,7 +137,7 @@ platform::GridColumn BuildColumn(const TGridColumnItem& record, TColumnSources& 
   }
   applyKind(record, sources, column);
   applyTextEditors(record, sources.strings, column);
-  column.footer = footerOf(record.CalcType);
+  column.footer = footerOf(record.CalcType, column.displayFormat);
   return column;
 }
 

@@ -20,6 +20,7 @@ void TGridParams::Load(const TStringXML& strings) {
 
 void TGridPrivateParams::Load(const TStringXML& strings, const std::string& gridId) {
   Item = strings.HasItem(gridId) ? gridId : "DefaultPrivateParams";
+  ColumnFilterVisible = strings.GetBool(Item, "ColumnFilterVisible", true);
   ColumnsAutoWidth = strings.GetBool(Item, "ColumnsAutoWidth", false);
   FooterVisible = strings.GetBool(Item, "FooterVisible", false);
   GridLineColor = ColourSetting(strings, Item, "GridLineColor", "clBlack");
@@ -36,6 +37,7 @@ platform::GridOptions GridOptionsOf(const TGridParams& params, const TGridPrivat
   options.titleHeight = params.HeaderHeight;
   options.selection = privateParams.CellSelect ? platform::SelectionMode::Cell : platform::SelectionMode::Row;
   options.hideSelectionWhenInactive = privateParams.HideSelection || privateParams.UnselectFocusedRecordOnExit;
+  options.columnFilter = privateParams.ColumnFilterVisible;
   options.autoWidth = privateParams.ColumnsAutoWidth;
   options.footerVisible = privateParams.FooterVisible;
   options.endEllipsis = true;

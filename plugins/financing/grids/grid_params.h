@@ -21,9 +21,10 @@ struct TGridParams {
 };
 
 // Only what the grid layer can show is read: its grids have no nested
-// levels, user filters, customisation box, navigator or focus rectangle.
+// levels, filter box, customisation box, navigator or focus rectangle.
 struct TGridPrivateParams {
   std::string Item;  // the dictionary item read
+  bool ColumnFilterVisible = true;
   bool ColumnsAutoWidth = false;
   bool FooterVisible = false;
   platform::TColor GridLineColor = platform::clBlack;
@@ -41,8 +42,9 @@ struct TGridPrivateParams {
 platform::TColor ColourSetting(const TStringXML& strings, const std::string& item, const std::string& key,
                                const char* defaultName);
 
-// The options both make: rows and titles, lines, selection, widths and the
-// footer; the builder's own choices besides (no indicator, ellipses, read-only).
+// The options both make: rows and titles, lines, selection, column filters,
+// widths and the footer; the builder's own choices besides (no indicator,
+// ellipses, read-only).
 platform::GridOptions GridOptionsOf(const TGridParams& params, const TGridPrivateParams& privateParams);
 
 }  // namespace loanwell

@@ -55,7 +55,7 @@ TEST_F(QueryFrame, AQueryFillsTheGridTheDictionaryBuilt) {
   EXPECT_EQ(frame->RecordCount(), 3);
   EXPECT_EQ(frame->cxGrid->cellText(0, 1), "100,000.25");
   EXPECT_EQ(frame->cxGrid->footerText(0), "合计");
-  EXPECT_EQ(frame->cxGrid->footerText(4), "600001.5");
+  EXPECT_EQ(frame->cxGrid->footerText(4), "600,001.50");
   EXPECT_EQ(frame->cxGrid->currentRow(), 0);
   EXPECT_FALSE(frame->Busy());
   EXPECT_EQ(statusBar.texts, (std::vector<std::string>{"融资账户查询:共查询到3条记录"}));

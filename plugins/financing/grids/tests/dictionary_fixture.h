@@ -42,6 +42,7 @@ inline std::string GridDictionary(const std::string& gridMenus = kGridMenus) {
       <Entry Code="CellSelect" Desc="False"/>
       <Entry Code="ColumnsAutoWidth" Desc="1"/>
       <Entry Code="HideSelection" Desc="1"/>
+      <Entry Code="ColumnFilterVisible" Desc="False"/>
     </Item>
     <Item Code="ResourceParam">
       <Entry Code="TickBMP" Desc="tick.bmp"/>
@@ -92,6 +93,8 @@ inline std::string GridDictionary(const std::string& gridMenus = kGridMenus) {
       <Field FieldName="C" CalcType="3"/>
       <Field FieldName="D" CalcType="4"/>
       <Field FieldName="E" CalcType="5"/>
+      <Field FieldName="F" CalcType="3" DisplayFormat="#,##0.00"/>
+      <Field FieldName="G" CalcType="4" DisplayFormat="#,##0.00"/>
     </Item>
     <Item Code="Layout" Name="保存">
       <Field AEntityID="Layout" FieldName="code" FieldDesc="Code 金额" DataField="code" Visible="1" SysVisible="1" ColWidth="60" FieldType="0" CalcType="1"/>

@@ -7,6 +7,9 @@
 #include <regex>
 
 #include "platform/core/text_to_number.h"
+#include "platform/data/data_set.h"
+#include "platform/grid/data_grid.h"
+#include "plugins/financing/grids/grid_view.h"
 #include "plugins/financing/grids/column_builder.h"
 #include "plugins/financing/grids/font_text.h"
 #include "plugins/financing/grids/grid_popup_menu.h"
@@ -113,6 +116,9 @@ TEST_F(GridBuilder, CalcTypePicksTheFooter) {
       {"C", FooterKind::Sum, "0.####", TAlignment::taRightJustify},
       {"D", FooterKind::Average, "0.####", TAlignment::taRightJustify},
       {"E", FooterKind::None, "", TAlignment::taCenter},
+      // A display format of its own: the totals show as the column's cells do.
+      {"F", FooterKind::Sum, "", TAlignment::taRightJustify},
+      {"G", FooterKind::Average, "", TAlignment::taRightJustify},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -137,11 +143,51 @@ TEST_F(GridBuilder, OptionsComeFromTheGridsOwnItemElseTheDefaultOne) {
   EXPECT_EQ(view_.options.dataLineColor, platform::clBlack);
   EXPECT_TRUE(view_.options.endEllipsis);
 
+  EXPECT_FALSE(view_.options.columnFilter);
+
   build("Footers");
+  EXPECT_TRUE(view_.options.columnFilter) << "on unless the item turns it off";
   EXPECT_TRUE(view_.options.footerVisible);
   EXPECT_EQ(view_.options.dataLineColor, platform::clSilver);
   EXPECT_TRUE(view_.options.verticalLines && view_.options.horizontalLines);
   EXPECT_EQ(view_.options.selection, platform::SelectionMode::Cell);
+}
+
+// The shipped dictionary turns filtering on for its grids and its columns; a
+// column without ColFilter offers none.
+TEST_F(GridBuilder, ColFilterMakesAColumnFilterableAndItsTotalsFollowTheRowsShown) {
+  build("Layout");
+  EXPECT_TRUE(column("MONEY").filterable);
+  EXPECT_FALSE(column("CODE").filterable);
+
+  platform::DataSet data;
+  data.addFieldDef("CODE", platform::FieldType::String, 10);
+  data.addFieldDef("MONEY", platform::FieldType::Float);
+  data.createDataSet();
+  for (const auto& [code, money] : {std::pair{"A1", "100000.25"}, std::pair{"B2", "5400013.5"}, std::pair{"C3", "20"}}) {
+    data.append();
+    data.setText("CODE", code);
+    data.setText("MONEY", money);
+    data.post();
+  }
+  QWidget window;
+  window.resize(360, 160);
+  platform::DataGrid grid(&window);
+  grid.resize(360, 160);
+  TDataGridView gridView(grid);
+  grid.setDataSet(&data);
+  auto builder = makeBuilder();
+  builder->GridID = "Layout";
+  builder->Bind(&grid, &gridView);
+  window.show();
+  const int money = grid.columnOfField("MONEY");
+  EXPECT_TRUE(grid.hasFilterButton(money));
+  EXPECT_FALSE(grid.hasFilterButton(grid.columnOfField("CODE")));
+  EXPECT_EQ(grid.footerText(money), "5,500,033.75") << "in the column's display format";
+  grid.setColumnFilter(money, {"100,000.25", "20.00"});
+  EXPECT_EQ(grid.rowCount(), 2);
+  EXPECT_EQ(grid.footerText(money), "100,020.25");
+  platform::testing::writeSnapshot(platform::testing::render(window), "financing_grid_filter");
 }
 
 TEST_F(GridBuilder, EightStylesLoadOnceFromTheResourceFolderAndABadBitmapIsLogged) {

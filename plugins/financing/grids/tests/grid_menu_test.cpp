@@ -252,7 +252,7 @@ TEST_F(GridExports, WriteEveryRowInTheFormatAskedForAndSaySo) {
   EXPECT_EQ(requests[3].filter, "Excel 文档 (*.xlsx)|*.XLSX|HTML 文件 (*.htm)|*.HTM|文本文件 (*.txt)|*.TXT");
   EXPECT_EQ(requests[3].defaultExtension, "");
 
-  const std::string rows = "CODE 金额(元)\t金额(元)\nA1\t1,234.50\nB2\t20.00\n合计\t1254.5\n";
+  const std::string rows = "CODE 金额(元)\t金额(元)\nA1\t1,234.50\nB2\t20.00\n合计\t1,254.50\n";
   EXPECT_EQ(platform::testing::readBytes(text), rows);
   EXPECT_EQ(platform::testing::readBytes(any), rows);
   EXPECT_NE(platform::testing::readBytes(html).find("1,234.50</td>"), std::string::npos)
