@@ -32,7 +32,6 @@
 #include "platform/core/debug_output.h"
 #include "shell/core/host_config.h"
 #include "shell/core/main_window_handle.h"
-#include "shell/core/main_window_widget.h"
 #include "shell/core/module_service.h"
 #include "shell/core/trim_text.h"
 #include "shell/forms/edge_resizer.h"
@@ -208,7 +207,6 @@ void Tfrm_Main::FormCreate() {
   }
   if (!isEmbedded()) endpoint_ = std::make_unique<platform::CopyDataEndpoint>(handle());
   SetMainWindowHandle(handle());
-  SetMainWindowWidget(this);
   setWindowTitle(QString::fromStdString(config_.AppTitle));
 
   SetAppModeButton();
