@@ -205,7 +205,8 @@ void Tfrm_Main::FormCreate() {
     SendToParent(SendMsgHandleText(handle()));
     img_Caption->hide();
   }
-  if (!isEmbedded()) endpoint_ = std::make_unique<platform::CopyDataEndpoint>(handle());
+  // Other processes send their commands here, embedded or not.
+  endpoint_ = std::make_unique<platform::CopyDataEndpoint>(handle());
   SetMainWindowHandle(handle());
   setWindowTitle(QString::fromStdString(config_.AppTitle));
 
