@@ -20,6 +20,11 @@ THiddenWindows::THiddenWindows() : before_(open) {
   open = this;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible()) continue;
+    // An open menu or a tip closes as it would on any other click: it has nothing to come back to.
+    if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) {
+      window->hide();
+      continue;
+    }
     hidden_.push_back({window, true});
     setOnScreen(window, false);
   }

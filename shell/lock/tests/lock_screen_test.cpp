@@ -284,6 +284,7 @@ TEST_F(ShowLockScreenTest, EveryWindowHidesWhileLockedAndComesBackAsItWas) {
       {"notification", window(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), true,
        Meanwhile::Nothing, true},
       {"hidden form", window(Qt::Window), false, Meanwhile::Nothing, false},
+      {"open menu", window(Qt::Popup), true, Meanwhile::Nothing, false},
       {"notification arriving", window(Qt::Tool | Qt::FramelessWindowHint), false, Meanwhile::Shown, true},
       {"arriving and going", window(Qt::Tool | Qt::FramelessWindowHint), false, Meanwhile::Hidden, false},
       {"form closed", window(Qt::Window), true, Meanwhile::Closed, false},
