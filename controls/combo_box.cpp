@@ -29,6 +29,8 @@ void TKxComboBox::selectValue(const std::string& value) {
 void TKxComboBox::SetValue(const std::string& value) {
   if (value == lastValue_) return;
   selectValue(value);
+  // The user may have edited the text of the item the value selects already.
+  if (hasEditPart()) SetTextQuiet(itemIndex() >= 0 ? itemText(itemIndex()) : QString());
   TKxCustomComboBox::Change();
 }
 
@@ -39,9 +41,9 @@ void TKxComboBox::setValues(const std::vector<std::string>& values) {
   TKxCustomComboBox::Change();
 }
 
-void TKxComboBox::rememberSelection() {
-  if (itemIndex() >= 0) lastValue_ = GetItemValue(itemIndex());
-}
+// What the user left showing: a text edited away from its item no longer
+// holds that item's value, so setting the value again puts it back.
+void TKxComboBox::rememberSelection() { lastValue_ = GetValue(); }
 
 // A selection by the user fires OnClick and OnChange once each; the system's
 // value handling fired OnChange a second time.

@@ -18,7 +18,8 @@ class TKxComboBox : public TKxCustomComboBox {
   std::string GetItemValue(int index) const;
   // The selected item's value; the text when no item is selected.
   std::string GetValue() const;
-  // Selects the first item of that value (none when no item has it) and fires OnChange once.
+  // Selects the first item of that value (none when no item has it), shows its
+  // text in the drop-down style, and fires OnChange once.
   void SetValue(const std::string& value);
 
  protected:
@@ -29,7 +30,7 @@ class TKxComboBox : public TKxCustomComboBox {
   // The index of the selected item: of the text in the drop-down style.
   int selectedIndex() const;
   void selectValue(const std::string& value);
-  // After a selection by the user: the value is remembered, OnChange already fired.
+  // After a change by the user: the value now shown is remembered, OnChange already fired.
   void rememberSelection();
 
   std::vector<std::string> values_;

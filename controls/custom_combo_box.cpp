@@ -1,6 +1,8 @@
 #include "controls/custom_combo_box.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -233,7 +235,7 @@ void TKxCustomComboBox::clearSearch() {
 
 // ---- incremental search in the list styles
 
-bool TKxCustomComboBox::SelectBySearch(const QString& s) {
+bool TKxCustomComboBox::SelectBySearch(const QString& s, QChar key) {
   const int index = FindItemPrefix(s);
   if (index < 0) {
     InvalidKeyBeep();
@@ -242,16 +244,17 @@ bool TKxCustomComboBox::SelectBySearch(const QString& s) {
   selectQuietly(index);
   Click();
   Change();
+  if (OnKeyPress) OnKeyPress(key);
   return true;
 }
 
+// A character that starts no item stays in the search too: what follows it
+// finds nothing until the search is emptied.
 bool TKxCustomComboBox::searchInList(const QString& typed) {
-  const QString before = search_;
   search_ += typed;
   searchTimer_->stop();
   searchTimer_->start();
-  // A character that starts no item is not kept, so the next one still finds.
-  if (!SelectBySearch(search_)) search_ = before;
+  SelectBySearch(search_, typed.back());
   return true;
 }
 
@@ -339,6 +342,18 @@ bool TKxCustomComboBox::completeDelete() {
   return false;
 }
 
+void TKxCustomComboBox::pasteWithinMaxLength() {
+  QLineEdit* edit = lineEdit();
+  std::string pasted = QGuiApplication::clipboard()->text().toStdString();
+  if (maxLength_ > 0) {
+    QString kept = edit->text();
+    if (edit->hasSelectedText()) kept.remove(edit->selectionStart(), edit->selectedText().size());
+    const size_t used = platform::gbkWidth(kept.toStdString()), limit = static_cast<size_t>(maxLength_);
+    pasted = platform::gbkCut(pasted, used < limit ? limit - used : 0);
+  }
+  edit->insert(QString::fromStdString(pasted));
+}
+
 void TKxCustomComboBox::afterPasteOrCut() {
   search_ = lineEdit()->text();
   CompleteBySearch(search_);
@@ -389,7 +404,8 @@ void TKxCustomComboBox::keyPressEvent(QKeyEvent* event) {
   }
   if (printable) {
     QChar typed = event->text().at(0);
-    if (OnKeyPress) OnKeyPress(typed);
+    // The list styles tell the key press only once the search found an item.
+    if (hasEditPart() && OnKeyPress) OnKeyPress(typed);
     if (typed.unicode() < 32) return event->accept();
     if (typeText(QString(typed))) return event->accept();
     QComboBox::keyPressEvent(event);
@@ -408,7 +424,7 @@ void TKxCustomComboBox::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Backspace:
         if (search_.isEmpty()) InvalidKeyBeep();
         chopCharacter(search_);
-        SelectBySearch(search_);
+        SelectBySearch(search_, QChar(8));
         searchTimer_->stop();
         searchTimer_->start();
         return event->accept();
@@ -458,11 +474,14 @@ void TKxCustomComboBox::keyPressEvent(QKeyEvent* event) {
       default:
         break;
     }
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
-      if (!allowEdit_) return event->accept();
-      QComboBox::keyPressEvent(event);
-      return afterPasteOrCut();
-    }
+  }
+  if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
+    event->accept();
+    if (autoComplete_ && !allowEdit_) return;
+    if (event->matches(QKeySequence::Paste)) pasteWithinMaxLength();
+    else QComboBox::keyPressEvent(event);
+    if (autoComplete_) afterPasteOrCut();
+    return;
   }
   QComboBox::keyPressEvent(event);
 }

@@ -141,8 +141,8 @@ class TKxCustomComboBox : public QComboBox, public platform::ParentColorFollower
   virtual void UpdateColors() { look_.UpdateColors(); }
   virtual void SetHotState(bool isMouse, bool value);
   virtual void InvalidKeyBeep();
-  // Selects the first item that begins with s, or beeps and answers false.
-  virtual bool SelectBySearch(const QString& s);
+  // Selects the first item that begins with s and tells of the key, or beeps and answers false.
+  virtual bool SelectBySearch(const QString& s, QChar key);
   virtual bool CompleteBySearch(const QString& s);
   virtual void DoDeleteItem(const QVariant& data);
   // Sets the text when it differs, with completion off for the while.
@@ -173,8 +173,10 @@ class TKxCustomComboBox : public QComboBox, public platform::ParentColorFollower
   // Backspace and Delete with completion; Delete answers true when it is refused.
   void completeBackspace();
   bool completeDelete();
+  // The clipboard's text at the caret, as much of it as MaxLength leaves room for.
+  void pasteWithinMaxLength();
   void afterPasteOrCut();
-  // The drop-down style refuses what would pass MaxLength.
+  // The drop-down style refuses a typed key that would pass MaxLength.
   bool overMaxLength(const QString& typed) const;
   void selectQuietly(int index);
   void clearSearch();

@@ -62,7 +62,10 @@ TDateTime TKxCalendar::cellDate(int cell) const {
 }
 
 void TKxCalendar::SetDate(TDateTime value) {
-  if (value == date_) return;
+  if (value != date_) ShowDate(value);
+}
+
+void TKxCalendar::ShowDate(TDateTime value) {
   if (std::trunc(value) == 0) value = platform::EncodeDateTime({2000, 1, 1});
   date_ = value;
   firstOfShown_ = FirstOfMonth(value);

@@ -21,6 +21,9 @@ class TKxCalendar : public platform::Control {
   TDateTime date() const { return date_; }
   // Shows the value's month with its day selected; 0 means 2000-01-01.
   void SetDate(TDateTime value);
+  // As SetDate, also when the value is Date already: its month is shown and its
+  // day selected even after the user browsed to another month.
+  void ShowDate(TDateTime value);
 
   // The first day of the month shown, and the selected cell (−1 for none).
   TDateTime shownMonth() const { return firstOfShown_; }

@@ -12,10 +12,11 @@ TKxPopCalendar::TKxPopCalendar(QWidget* owner)
   };
 }
 
+// The calendar shows the value even when it is the date already: the user may
+// have browsed to other months before the last Escape.
 void TKxPopCalendar::SetDate(TDateTime value) {
-  if (value == date_) return;
   date_ = value;
-  calendar_->SetDate(value);
+  calendar_->ShowDate(value);
 }
 
 void TKxPopCalendar::Popup(QPoint screenPosition) {

@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "controls/combo_box.h"
 #include "controls/kx_edit.h"
@@ -56,31 +58,34 @@ class ComboBoxTest : public ::testing::Test, platform::testing::WithGuiApplicati
 TEST_F(ComboBoxTest, IncrementalSearchInTheListStyle) {
   combo->setComboStyle(csDropDownList);
   combo->setItems({"Apple", "Banana", "Berry", "中国银行", "中信银行"});
+  std::string events;
+  combo->OnClick = [&] { events += "click "; };
+  combo->OnChange = [&] { events += "change "; };
+  combo->OnKeyPress = [&](QChar& key) { events += "key " + QString(key).toStdString() + " "; };
   const struct {
     const char* what;
     QString typed;
     int waitMs;
     int index;
     int beeps;
+    const char* events;
   } steps[] = {
-      {"b finds Banana", "b", 0, 1, 0},
-      {"then e finds Berry", "e", 0, 2, 0},
-      {"after 1.5 s a starts again", "a", 1500, 0, 0},
-      {"a character that starts nothing beeps", "x", 0, 0, 1},
-      {"and is not kept", "p", 0, 0, 1},
-      {"a Chinese prefix", "中信", 1500, 4, 1},
+      {"b finds Banana", "b", 0, 1, 0, "click change key b "},
+      {"then e finds Berry", "e", 0, 2, 0, "click change key e "},
+      {"after 1.5 s a starts again", "a", 1500, 0, 0, "click change key a "},
+      {"a character that starts nothing beeps", "x", 0, 0, 1, ""},
+      {"and stays in the search", "p", 0, 0, 2, ""},
+      {"a Chinese prefix", "中信", 1500, 4, 2, "click change key 中 click change key 信 "},
   };
-  int events = 0;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     timers.advance(step.waitMs);
+    events.clear();
     type(step.typed);
     EXPECT_EQ(combo->itemIndex(), step.index);
     EXPECT_EQ(beeps.count(), step.beeps);
-    events += static_cast<int>(step.typed.size()) - (step.beeps > 0 && step.typed == "x");
+    EXPECT_EQ(events, step.events) << "the key press is told after the match only";
   }
-  EXPECT_EQ(clicks, events);
-  EXPECT_EQ(changes, events);
   EXPECT_EQ(combo->searchText(), "中信");
   QTest::keyClick(combo, Qt::Key_Backspace);
   EXPECT_EQ(combo->searchText(), "中") << "Backspace takes the whole character";
@@ -88,7 +93,7 @@ TEST_F(ComboBoxTest, IncrementalSearchInTheListStyle) {
   QTest::keyClick(combo, Qt::Key_Backspace);
   EXPECT_EQ(combo->itemIndex(), 0) << "an emptied search selects the first item";
   QTest::keyClick(combo, Qt::Key_Backspace);
-  EXPECT_EQ(beeps.count(), 2) << "Backspace on an empty search beeps";
+  EXPECT_EQ(beeps.count(), 3) << "Backspace on an empty search beeps";
   combo->setItemIndex(2);
   QTest::keyClick(combo, Qt::Key_Escape);
   EXPECT_EQ(combo->itemIndex(), 0) << "Escape on a closed list selects the first item";
@@ -149,6 +154,78 @@ TEST_F(ComboBoxTest, MaxLengthCountsGbkBytes) {
   type("b");
   EXPECT_EQ(combo->lineEdit()->text(), "中国a");
   EXPECT_EQ(beeps.count(), 1);
+}
+
+// A paste takes as much of the clipboard as MaxLength (GBK bytes) leaves room for, never half a character.
+TEST_F(ComboBoxTest, MaxLengthLimitsPastedText) {
+  const struct {
+    const char* what;
+    bool autoComplete;
+    const char* before;
+    bool selectAll;
+    const char* clipboard;
+    const char* after;
+  } cases[] = {
+      {"into an empty text", false, "", false, "abcdefghij", "abcde"},
+      {"after what is there", false, "ab", false, "cdefgh", "abcde"},
+      {"over a selection", false, "xyz", true, "abcdefghij", "abcde"},
+      {"never half a character", false, "ab", false, "中国", "ab中"},
+      {"with completion", true, "", false, "abcdefghij", "abcde"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKxComboBox box(&host);
+    box.setItems({"Apple", "Banana"});
+    box.setMaxLength(5);
+    box.setAutoComplete(c.autoComplete);
+    box.lineEdit()->setText(c.before);
+    if (c.selectAll) box.lineEdit()->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.lineEdit()->text().toStdString(), c.after);
+  }
+}
+
+// After the user edited the text away from its item, setting that item's value puts it back.
+TEST_F(ComboBoxTest, SetValueAfterTheUserEditedTheText) {
+  const struct {
+    const char* what;
+    std::function<void(TKxComboBox&)> edit;
+    const char* value;
+    const char* text;
+    const char* valueAfter;
+    int changes;
+  } cases[] = {
+      {"completed and typed on",
+       [](TKxComboBox& box) {
+         type(&box, "b");
+         QTest::keyClick(&box, Qt::Key_End);
+         type(&box, "x");
+       },
+       "2", "Banana", "2", 1},
+      {"completed only", [](TKxComboBox& box) { type(&box, "b"); }, "2", "Banana", "2", 0},
+      {"typed over the whole text",
+       [](TKxComboBox& box) {
+         box.SetValue("2");
+         box.lineEdit()->selectAll();
+         type(&box, "q");
+       },
+       "2", "Banana", "2", 1},
+      {"a value no item has", [](TKxComboBox& box) { type(&box, "bx"); }, "9", "", "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TKxComboBox box(&host);
+    box.setItems({"Apple", "Banana", "Berry"});
+    box.setValues({"1", "2", "3"});
+    c.edit(box);
+    int changed = 0;
+    box.OnChange = [&] { ++changed; };
+    box.SetValue(c.value);
+    EXPECT_EQ(box.lineEdit()->text().toStdString(), c.text);
+    EXPECT_EQ(box.GetValue(), c.valueAfter);
+    EXPECT_EQ(changed, c.changes);
+  }
 }
 
 TEST_F(ComboBoxTest, EscapeAndTabOnEnter) {

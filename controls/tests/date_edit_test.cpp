@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "controls/date_edit.h"
 #include "controls/date_text.h"
@@ -158,6 +159,41 @@ TEST_F(DateEditTest, PopupPicksWithEnterAndEscapeRestoresTheOpeningDate) {
   edit->DropDown();
   QTest::keyClick(popup->calendar(), Qt::Key_Escape);
   EXPECT_EQ(edit->text(), "2024-02-20") << "a blank text opened on today";
+  host.hide();
+}
+
+// Browsing months and leaving with Escape must not move where the popup opens next time.
+TEST_F(DateEditTest, ThePopupOpensOnTheEditsDateEveryTime) {
+  host.show();
+  const struct {
+    const char* what;
+    std::function<void(TKxCalendar&)> browse;
+  } cases[] = {
+      {"PageDown twice",
+       [](TKxCalendar& calendar) {
+         QTest::keyClick(&calendar, Qt::Key_PageDown);
+         QTest::keyClick(&calendar, Qt::Key_PageDown);
+       }},
+      {"the next-month arrow twice",
+       [](TKxCalendar& calendar) {
+         QTest::mouseClick(&calendar, Qt::LeftButton, {}, QPoint(180, 8));
+         QTest::mouseClick(&calendar, Qt::LeftButton, {}, QPoint(180, 8));
+       }},
+  };
+  for (const auto& c : cases) {
+    edit->SetText("2024-02-10");
+    edit->DropDown();
+    TKxCalendar& calendar = *edit->popup()->calendar();
+    c.browse(calendar);
+    EXPECT_EQ(calendar.shownMonth(), day(2024, 4, 1)) << c.what;
+    QTest::keyClick(&calendar, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "2024-02-10") << c.what;
+    edit->DropDown();
+    EXPECT_EQ(calendar.shownMonth(), day(2024, 2, 1)) << c.what;
+    EXPECT_EQ(std::floor(calendar.cellDate(calendar.selectedCell())), day(2024, 2, 10)) << c.what;
+    QTest::keyClick(&calendar, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "2024-02-10") << c.what;
+  }
   host.hide();
 }
 

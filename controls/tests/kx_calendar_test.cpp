@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "controls/kx_calendar.h"
+#include "platform/core/format_date_time.h"
 #include "platform/gui/testing/widget_harness.h"
 
 using platform::testing::pixelAt;
@@ -87,6 +88,37 @@ TEST_F(KxCalendarTest, HintsTellLunarDateTermAndTheLunarYear) {
   calendar.SetDate(day(2024, 1, 1));
   move(centreOf(1));
   EXPECT_EQ(calendar.toolTip().toStdString(), "十一月\n二十\n癸卯 兔年") << "before the new year";
+}
+
+// Two years whose month lengths were swapped in the table once: the new moons
+// of 1989-08-02 00:06 and 2013-06-08 23:57 China Standard Time begin their months.
+TEST_F(KxCalendarTest, HintsOfTheMonthsBegunByNewMoonsNearMidnight) {
+  const char* const dayNames[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
+                                  "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
+                                  "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+  const struct {
+    TDateTime first;
+    int days;
+    const char* month;
+    int firstLunarDay;
+  } runs[] = {
+      {day(1989, 8, 1), 1, "六月", 30},
+      {day(1989, 8, 2), 29, "七月", 1},
+      {day(1989, 8, 31), 1, "八月", 1},
+      {day(2013, 6, 7), 1, "四月", 29},
+      {day(2013, 6, 8), 30, "五月", 1},
+      {day(2013, 7, 8), 1, "六月", 1},
+  };
+  for (const auto& run : runs) {
+    for (int i = 0; i < run.days; ++i) {
+      const TDateTime date = run.first + i;
+      calendar.SetDate(date);
+      move(centreOf(calendar.selectedCell()));
+      const std::string expected = std::string(run.month) + "\n" + dayNames[run.firstLunarDay - 1 + i] + "\n";
+      EXPECT_EQ(calendar.toolTip().toStdString().substr(0, expected.size()), expected)
+          << platform::FormatDateTime("yyyy-mm-dd", date);
+    }
+  }
 }
 
 TEST_F(KxCalendarTest, KeysMoveTheDateAndNeverJumpTheWrongWay) {

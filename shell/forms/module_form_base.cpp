@@ -15,13 +15,21 @@
 #include "platform/gui/image_box.h"
 #include "platform/gui/key_preview.h"
 #include "platform/gui/work_area.h"
+#include "runtime/contract/module_service.h"
 #include "runtime/contract/skin_service.h"
+#include "runtime/contract/system_config.h"
 #include "shell/core/shell_host.h"
 #include "shell/forms/edge_resizer.h"
 
 namespace shell {
 
 namespace {
+
+// The host's AppTitle, as the main window's caption; Qt's display name where no host stands (the gallery).
+std::string ApplicationTitle() {
+  if (rt::IModuleService* host = ShellHost()) return host->GetSystemConfig()->AppTitle;
+  return QGuiApplication::applicationDisplayName().toStdString();
+}
 
 constexpr int kTitleHeight = 21, kTitleButton = 18;
 
@@ -124,7 +132,7 @@ void Tfrm_ModuleFormBase::ApplyFormSkin() {
 }
 
 void Tfrm_ModuleFormBase::SetTitle(const std::string& text) {
-  title_ = platform::Trim(text).empty() ? QGuiApplication::applicationDisplayName().toStdString() : text;
+  title_ = platform::Trim(text).empty() ? ApplicationTitle() : text;
   setWindowTitle(QString::fromStdString(title_));
   pl_Title->setCaption("   " + title_);
 }

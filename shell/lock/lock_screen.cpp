@@ -1,7 +1,6 @@
 #include "shell/lock/lock_screen.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <filesystem>
 
 #include "controls/button_edit.h"
@@ -15,12 +14,12 @@
 #include "platform/window/dialog_seam.h"
 #include "runtime/contract/module_service.h"
 #include "runtime/contract/skin_service.h"
-#include "shell/core/main_window_widget.h"
 #include "shell/core/process_exit.h"
 #include "shell/core/screen_lock_state.h"
 #include "shell/core/shell_host.h"
 #include "shell/keyboard/keyboard_glyph.h"
 #include "shell/keyboard/soft_keyboard.h"
+#include "shell/lock/hidden_windows.h"
 #include "shell/lock/lock_key_hook.h"
 #include "shell/lock/lock_screen_pictures.h"
 #include "shell/settings/params_dialog.h"
@@ -85,7 +84,10 @@ TfrmLockScreen::TfrmLockScreen(ExitProcess exitProcess)
   bt_Exit = lockButton(this, 238, "退出系统", font);
   bt_Exit->OnClick = [this] { ExitSystem(); };
   btnSet = lockButton(this, 80, "设置", font);
-  btnSet->OnClick = [] { ShowParamsDialog(); };
+  btnSet->OnClick = [] {
+    const THiddenWindows::TLockOwnWindows own;
+    ShowParamsDialog();
+  };
 
   ApplyLook();
   ed_PassWord->setFocus();
@@ -132,12 +134,16 @@ void TfrmLockScreen::Unlock() {
     setModalResult(platform::mrOk);
     return;
   }
-  platform::dialogSeam().showMessage(platform::DialogKind::Warning, "<RED>密码不正确</C>请重新输入!", 0);
+  {
+    const THiddenWindows::TLockOwnWindows own;
+    platform::dialogSeam().showMessage(platform::DialogKind::Warning, "<RED>密码不正确</C>请重新输入!", 0);
+  }
   ed_PassWord->clear();
   ed_PassWord->setFocus();
 }
 
 void TfrmLockScreen::ExitSystem() {
+  const THiddenWindows::TLockOwnWindows own;
   if (platform::dialogSeam().showMessage(platform::DialogKind::Question, "确认<RED>退出系统</C>吗?", 0) ==
       platform::mrOk)
     exitProcess_();
@@ -166,14 +172,9 @@ void ShowLockScreen() {
   if (ScreenLocked()) return;
   const TScreenLockedScope locked;
   // Shown again however the lock window ends, an error in it included.
-  struct ShowAgain {
-    QPointer<QWidget> window;
-    ~ShowAgain() {
-      if (window) window->show();
-    }
-  } mainWindow{MainWindowWidget()};
-  if (mainWindow.window) mainWindow.window->hide();
+  THiddenWindows hidden;
   TfrmLockScreen window;
+  hidden.setLockWindow(&window);
   platform::runModal(window);
 }
 

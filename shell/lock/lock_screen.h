@@ -1,7 +1,7 @@
 #pragma once
-// The lock screen: the main window goes out of sight and a small window asks
-// for the trader's password before the program can be used again. While it
-// is open the keyboard belongs to it (on X11) and the task-switching and
+// The lock screen: every window of the program goes out of sight and a small
+// window asks for the trader's password before the program can be used again.
+// While it is open the keyboard belongs to it (on X11) and the task-switching and
 // system keys do nothing. It opens the soft keyboard from its password edit
 // and the settings dialog from its Settings button; Exit ends the program.
 #include <functional>
@@ -63,9 +63,10 @@ class TfrmLockScreen : public platform::Form {
   platform::DragToMove drag_;
 };
 
-// Hides the main window, runs the lock window until the password unlocks it,
-// and shows the main window again however the lock window ended (an error in
-// it passes on afterwards). Does nothing while a lock screen is open already.
+// Hides every window of the program, runs the lock window until the password
+// unlocks it, and shows them again as they were however the lock window ended
+// (an error in it passes on afterwards). Does nothing while a lock screen is
+// open already.
 void ShowLockScreen();
 
 }  // namespace shell

@@ -32,7 +32,7 @@
 #include "platform/core/debug_output.h"
 #include "shell/core/host_config.h"
 #include "shell/core/main_window_handle.h"
-#include "shell/core/main_window_widget.h"
+#include "shell/core/main_window_service.h"
 #include "shell/core/module_service.h"
 #include "shell/core/trim_text.h"
 #include "shell/forms/edge_resizer.h"
@@ -47,6 +47,7 @@
 #include "shell/main_window/news_ticker.h"
 #include "shell/main_window/server_lights.h"
 #include "shell/main_window/status_bar.h"
+#include "shell/main_window/system_menu.h"
 #include "shell/main_window/title_button.h"
 #include "shell/main_window/tray_toggle.h"
 #include "shell/main_window/updates_locked.h"
@@ -132,6 +133,11 @@ Tfrm_Main::Tfrm_Main(TServices services, TProcessEnds ends)
   bt_Max = titleGlyphButton(pl_Title, TTitleGlyph::Restore, [this] { bt_Max2Click(); });
   bt_Max2 = titleGlyphButton(pl_Title, TTitleGlyph::Maximize, [this] { bt_Max2Click(); });
   bt_Min = titleGlyphButton(pl_Title, TTitleGlyph::Minimize, [this] { showMinimized(); });
+  systemMenu_ = std::make_unique<TSystemMenu>(this);
+  bt_SysMenu = new TKxControlButton(pl_Title);
+  bt_SysMenu->resize(kTitleButtonSize, kTitleButtonSize);
+  bt_SysMenu->OnClick = [this] { systemMenu_->menu()->popup(bt_SysMenu->mapToGlobal(QPoint(0, bt_SysMenu->height()))); };
+  bt_SysMenu->hide();  // never shown: the action buttons stand by it
 
   pnlLeftSide = new TKxPanel(cn_Main);
   pnlLeftSide->resize(20, 100);
@@ -206,9 +212,9 @@ void Tfrm_Main::FormCreate() {
     SendToParent(SendMsgHandleText(handle()));
     img_Caption->hide();
   }
-  if (!isEmbedded()) endpoint_ = std::make_unique<platform::CopyDataEndpoint>(handle());
+  // Other processes send their commands here, embedded or not.
+  endpoint_ = std::make_unique<platform::CopyDataEndpoint>(handle());
   SetMainWindowHandle(handle());
-  SetMainWindowWidget(this);
   setWindowTitle(QString::fromStdString(config_.AppTitle));
 
   SetAppModeButton();
@@ -290,6 +296,7 @@ void Tfrm_Main::InitMainWindow() {
   BuildModuleButtons();
   if (!config_.SingleModeFlag) InitNewsTicker();
   BuildServerLights();
+  systemMenu_->BuildSystemMenu(*mainWindowService_.GetActionList());
 }
 
 void Tfrm_Main::bt_Max2Click() {
@@ -406,6 +413,7 @@ void Tfrm_Main::LayOutTitleBar() {
   bt_Max->move(w - kMaxRight, kTitleButtonTop);
   bt_Max2->move(w - kMaxRight, kTitleButtonTop);
   bt_Min->move(w - kMinRight, kTitleButtonTop);
+  bt_SysMenu->move(w - kSysMenuRight, kTitleButtonTop);
   for (size_t i = 0; i < actionButtons_.size(); ++i) actionButtons_[i]->move(w - actionButtonRights_[i], 2);
   if (captionRightGap_ != 0) img_Caption->resize(std::max(0, w - captionRightGap_ - img_Caption->x()), img_Caption->height());
 }

@@ -51,6 +51,7 @@ class TModulePages;
 class TModuleService;
 class TNewsTicker;
 class TServerLights;
+class TSystemMenu;
 class TTitleButton;
 class TTrayToggle;
 
@@ -78,6 +79,8 @@ class Tfrm_Main : public platform::Form, public platform::MessageReceiver {
 
   static constexpr int kMinWidth = 200, kMinHeight = 100;
   static constexpr int kTitleHeight = 25, kEmbeddedTitleHeight = 23;
+  // bt_SysMenu's left from the title bar's right edge: the action buttons start 10 pixels right of it.
+  static constexpr int kSysMenuRight = 79;
   // The id of the hot key Ctrl+HotKey.
   static constexpr int kHotKeyId = 0xC0DE;
 
@@ -122,6 +125,9 @@ class Tfrm_Main : public platform::Form, public platform::MessageReceiver {
   TIdleLock* idleLock() const { return idleLock_.get(); }
   TTrayToggle* tray() const { return tray_.get(); }
   TKxPanel* titlePanel() const { return pl_Title; }
+  // The hidden system-menu button and the menu it drops down.
+  TKxControlButton* systemMenuButton() const { return bt_SysMenu; }
+  TSystemMenu* systemMenu() const { return systemMenu_.get(); }
   TKxPanel* bigTitle() const { return pnlTempTitle; }
   TKxContainer* frame() const { return cn_Main; }
   platform::ImageBox* captionImage() const { return img_Caption; }
@@ -210,6 +216,7 @@ class Tfrm_Main : public platform::Form, public platform::MessageReceiver {
   TKxControlButton* bt_Max;
   TKxControlButton* bt_Max2;
   TKxControlButton* bt_Min;
+  TKxControlButton* bt_SysMenu;
   TKxContainer* cn_Module;
   TModulePages* pc_Module;
   TKxPanel* pnlTempTitle;
@@ -224,6 +231,7 @@ class Tfrm_Main : public platform::Form, public platform::MessageReceiver {
   std::unique_ptr<TIdleLock> idleLock_;
   std::unique_ptr<TApplicationMessageHook> hook_;
   std::unique_ptr<TTrayToggle> tray_;
+  std::unique_ptr<TSystemMenu> systemMenu_;
   std::unique_ptr<platform::CopyDataEndpoint> endpoint_;
   platform::DragToMove titleDrag_;
   TEdgeResizer* edgeResizer_ = nullptr;

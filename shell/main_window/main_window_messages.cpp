@@ -14,6 +14,8 @@
 #include "shell/core/host_messages.h"
 #include "shell/core/main_window_service.h"
 #include "shell/core/message_service.h"
+#include "shell/core/screen_lock_state.h"
+#include "shell/lock/hidden_windows.h"
 #include "shell/main_window/embedding_protocol.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/picture_animator.h"
@@ -122,14 +124,17 @@ void Tfrm_Main::HandleCopyData(platform::WindowHandle, const platform::CopyDataS
       const std::string command =
           WarePriceText(CutWareLabel(attribute("stkLabel"), analyseMarketPos_), attribute("bid"), attribute("ask"));
       messages_.SendEx(rt::MSG_WARE_COMMAND, reinterpret_cast<rt::WParam>(&command), 0);
-    } else if (action == "spirithide") {
-      hide();
-      SendToParent(SpiritStationText(false));
-    } else if (action == "spiritshow") {
-      show();
-      SendToParent(SpiritStationText(true));
+    } else if (action == "spirithide" || action == "spiritshow") {
+      const bool shown = action == "spiritshow";
+      // While locked no window comes up: the order only says how this one comes back after the unlock.
+      if (THiddenWindows* hidden = THiddenWindows::current())
+        hidden->setShownAfter(this, shown);
+      else
+        setVisible(shown);
+      SendToParent(SpiritStationText(shown));
     } else if (action == "release") {
-      close();
+      // The close question would stand over the lock window.
+      if (!ScreenLocked()) close();
     }
   } catch (...) {
     // Not a command (no XML), or a receiver failed: nothing more happens.

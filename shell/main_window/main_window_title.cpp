@@ -32,8 +32,6 @@ namespace {
 constexpr int kButtonTop = 2;
 // The tag of a menu button that stands in as the preselected one.
 constexpr int kStandInTag = 999;
-// bt_SysMenu's left from the title bar's right edge: the action buttons start 10 pixels right of it.
-constexpr int kSysMenuRight = 79;
 
 // The modules with menus, in module order. They are called outside the lock:
 // a module may open a window, and other threads must not wait for it.

@@ -28,14 +28,15 @@ void TTrayToggle::Toggle() {
   else GoToTray();
 }
 
+// Minimised and hidden: without a window manager a minimised window stays on
+// the screen, and without a tray nothing else would take it off.
 void TTrayToggle::GoToTray() {
   trayOn_ = true;
-  if (!icon_) {
-    window_.showMinimized();
-    return;
+  if (icon_) {
+    icon_->setIcon(QApplication::windowIcon());
+    icon_->show();
   }
-  icon_->setIcon(QApplication::windowIcon());
-  icon_->show();
+  window_.showMinimized();
   window_.hide();
 }
 
@@ -48,10 +49,8 @@ void TTrayToggle::ComeBack() {
 }
 
 bool TTrayToggle::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
-    if (window_.isMinimized() && !trayOn_ && icon_) GoToTray();
-    else if (!window_.isMinimized() && trayOn_ && !icon_) trayOn_ = false;
-  }
+  if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isMinimized() && !trayOn_ && icon_)
+    GoToTray();
   return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hot key's effect: the program goes into the desktop's tray, or comes
-// back from it. Where the desktop has no tray it is only minimised, so the
-// user finds it in the task bar.
+// back from it. Where the desktop has no tray the window still goes out of
+// sight, and the hot key alone brings it back.
 #include <QObject>
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace shell {
 
 class TTrayToggle : public QObject {
  public:
-  // window is the main window; trayAvailable false keeps to minimising.
+  // window is the main window; trayAvailable false: no tray icon.
   TTrayToggle(QWidget& window, bool trayAvailable);
   ~TTrayToggle() override;
 

@@ -41,7 +41,8 @@ class BrowseFormTest : public ::testing::Test, platform::testing::WithGuiApplica
   BrowseFormTest() {
     host_.host().RegisterFrame("DARevaz.Message", &messages_);
     host_.host().RegisterFrame("DARevaz.Broken", &broken_);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("交易客户端"));
+    // The program's own name, which no title may show.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Client"));
   }
   ~BrowseFormTest() override { QGuiApplication::setApplicationDisplayName(QString()); }
 

@@ -17,6 +17,7 @@
 #include "controls/control_button.h"
 #include "controls/panel.h"
 #include "platform/core/clock.h"
+#include "platform/core/gbk.h"
 #include "platform/gui/testing/widget_harness.h"
 #include "platform/gui/work_area.h"
 #include "shell/core/tests/skinned_host.h"
@@ -179,12 +180,17 @@ TEST_F(ModuleFormBaseTest, HooksRunInTheirOrderAndShowFormComesAfterTheSkinPass)
   EXPECT_THAT(log_, ::testing::ElementsAre("InitForm     记录窗口", "ShowForm height 27", "CloseForm", "DestroyForm"));
 }
 
+// The application's title is the host's AppTitle, the main window's caption, not Qt's name of the program.
 TEST_F(ModuleFormBaseTest, ABlankTitleShowsTheApplicationsTitle) {
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("交易客户端"));
+  testing::SkinnedHost host;
+  platform::testing::writeBytes(host.folder().path() / "Config.ini",
+                                platform::toGbk("[System]\r\nAppTitle=现货交易系统\r\n"));
+  host.host().LoadConfig();
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Client"));
   auto form = Tfrm_ModuleFormBase::Create<TRecordingForm>(log_);
   form->SetTitle(" \t");
-  EXPECT_EQ(form->title(), "交易客户端");
-  EXPECT_EQ(form->titleBarCaption(), "   交易客户端");
+  EXPECT_EQ(form->title(), "现货交易系统");
+  EXPECT_EQ(form->titleBarCaption(), "   现货交易系统");
   form->SetTitle("连接状态");
   EXPECT_EQ(form->titleBarCaption(), "   连接状态");
   QGuiApplication::setApplicationDisplayName(QString());

@@ -1,14 +1,16 @@
 // The lock screen: what unlocks it, what Exit does, the keys it swallows while
 // open, its look from the Resource folder and the skin, the soft keyboard on
-// its edit, and the main window hidden for the whole lock and shown again
-// however the lock window ends.
+// its edit, and every window of the program hidden for the whole lock and
+// shown again as it was however the lock window ends.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWindow>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,10 +24,10 @@
 #include "platform/gui/testing/widget_harness.h"
 #include "platform/gui/work_area.h"
 #include "platform/window/recording_dialog_seam.h"
-#include "shell/core/main_window_widget.h"
 #include "shell/core/screen_lock_state.h"
 #include "shell/core/tests/skinned_host.h"
 #include "shell/keyboard/soft_keyboard.h"
+#include "shell/lock/hidden_windows.h"
 #include "shell/lock/lock_screen.h"
 #include "shell/lock/lock_screen_pictures.h"
 
@@ -227,13 +229,15 @@ TEST_F(LockScreenTest, TheSoftKeyboardTypesIntoThePasswordEdit) {
   EXPECT_EQ(typed, "pw1");
 }
 
+// Whether a window is on the screen, not only visible to Qt.
+bool onScreen(const QWidget& window) { return window.windowHandle() && window.windowHandle()->isVisible(); }
+
 class ShowLockScreenTest : public LockScreenTest {
  protected:
   ShowLockScreenTest() {
+    mainWindow_.setGeometry(0, 0, 800, 600);
     mainWindow_.show();
-    SetMainWindowWidget(&mainWindow_);
   }
-  ~ShowLockScreenTest() override { SetMainWindowWidget(nullptr); }
 
   QWidget mainWindow_;
 };
@@ -243,7 +247,8 @@ TEST_F(ShowLockScreenTest, HidesTheMainWindowForTheWholeLockAndShowsItAgain) {
   platform::ScopedModalRunner runner([&](platform::Form& form) {
     ++runs;
     auto& lock = dynamic_cast<TfrmLockScreen&>(form);
-    EXPECT_FALSE(mainWindow_.isVisible());
+    EXPECT_FALSE(onScreen(mainWindow_));
+    EXPECT_TRUE(onScreen(lock));
     EXPECT_TRUE(ScreenLocked());
     EXPECT_EQ(lock.geometry(), QRect((1024 - 453) / 2, (768 - 269) / 2, 453, 269));
     ShowLockScreen();  // a second lock while one is open opens nothing
@@ -253,14 +258,118 @@ TEST_F(ShowLockScreenTest, HidesTheMainWindowForTheWholeLockAndShowsItAgain) {
   });
   ShowLockScreen();
   EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(mainWindow_.isVisible());
+  EXPECT_TRUE(onScreen(mainWindow_));
   EXPECT_FALSE(ScreenLocked());
+}
+
+// Every kind of window the program shows: each is out of sight while locked and
+// back as it was after; what happens to one meanwhile decides how it comes back.
+TEST_F(ShowLockScreenTest, EveryWindowHidesWhileLockedAndComesBackAsItWas) {
+  enum class Meanwhile { Nothing, Shown, Closed, Hidden, ShownAfterByOrder, HiddenAfterByOrder };
+  const auto window = [](Qt::WindowFlags flags) {
+    auto w = std::make_unique<platform::Form>();
+    w->setWindowFlags(flags);
+    return w;
+  };
+  struct Case {
+    const char* what;
+    std::unique_ptr<QWidget> window;
+    bool shownBefore;
+    Meanwhile meanwhile;
+    bool shownAfter;
+  };
+  Case cases[] = {
+      {"connection-status window", window(Qt::Window | Qt::FramelessWindowHint), true, Meanwhile::Nothing, true},
+      {"module form", window(Qt::Window), true, Meanwhile::Nothing, true},
+      {"notification", window(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), true,
+       Meanwhile::Nothing, true},
+      {"hidden form", window(Qt::Window), false, Meanwhile::Nothing, false},
+      {"open menu", window(Qt::Popup), true, Meanwhile::Nothing, false},
+      {"notification arriving", window(Qt::Tool | Qt::FramelessWindowHint), false, Meanwhile::Shown, true},
+      {"arriving and going", window(Qt::Tool | Qt::FramelessWindowHint), false, Meanwhile::Hidden, false},
+      {"form closed", window(Qt::Window), true, Meanwhile::Closed, false},
+      {"main window told to show", window(Qt::Window), false, Meanwhile::ShownAfterByOrder, true},
+      {"main window told to hide", window(Qt::Window), true, Meanwhile::HiddenAfterByOrder, false},
+  };
+  int left = 40;
+  for (Case& c : cases) {
+    c.window->setGeometry(left += 30, 50, 300, 200);
+    c.window->setVisible(c.shownBefore);
+  }
+  bool keyboardOnScreen = false;
+  platform::ScopedModalRunner runner([&](platform::Form& form) {
+    auto& lock = dynamic_cast<TfrmLockScreen&>(form);
+    for (const Case& c : cases) EXPECT_FALSE(onScreen(*c.window)) << c.what << " at the lock";
+    for (Case& c : cases) {
+      switch (c.meanwhile) {
+        case Meanwhile::Nothing:
+          break;
+        case Meanwhile::Shown:
+          c.window->show();
+          break;
+        case Meanwhile::Hidden:
+          c.window->show();
+          c.window->hide();
+          break;
+        case Meanwhile::Closed:
+          c.window->close();
+          break;
+        case Meanwhile::ShownAfterByOrder:
+        case Meanwhile::HiddenAfterByOrder:
+          THiddenWindows::current()->setShownAfter(c.window.get(), c.meanwhile == Meanwhile::ShownAfterByOrder);
+          break;
+      }
+    }
+    QApplication::processEvents();
+    for (const Case& c : cases) EXPECT_FALSE(onScreen(*c.window)) << c.what << " while locked";
+    QTest::keyClick(lock.passwordEdit(), Qt::Key_F4);  // the edit's button
+    const auto keyboards = lock.findChildren<Tfrm_KeyBoard*>();
+    keyboardOnScreen = keyboards.size() == 1 && onScreen(*keyboards.front());
+    lock.passwordEdit()->setText("Secret1");
+    lock.unlockButton()->click();
+    return lock.modalResult();
+  });
+  ShowLockScreen();
+  EXPECT_TRUE(keyboardOnScreen) << "the lock window's own soft keyboard";
+  left = 40;
+  for (const Case& c : cases) {
+    EXPECT_EQ(onScreen(*c.window), c.shownAfter) << c.what;
+    EXPECT_EQ(c.window->isVisible(), c.shownAfter) << c.what;
+    EXPECT_EQ(c.window->geometry(), QRect(left += 30, 50, 300, 200)) << c.what;
+  }
+  EXPECT_TRUE(onScreen(mainWindow_));
+}
+
+// Hiding a modal window must not end its run: the browse window open at the lock is still open after it.
+TEST_F(ShowLockScreenTest, AModalWindowKeepsItsRunThroughTheLock) {
+  platform::Form browse;
+  browse.resize(400, 300);
+  bool hiddenWhileLocked = false;
+  platform::ScopedModalRunner runner([&](platform::Form& form) {
+    auto& lock = dynamic_cast<TfrmLockScreen&>(form);
+    hiddenWhileLocked = !onScreen(browse);
+    lock.passwordEdit()->setText("Secret1");
+    lock.unlockButton()->click();
+    return lock.modalResult();
+  });
+  bool shownAfter = false;
+  QMetaObject::invokeMethod(
+      &browse,
+      [&] {
+        ShowLockScreen();
+        shownAfter = onScreen(browse);
+        browse.setModalResult(platform::mrOk);
+      },
+      Qt::QueuedConnection);
+  EXPECT_EQ(browse.exec(), platform::mrOk) << "the run ended at the lock";
+  EXPECT_TRUE(hiddenWhileLocked);
+  EXPECT_TRUE(shownAfter);
 }
 
 TEST_F(ShowLockScreenTest, ShowsTheMainWindowAgainWhenTheLockWindowFails) {
   platform::ScopedModalRunner runner([](platform::Form&) -> int { throw std::runtime_error("lock window failed"); });
   EXPECT_THROW(ShowLockScreen(), std::runtime_error);
-  EXPECT_TRUE(mainWindow_.isVisible());
+  EXPECT_TRUE(onScreen(mainWindow_));
   EXPECT_FALSE(ScreenLocked());
 }
 

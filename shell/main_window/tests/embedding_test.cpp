@@ -13,8 +13,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include <QWindow>
+
 #include "platform/window/copy_data.h"
 #include "runtime/contract/message_service.h"
+#include "shell/core/screen_lock_state.h"
+#include "shell/lock/hidden_windows.h"
 #include "shell/main_window/embedding_protocol.h"
 #include "shell/main_window/font_text.h"
 #include "shell/main_window/tests/main_window_fixture.h"
@@ -140,6 +144,67 @@ TEST_F(EmbeddingTest, AParentThatNeverAnswersDoesNotHangTheWindow) {
   platform::sendCopyData(window.handle(), 0, COPYDATA_EMBED, std::string(R"(<T><Order action="SpiritShow"/></T>)") + '\0', 1s);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
   EXPECT_TRUE(window.isVisible());
+  ::close(fd);
+}
+
+bool onScreen(const QWidget& window) { return window.windowHandle() && window.windowHandle()->isVisible(); }
+
+// While the lock screen is open no command brings the window up: SpiritShow and
+// SpiritHide only say how it comes back after the unlock, Release asks nothing.
+TEST_F(EmbeddingTest, WhileLockedNoCommandShowsTheWindow) {
+  TRecordingWindow parent;
+  host_->SetParam("ParentHandle", std::to_string(parent.handle()));
+  Tfrm_Main& window = make();
+  auto send = [&](const std::string& action) {
+    platform::sendCopyData(window.handle(), parent.handle(), COPYDATA_EMBED,
+                           R"(<Trader><Order action=")" + action + R"(" mainHandle="7" stkLabel="SHAU2606"/></Trader>)" +
+                               std::string(1, '\0'),
+                           1s);
+  };
+  const struct {
+    bool shownBefore;
+    std::vector<std::string> whileLocked;
+    bool shownAfter;
+    std::vector<std::string> replies;  // the SpiritStation values
+  } cases[] = {
+      {false, {"SpiritShow"}, true, {"1"}},
+      {true, {"SpiritHide"}, false, {"0"}},
+      {true, {"SpiritHide", "SpiritShow"}, true, {"0", "1"}},
+      {true, {"Release", "MainWndHandle", "SetCurrentSecurity"}, true, {}},
+  };
+  for (const auto& c : cases) {
+    send(c.shownBefore ? "SpiritShow" : "SpiritHide");
+    parent.got.clear();
+    {
+      const TScreenLockedScope locked;
+      THiddenWindows hidden;
+      for (const std::string& action : c.whileLocked) {
+        send(action);
+        EXPECT_FALSE(onScreen(window)) << action << " while locked";
+      }
+    }
+    EXPECT_EQ(onScreen(window), c.shownAfter) << c.whileLocked.back();
+    std::vector<std::string> replies;
+    for (const auto& got : parent.got)
+      if (got.text.find("SpiritStation") != std::string::npos) replies.push_back(got.text.substr(got.text.find("value = \"") + 9, 1));
+    EXPECT_EQ(replies, c.replies) << c.whileLocked.back();
+  }
+  EXPECT_TRUE(dialogs_.messages(platform::DialogKind::Question).empty()) << "Release asked nothing while locked";
+}
+
+// Another process reaches the main window by the socket named for its handle, embedded or not.
+TEST_F(EmbeddingTest, TheEmbeddedWindowListensForOtherProcesses) {
+  TRecordingWindow parent;
+  host_->SetParam("ParentHandle", std::to_string(parent.handle()));
+  Tfrm_Main& window = make();
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string name = platform::copyDataSocketName(window.handle());
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address),
+                      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
+            0);
   ::close(fd);
 }
 

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include <QtTest/QTest>
 
 #include "controls/container.h"
@@ -17,6 +19,7 @@
 #include "shell/main_window/module_pages.h"
 #include "shell/main_window/server_lights.h"
 #include "shell/main_window/status_bar.h"
+#include "shell/main_window/system_menu.h"
 #include "shell/main_window/tests/main_window_fixture.h"
 #include "shell/main_window/title_button.h"
 
@@ -228,6 +231,37 @@ TEST_F(FrameTest, ActionButtonsStandFromTheRightByTagWithAGapBeforeTagZero) {
 
   window.resize(900, 500);  // anchored at the right
   EXPECT_EQ(two->x() + two->width(), window.titlePanel()->width() - 70);
+}
+
+TEST_F(FrameTest, TheSystemMenuHoldsTheSharedActionsThenTheWindowsOwn) {
+  platform::Action lock;
+  lock.Name = "LockScreen";
+  lock.Caption = "锁屏";
+  int locks = 0;
+  lock.OnExecute = [&] { ++locks; };
+  actions_->GetActionList()->add(lock);
+  Tfrm_Main& window = make();
+  EXPECT_TRUE(window.systemMenuButton()->isHidden());
+  EXPECT_EQ(window.systemMenuButton()->x(), window.titlePanel()->width() - Tfrm_Main::kSysMenuRight);
+  const struct {
+    const char* text;
+    bool visible, enabled;
+  } items[] = {{"锁屏", true, true},     {"", true, true},          {"帮助", true, true},     {"系统设置", true, true},
+               {"进入网站", true, true}, {"关于...", false, false}, {"软件更新", true, false}};
+  const QList<QAction*> menu = window.systemMenu()->menu()->actions();
+  ASSERT_EQ(menu.size(), std::size(items));
+  for (size_t i = 0; i < std::size(items); ++i) {
+    EXPECT_EQ(menu[i]->text().toStdString(), items[i].text) << i;
+    EXPECT_EQ(menu[i]->isVisible(), items[i].visible) << i;
+    EXPECT_EQ(menu[i]->isEnabled(), items[i].enabled) << i;
+    menu[i]->trigger();
+  }
+  EXPECT_EQ(menu[0]->objectName(), "ModuleItem_0");
+  EXPECT_TRUE(menu[1]->isSeparator());
+  EXPECT_EQ(locks, 1);
+  EXPECT_THAT(dialogs_.messages(platform::DialogKind::Info), ElementsAre("帮助", "进入网站", "关于"))
+      << "each but 系统设置 tells its caption; the disabled update does nothing";
+  EXPECT_EQ(window.systemMenu()->actions().at(0)->Category, "附加菜单");
 }
 
 TEST_F(FrameTest, MenuButtonsActivateTheirGroupAndEveryMenuHearsOfTheClick) {
