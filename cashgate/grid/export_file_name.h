@@ -1,7 +1,7 @@
 #pragma once
 // The name an export is written to: the user's choice, with "." and the
-// extension added when its last three characters are not the extension
-// (letter case ignored), so "report.XLS" stays and "report" becomes "report.xls".
+// extension added when it does not end in the extension (letter case
+// ignored), so "report.XLSX" stays and "report" becomes "report.xlsx".
 #include <string>
 #include <string_view>
 

@@ -24,7 +24,7 @@ struct ExportKind {
 
 // Spreadsheets, web pages and plain text, in the order of the menu items.
 constexpr ExportKind kExports[] = {
-    {"xls", "Excel 文档 (*.xls)|*.XLS", platform::writeExcel, "uQDBGrid -> ExportGridToExcel ->"},
+    {"xlsx", "Excel 文档 (*.xlsx)|*.XLSX", platform::writeExcel, "uQDBGrid -> ExportGridToExcel ->"},
     {"htm", "HTML 文件 (*.htm)|*.htm", platform::writeHtml, "uQDBGrid -> ExportGridToHTML ->"},
     {"txt", "文本文件 (*.txt)|*.TXT", platform::writeText, "uQDBGrid -> ExportGridToText ->"},
 };

@@ -334,10 +334,15 @@ TEST(FormatDBGrid, ExportsAskForAFileAndAddTheExtension) {
   const std::string text = platform::testing::readBytes(folder / "report.txt");
   EXPECT_EQ(text.substr(0, text.find('\n')), "编号\t名称\t金额\t选择\t操作");
 
-  answer = platform::SaveDialogAnswer{(folder / "report.XLS").string(), 1};
+  // A workbook is Office Open XML: a name without ".xlsx" gets it.
+  answer = platform::SaveDialogAnswer{(folder / "report.XLSX").string(), 1};
   EXPECT_TRUE(form.formatter.ExportGridToExcel(form.grid, {}));
-  EXPECT_TRUE(std::filesystem::exists(folder / "report.XLS"));
-  EXPECT_FALSE(std::filesystem::exists(folder / "report.XLS.xls"));
+  EXPECT_EQ(asked.filter, "Excel 文档 (*.xlsx)|*.XLSX");
+  EXPECT_TRUE(std::filesystem::exists(folder / "report.XLSX"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "report.XLSX.xlsx"));
+  answer = platform::SaveDialogAnswer{(folder / "book").string(), 1};
+  EXPECT_TRUE(form.formatter.ExportGridToExcel(form.grid, {}));
+  EXPECT_TRUE(std::filesystem::exists(folder / "book.xlsx"));
 
   answer = platform::SaveDialogAnswer{(folder / "missing" / "report").string(), 1};
   EXPECT_FALSE(form.formatter.ExportGridToHTML(form.grid, {}));
