@@ -3,11 +3,6 @@
 // changes through XKB. Skipped where no X server can be started.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -17,49 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/tests/virtual_display.h"
 #include "platform/gui/modal_run.h"
 #include "platform/gui/modifier_keys.h"
 #include "shell/lock/lock_screen.h"
 
 namespace shell {
 namespace {
-
-// Xvfb on the first free display, ended with the test.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int ready[2];
-    if (::pipe(ready) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      const std::string fd = std::to_string(ready[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
-               static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(ready[1]);
-    // The server writes its display number once it takes connections.
-    std::string number;
-    pollfd wait{ready[0], POLLIN, 0};
-    char c;
-    while (pid_ > 0 && ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    ::close(ready[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-
-  // Empty when no server started.
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 // Whether another client of the display could take the keyboard now (it lets go at once).
 bool anotherClientCanGrab(xcb_connection_t* other) {
@@ -74,7 +33,7 @@ bool anotherClientCanGrab(xcb_connection_t* other) {
 }
 
 TEST(LockScreenOnX11, HoldsTheKeyboardWhileOpenAndLetsGoWhenClosed) {
-  VirtualDisplay display;
+  platform::testing::VirtualDisplay display;
   if (display.name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
   ::setenv("DISPLAY", display.name().c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
