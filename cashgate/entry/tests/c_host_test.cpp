@@ -107,6 +107,10 @@ class CHostTest : public ::testing::Test {
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     // The browser's helper processes refuse to run as root inside their sandbox.
     if (::geteuid() == 0) ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    // In a sanitizer build the leak check's own tracer crashes in these hosts at
+    // exit, whatever the window; the exit code is what is tested here.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     // The library folder: what the build put beside the library, with a Bank.ini and a logs folder of the test's own.
     for (const auto& entry : fs::directory_iterator(fs::path(CASHGATE_LIBRARY).parent_path())) {
       const std::string name = entry.path().filename().string();
