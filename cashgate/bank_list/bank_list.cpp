@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 #include "cashgate/bank_list/place_under.h"
 #include "cashgate/core/bank_unit.h"
@@ -63,7 +64,6 @@ TfrmBankList::TfrmBankList()
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("银行列表"));
-  resize(kClientWidth, kClientHeight);
 
   grid_->setObjectName(QStringLiteral("DBGridBank"));
   formatter_->SetDBGrid(grid_);
@@ -79,18 +79,30 @@ TfrmBankList::TfrmBankList()
   QPalette palette = titlePanel_->palette();
   palette.setColor(QPalette::Window, QColor(0xE8, 0xE8, 0xE8));
   titlePanel_->setPalette(palette);
-  auto* caption = new QLabel(QStringLiteral("  双击选择银行"), titlePanel_);
-  caption->setGeometry(0, 0, kClientWidth - 2 * kFrame - kTitleHeight, kTitleHeight);
-  caption->installEventFilter(this);
+  caption_ = new QLabel(QStringLiteral("  双击选择银行"), titlePanel_);
+  caption_->installEventFilter(this);
   titlePanel_->installEventFilter(this);
-  auto* closeButton = new QToolButton(titlePanel_);
-  closeButton->setText(QStringLiteral("×"));
-  closeButton->setAutoRaise(true);
-  closeButton->setGeometry(kClientWidth - 2 * kFrame - kTitleHeight, 0, kTitleHeight, kTitleHeight);
-  connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
+  closeButton_ = new QToolButton(titlePanel_);
+  closeButton_->setText(QStringLiteral("×"));
+  closeButton_->setAutoRaise(true);
+  connect(closeButton_, &QToolButton::clicked, this, &QWidget::close);
+  resize(kClientWidth, kClientHeight);
+  layOut();
+}
 
-  grid_->setGeometry(kFrame, kFrame, kClientWidth - 2 * kFrame, kClientHeight - 2 * kFrame - kTitleHeight);
-  titlePanel_->setGeometry(kFrame, kClientHeight - kFrame - kTitleHeight, kClientWidth - 2 * kFrame, kTitleHeight);
+// The title panel keeps the bottom edge at any size; the grid takes what is left.
+void TfrmBankList::layOut() {
+  const int inner = width() - 2 * kFrame;
+  const int titleTop = std::max(kFrame, height() - kFrame - kTitleHeight);
+  grid_->setGeometry(kFrame, kFrame, inner, std::max(0, titleTop - kFrame));
+  titlePanel_->setGeometry(kFrame, titleTop, inner, kTitleHeight);
+  caption_->setGeometry(0, 0, std::max(0, inner - kTitleHeight), kTitleHeight);
+  closeButton_->setGeometry(inner - kTitleHeight, 0, kTitleHeight, kTitleHeight);
+}
+
+void TfrmBankList::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  layOut();
 }
 
 TfrmBankList::~TfrmBankList() {

@@ -13,6 +13,7 @@
 #include "platform/window/window_handle.h"
 
 class QLabel;
+class QToolButton;
 
 namespace cashgate {
 
@@ -39,14 +40,18 @@ class TfrmBankList : public platform::Form {
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TfrmBankList();
   ~TfrmBankList() override;
+  void layOut();
 
   platform::DataGrid* grid_;
   QWidget* titlePanel_;
+  QLabel* caption_;
+  QToolButton* closeButton_;
   std::unique_ptr<TFormatDBGrid> formatter_;
 };
 

@@ -1,6 +1,7 @@
 #include "cashgate/entry/application_host.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QWidget>
 #include <memory>
 
@@ -34,6 +35,11 @@ bool anyWindowOpen() {
 }
 
 }  // namespace
+
+bool OnApplicationThread() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return !application || QThread::currentThread() == application->thread();
+}
 
 bool EnsureApplication() {
   if (!QCoreApplication::instance()) {

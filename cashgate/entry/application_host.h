@@ -5,6 +5,9 @@
 // and keeps them for the life of the process.
 namespace cashgate {
 
+// True without an application yet, or on the thread that made it: windows
+// built on any other thread never run their events, so the call would hang.
+bool OnApplicationThread();
 // False when the caller has an application that cannot show windows.
 bool EnsureApplication();
 // With an application of the library's own, runs its events until the

@@ -1,5 +1,5 @@
 #pragma once
-// The three functions Cashgate.so exports, as a caller resolves them. Texts
+// The functions Cashgate.so exports, as a caller resolves them. Texts
 // are zero-terminated GBK and copied at once; window handles are pointer-sized:
 // the application window a native window id, the veto window a platform
 // window handle.
@@ -14,5 +14,9 @@ using OpenCashgateProc = void (*)(uintptr_t appHandle, const char* serverIp, int
 using OpenCashgateExProc = void (*)(uintptr_t appHandle, const char* traderId);
 // Registers the window asked before money moves (0: none) and the warning shown when it refuses.
 using SetCashgateVerifyProc = void (*)(uintptr_t verifyWnd, const char* verifyText);
+// A window procedure of the caller's: the context it gave, the message and its parameters.
+using CashgateWindowProc = intptr_t (*)(void* context, uint32_t msg, intptr_t wParam, intptr_t lParam);
+// Makes a window for SetCashgateVerify from a caller's procedure; 0 for a null one.
+using CreateCashgateVerifyWindowProc = uintptr_t (*)(CashgateWindowProc proc, void* context);
 
 }  // namespace cashgate

@@ -1,4 +1,4 @@
-// The three exports of Cashgate.so. Nothing may leave them as an exception:
+// The exports of Cashgate.so. Nothing may leave them as an exception:
 // the caller is a C program as far as the library knows.
 #include <cstdint>
 #include <exception>
@@ -7,6 +7,7 @@
 
 #include "cashgate/core/day_log.h"
 #include "cashgate/entry/application_host.h"
+#include "cashgate/entry/caller_window.h"
 #include "cashgate/entry/host_verify.h"
 #include "cashgate/entry/open_cashgate.h"
 #include "cashgate/forms/application_window.h"
@@ -28,6 +29,10 @@ void logged(const std::string& text) {
 
 void openWindows(const char* what, uintptr_t appHandle, const std::function<void()>& open) {
   try {
+    if (!cashgate::OnApplicationThread()) {
+      logged(std::string(what) + " -> 调用来自界面线程以外的线程, 未打开窗口");
+      return;
+    }
     if (!cashgate::EnsureApplication()) {
       logged(std::string(what) + " -> 调用程序的应用对象不能显示窗口");
       return;
@@ -56,5 +61,14 @@ CASHGATE_EXPORT void OpenCashgateEx(uintptr_t appHandle, const char* traderId) {
 
 CASHGATE_EXPORT void SetCashgateVerify(uintptr_t verifyWnd, const char* verifyText) {
   cashgate::SetVerifyWindow(verifyWnd, copied(verifyText));
+}
+
+CASHGATE_EXPORT uintptr_t CreateCashgateVerifyWindow(cashgate::CashgateWindowProc proc, void* context) {
+  try {
+    return cashgate::MakeCallerWindow(proc, context);
+  } catch (const std::exception& error) {
+    logged(std::string("CreateCashgateVerifyWindow -> ") + error.what());
+    return 0;
+  }
 }
 }

@@ -70,10 +70,9 @@ void TfrmNoneForm::FormCreate() {
 }
 
 void TfrmNoneForm::LoadTabSets() {
-  for (TRedTabSet* tabSet : findChildren<TRedTabSet*>()) {
-    tabSet->Tabs().Clear();
-    tabSet->Tabs().AddStrings(ReadSectionValues(tabSet->objectName().toStdString()));
-  }
+  // Through the setter, so the first tab is selected and its events fire.
+  for (TRedTabSet* tabSet : findChildren<TRedTabSet*>())
+    tabSet->SetTabs(ReadSectionValues(tabSet->objectName().toStdString()));
 }
 
 void TfrmNoneForm::resizeEvent(QResizeEvent* event) {

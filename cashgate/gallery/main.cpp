@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cashgate/bank_list/bank_list.h"
+#include "cashgate/bank_list/place_under.h"
 #include "cashgate/controls/message_status.h"
 #include "cashgate/controls/money_panel.h"
 #include "cashgate/controls/red_tab_set.h"
@@ -270,11 +271,17 @@ void bankListSheet() {
   cashgate::TfrmBankList& list = cashgate::TfrmBankList::Instance();
   list.show();
   QApplication::processEvents();
-  QImage sheet = blank(410, 170);
+  QImage sheet = blank(820, 170);
   QPainter painter(&sheet);
   painter.setFont(platform::CanvasFont{}.toQFont());
   painter.drawText(10, 18, QStringLiteral("银行列表 (双击选择)"));
   painter.drawImage(10, 30, list.grab().toImage());
+  // Under an edit on a work area too short for it, as PlaceUnder cuts it.
+  const platform::TRect edit{0, 40, 200, 61}, shortArea{0, 0, 800, 140};
+  list.setGeometry(cashgate::placeUnder(edit, list.size(), shortArea).toQRect());
+  QApplication::processEvents();
+  painter.drawText(420, 18, QStringLiteral("工作区较矮时"));
+  painter.drawImage(420, 30, list.grab().toImage());
   list.close();
   save(sheet, "bank_list");
 }

@@ -25,6 +25,7 @@
 #include "controls/panel.h"
 #include "platform/core/trim.h"
 #include "platform/gui/label.h"
+#include "platform/gui/open_url.h"
 #include "platform/window/dialog_seam.h"
 
 namespace cashgate {
@@ -215,7 +216,7 @@ void TfrmLoginMoney::refused(const std::string& trader) {
   const std::string code = login_->ReturnCode;
   if (code == "21030") {
     if (const std::optional<WebPost> page = SplitWebPost(login_->ReturnMsg, ReadIniString("system", "Post_Code", "UTF8")))
-      PostPage(page->url, page->formData);
+      openWebPage(*page);
   } else if (code == "10015") {
     if (ShowMessageBox(login_->Message + ",要进行签约吗?", platform::MB_YESNO | platform::MB_ICONQUESTION, kPrompt) ==
         platform::IDYES) {
@@ -228,6 +229,20 @@ void TfrmLoginMoney::refused(const std::string& trader) {
   }
   txtPass_->clear();
   txtPass_->setFocus();
+}
+
+void TfrmLoginMoney::openWebPage(const WebPost& page) {
+  // The address comes from the server: only a web page is opened.
+  if (platform::IsWebAddress(page.url)) {
+    PostPage(page.url, page.formData);
+    return;
+  }
+  try {
+    WriteLog("uMoneyLogin -> 拒绝打开不是网址的网页地址: " + page.url);
+  } catch (const std::exception&) {
+    // The trader is still told.
+  }
+  ShowMessageBox("资金中间件给出的网页地址不是有效的网址,不能打开!", platform::MB_ICONERROR, kPrompt);
 }
 
 void TfrmLoginMoney::toggleServerPart() {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "cashgate/browser/web_post.h"
 #include "cashgate/core/bank_owner.h"
 #include "cashgate/core/host_respond_check.h"
 #include "cashgate/core/requests.h"
@@ -61,6 +62,8 @@ class TfrmLoginMoney : public TfrmNoneForm, public BankOwner {
   void chooseServer();
   void loggedIn(const std::string& trader);
   void refused(const std::string& trader);
+  // The bank page a refused login goes on at, when it is a web page; else the trader is told.
+  void openWebPage(const WebPost& page);
   void toggleServerPart();
   void networkSet();
   void showKeyboard();

@@ -181,7 +181,6 @@ void TfrmCashgate::ShowAccounts() {
       showOneAccount();
     }
   }
-  if (ioKind_->Tabs().Count() > 0) ioKind_->SetTabIndex(0);
   log_->LoadFile(requests_->TransferMore.Paras.LogDir / requestLogName(traderId_, platform::clock().localNow()));
 }
 

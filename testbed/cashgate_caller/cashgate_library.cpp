@@ -24,6 +24,7 @@ CashgateLibrary::CashgateLibrary(const std::filesystem::path& file) {
   open_ = lookUp<cashgate::OpenCashgateProc>(library, "OpenCashgate");
   openEx_ = lookUp<cashgate::OpenCashgateExProc>(library, "OpenCashgateEx");
   setVerify_ = lookUp<cashgate::SetCashgateVerifyProc>(library, "SetCashgateVerify");
+  createVerifyWindow_ = lookUp<cashgate::CreateCashgateVerifyWindowProc>(library, "CreateCashgateVerifyWindow");
 }
 
 void CashgateLibrary::OpenCashgate(uintptr_t appHandle, const std::string& serverIp, int32_t port,

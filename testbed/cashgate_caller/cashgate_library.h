@@ -1,6 +1,6 @@
 #pragma once
 // Cashgate.so loaded the way an outside program loads it: by file name, its
-// three exports looked up by name.
+// exports looked up by name.
 #include <filesystem>
 #include <string>
 
@@ -20,6 +20,9 @@ class CashgateLibrary {
   void OpenCashgate(uintptr_t appHandle, const std::string& serverIp, int32_t port, const std::string& traderId) const;
   void OpenCashgateEx(uintptr_t appHandle, const std::string& traderId) const;
   void SetCashgateVerify(uintptr_t verifyWnd, const std::string& verifyText) const;
+  uintptr_t CreateCashgateVerifyWindow(cashgate::CashgateWindowProc proc, void* context) const {
+    return createVerifyWindow_(proc, context);
+  }
   // The export itself, for a caller that hands over its own GBK buffer.
   cashgate::SetCashgateVerifyProc setCashgateVerifyExport() const { return setVerify_; }
 
@@ -27,6 +30,7 @@ class CashgateLibrary {
   cashgate::OpenCashgateProc open_;
   cashgate::OpenCashgateExProc openEx_;
   cashgate::SetCashgateVerifyProc setVerify_;
+  cashgate::CreateCashgateVerifyWindowProc createVerifyWindow_;
 };
 
 }  // namespace testbed

@@ -1,6 +1,8 @@
 #include "cashgate/bank_list/bank_list.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -152,6 +154,28 @@ TEST(BankList, APickNeverReachesAnOwnerThatIsGone) {
   QTest::mousePress(title, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(owner.received, (std::vector<std::pair<uint32_t, platform::WParam>>{{WM_SYSCOMMAND, SC_DRAGMOVE}}));
   platform::testing::writeSnapshot(platform::testing::render(again), "bank_list");
+}
+
+TEST(BankList, ShrunkToAShortWorkAreaItKeepsItsTitleAndCloseButton) {
+  BankAccounts f;
+  TfrmBankList& list = TfrmBankList::Instance();
+  list.show();
+  for (const int height : {131, 78, 40}) {
+    SCOPED_TRACE(height);
+    list.resize(385, height);
+    f.settle();
+    QLabel* caption = nullptr;
+    for (QLabel* label : list.findChildren<QLabel*>())
+      if (label->text() == "  双击选择银行") caption = label;
+    QToolButton* close = nullptr;
+    for (QToolButton* button : list.findChildren<QToolButton*>())
+      if (button->text() == "×") close = button;
+    ASSERT_TRUE(caption && close);
+    for (QWidget* part : std::initializer_list<QWidget*>{caption, close})
+      EXPECT_TRUE(list.rect().contains(QRect(part->mapTo(&list, QPoint(0, 0)), part->size()))) << part->metaObject()->className();
+    EXPECT_EQ(QRect(close->mapTo(&list, QPoint(0, 0)), close->size()).bottomRight(), QPoint(382, height - 3));
+    EXPECT_LE(list.Grid().geometry().bottom(), caption->mapTo(&list, QPoint(0, 0)).y());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <functional>
 
@@ -95,6 +96,46 @@ TEST_F(BrowserWindowTest, ShowPageShowsTheAddressInAModalWindow) {
   });
   ShowPage(bank.url("/transfer"));
   EXPECT_TRUE(checked);
+}
+
+// Addresses a server or a page could name that are no web pages.
+const char* const kNoWebPages[] = {"file:///etc/hostname", "data:text/html,<title>x</title>", "javascript:document.title='x'",
+                                   "http:///sign"};
+
+TEST_F(BrowserWindowTest, ShowPageAndPostPageOpenNoWindowForAnythingButAWebPage) {
+  // A modal window that opened anyway is closed, so the test goes on to fail.
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (QWidget* window = QApplication::activeModalWidget()) window->close();
+  });
+  guard.start(50);
+  for (const char* address : kNoWebPages) {
+    SCOPED_TRACE(address);
+    ShowPage(address);
+    PostPage(address, "a=1");
+    QApplication::processEvents();
+    EXPECT_EQ(openBrowser(), nullptr);
+  }
+}
+
+TEST_F(BrowserWindowTest, ThePageGoesToNothingButWebPagesAndReadsNoLocalFiles) {
+  TfrmWebBrowser window;
+  window.show();
+  std::vector<QUrl> shown;
+  int finished = 0;
+  QObject::connect(window.browser(), &QWebEngineView::urlChanged, [&](const QUrl& url) { shown.push_back(url); });
+  QObject::connect(window.browser(), &QWebEngineView::loadFinished, [&] { ++finished; });
+  for (const char* address : {"file:///etc/hostname", "data:text/html,<title>x</title>"}) {
+    SCOPED_TRACE(address);
+    const int before = finished;
+    window.browser()->load(QUrl(address));
+    ASSERT_TRUE(runUntil([&] { return finished > before; }));
+  }
+  for (const QUrl& url : shown) EXPECT_TRUE(url.scheme() == "http" || url.scheme() == "about") << url.toString().toStdString();
+  const QWebEngineSettings* settings = window.browser()->page()->settings();
+  EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+  EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+  window.close();
 }
 
 }  // namespace

@@ -5,14 +5,13 @@
 #include <memory>
 #include <optional>
 
-#include "cashgate/core/app_path.h"
 #include "cashgate/core/bank_unit.h"
 #include "cashgate/core/requests.h"
+#include "cashgate/core/window_messages.h"
 #include "cashgate/entry/host_verify.h"
-#include "platform/core/tests/temp_folder.h"
-#include "platform/gui/testing/widget_harness.h"
+#include "cashgate/login/tests/login_test_support.h"
 #include "platform/loop/test_main_loop.h"
-#include "platform/window/recording_dialog_seam.h"
+#include "platform/window/copy_data.h"
 #include "testbed/cashgate_caller/cashgate_library.h"
 #include "testbed/cashgate_caller/veto_window.h"
 #include "testbed/fund/fund_packets.h"
@@ -23,12 +22,34 @@ namespace {
 
 using testbed::VetoWindow;
 
+// The transfer window as the veto sees it: the log blocks sent to it.
+class TransferWindowStandIn : public platform::MessageReceiver {
+ public:
+  platform::LResult handleMessage(uint32_t msg, platform::WParam wParam, platform::LParam lParam) override {
+    if (msg == WM_BANKLOG) logged.push_back({*reinterpret_cast<const std::string*>(wParam), static_cast<int>(lParam)});
+    return 0;
+  }
+  std::vector<std::pair<std::string, int>> logged;  // block and level
+};
+
+// A veto as a C host gives it: a function and its context.
+struct CAnswer {
+  intptr_t answer = 0;
+  std::vector<platform::WindowHandle> questions;
+};
+intptr_t answerFromC(void* context, uint32_t msg, intptr_t wParam, intptr_t lParam) {
+  auto* veto = static_cast<CAnswer*>(context);
+  const auto* data = reinterpret_cast<const platform::CopyDataStruct*>(lParam);
+  if (msg != platform::WM_COPYDATA || !data || data->dwData != kVerifyRequest) return 0;
+  veto->questions.push_back(static_cast<platform::WindowHandle>(wParam));
+  return veto->answer;
+}
+
 class HostVerifyTest : public ::testing::Test, platform::testing::WithGuiApplication {
  protected:
   HostVerifyTest() {
     // The veto is asked inside an open call, where the library's loop runs.
     if (!platform::mainLoopInstalled()) loop.emplace();
-    setAppPath(folder.path());
     fund.script("90005", [](const testbed::FundRequest&) {
       return std::vector{testbed::FundAction::send(testbed::textPacket("90005", {"Ret"}, {{"0"}}))};
     });
@@ -37,79 +58,106 @@ class HostVerifyTest : public ::testing::Test, platform::testing::WithGuiApplica
   ~HostVerifyTest() override {
     library.SetCashgateVerify(0, "");
     bankUnit().MoneyClient.Disconnect();
-    setAppPath({});
   }
 
   // A transfer out as the transfer window makes it: asked first, sent only on go.
   bool transferOut() {
-    if (!CheckCashgateVerify(kTransferWindow)) return false;
+    if (!CheckCashgateVerify(transferWindow.handle())) return false;
     TCashgate request;
     return request.Execute();
   }
 
-  static constexpr platform::WindowHandle kTransferWindow = 4711;
   struct InstalledLoop {
     platform::TestMainLoop loop;
     platform::ScopedMainLoop use{loop};
   };
   std::optional<InstalledLoop> loop;
-  platform::testing::TempFolder folder;
+  testing::LibraryFolder folder;  // its day log
   platform::RecordingDialogSeam dialogs;
   platform::ScopedDialogSeam useDialogs{dialogs};
   testbed::FundServer fund;
   testbed::CashgateLibrary library{CASHGATE_LIBRARY};
+  TransferWindowStandIn transferWindow;
 };
 
 TEST_F(HostVerifyTest, TheCallersAnswerDecides) {
+  enum class Veto { None, PlatformWindow, CFunction, GoneWindow, NeverAWindow };
   struct Case {
     const char* name;
-    std::optional<VetoWindow::Answer> window;  // none registered
+    Veto veto;
+    intptr_t answer;  // what the caller answers
     bool goesOn;
+    bool asked;
+    std::string warning;  // the box under "警告"; empty for none
   } cases[] = {
-      {"no window", std::nullopt, true},
-      {"go", VetoWindow::Answer::Go, true},
-      {"stop", VetoWindow::Answer::Stop, false},
+      {"no window", Veto::None, 0, true, false, ""},
+      {"window: go", Veto::PlatformWindow, 0, true, true, ""},
+      {"window: stop", Veto::PlatformWindow, 1, false, true, "主程序不允许出金"},
+      {"C function: go", Veto::CFunction, 0, true, true, ""},
+      {"C function: stop", Veto::CFunction, 1, false, true, "主程序不允许出金"},
+      {"a window that is gone", Veto::GoneWindow, 0, false, false, kUnreachableVerifyText},
+      {"a handle that never was a window", Veto::NeverAWindow, 0, false, false, kUnreachableVerifyText},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     dialogs.clear();
+    transferWindow.logged.clear();
     const size_t sent = fund.requests().size();
-    std::unique_ptr<VetoWindow> veto;
-    if (c.window) {
-      veto = std::make_unique<VetoWindow>(*c.window);
-      library.SetCashgateVerify(veto->handle(), "主程序不允许出金");
+    std::unique_ptr<VetoWindow> window;
+    CAnswer cAnswer{c.answer, {}};
+    platform::WindowHandle registered = 0;
+    switch (c.veto) {
+      case Veto::None: break;
+      case Veto::PlatformWindow:
+        window = std::make_unique<VetoWindow>(c.answer ? VetoWindow::Answer::Stop : VetoWindow::Answer::Go);
+        registered = window->handle();
+        break;
+      case Veto::CFunction: registered = library.CreateCashgateVerifyWindow(answerFromC, &cAnswer); break;
+      case Veto::GoneWindow: registered = VetoWindow().handle(); break;
+      case Veto::NeverAWindow: registered = 0x7FFF0001; break;
     }
+    ASSERT_EQ(registered == 0, c.veto == Veto::None);
+    library.SetCashgateVerify(registered, "主程序不允许出金");
+
     EXPECT_EQ(transferOut(), c.goesOn);
     EXPECT_EQ(fund.requests().size() - sent, c.goesOn ? 1u : 0u);
-    if (veto) {
-      EXPECT_EQ(veto->questions(), std::vector<platform::WindowHandle>{kTransferWindow});
+    const std::vector<platform::WindowHandle> asked =
+        c.asked ? std::vector{transferWindow.handle()} : std::vector<platform::WindowHandle>{};
+    if (window) {
+      EXPECT_EQ(window->questions(), asked);
     }
-    const auto shown = dialogs.requests();
-    if (c.goesOn) {
-      EXPECT_TRUE(shown.empty() || shown.back().title != "警告");
-    } else {
-      ASSERT_FALSE(shown.empty());
-      EXPECT_EQ(shown.back().title, "警告");
-      EXPECT_EQ(shown.back().text, "主程序不允许出金");
-      EXPECT_EQ(shown.back().number, platform::MB_ICONWARNING | platform::MB_TOPMOST);
+    if (c.veto == Veto::CFunction) {
+      EXPECT_EQ(cAnswer.questions, asked);
+    }
+    std::vector<std::string> warnings;
+    for (const auto& shown : dialogs.requests()) {
+      if (shown.title != "警告") continue;
+      warnings.push_back(shown.text);
+      EXPECT_EQ(shown.number, platform::MB_ICONWARNING | platform::MB_TOPMOST);
+    }
+    EXPECT_EQ(warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector{c.warning});
+    // Only a veto nobody could give is written to the window's log, in red, and to the day log.
+    const bool unreachable = c.warning == kUnreachableVerifyText;
+    ASSERT_EQ(transferWindow.logged.size(), unreachable ? 1u : 0u);
+    if (unreachable) {
+      EXPECT_EQ(transferWindow.logged[0].first.rfind(kUnreachableVerifyText, 0), 0u) << transferWindow.logged[0].first;
+      EXPECT_EQ(transferWindow.logged[0].second, 1);
+      EXPECT_NE(folder.dayLog().find("CheckCashgateVerify -> " + transferWindow.logged[0].first), std::string::npos) << folder.dayLog();
     }
     library.SetCashgateVerify(0, "");
   }
+}
+
+TEST_F(HostVerifyTest, ANullFunctionMakesNoWindow) {
+  EXPECT_EQ(library.CreateCashgateVerifyWindow(nullptr, nullptr), 0u);
 }
 
 TEST_F(HostVerifyTest, RegisteringNoWindowSwitchesTheVetoOff) {
   VetoWindow veto(VetoWindow::Answer::Stop);
   library.SetCashgateVerify(veto.handle(), "停");
   library.SetCashgateVerify(0, "停");
-  EXPECT_TRUE(CheckCashgateVerify(kTransferWindow));
+  EXPECT_TRUE(CheckCashgateVerify(transferWindow.handle()));
   EXPECT_TRUE(veto.questions().empty());
-}
-
-TEST_F(HostVerifyTest, AWindowThatIsGoneLetsTheOperationGoOn) {
-  auto veto = std::make_unique<VetoWindow>(VetoWindow::Answer::Stop);
-  library.SetCashgateVerify(veto->handle(), "停");
-  veto.reset();
-  EXPECT_TRUE(CheckCashgateVerify(kTransferWindow));
 }
 
 TEST_F(HostVerifyTest, TheWarningIsCopiedWhenRegistered) {
@@ -119,7 +167,7 @@ TEST_F(HostVerifyTest, TheWarningIsCopiedWhenRegistered) {
   // The export itself, with the caller's buffer.
   library.setCashgateVerifyExport()(veto.handle(), text);
   std::memset(text, 'x', sizeof text - 1);
-  EXPECT_FALSE(CheckCashgateVerify(kTransferWindow));
+  EXPECT_FALSE(CheckCashgateVerify(transferWindow.handle()));
   EXPECT_EQ(dialogs.requests().back().text, "不允许");
 }
 

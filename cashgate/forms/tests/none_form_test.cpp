@@ -37,12 +37,18 @@ class SampleForm : public TfrmNoneForm {
       auto* tabSet = new TRedTabSet(PanMore());
       tabSet->setObjectName(tabSetName);
       tabSet->Tabs().AddStrings({"设计时"});
+      tabSet->OnClick = [this, tabSet] {
+        clicks.push_back(tabSet->objectName().toStdString() + ":" + std::to_string(tabSet->TabIndex()));
+      };
     }
     FormCreate();
   }
   std::vector<std::string> tabs(const char* tabSetName) const {
     return findChild<TRedTabSet*>(tabSetName)->Tabs().Strings();
   }
+  int tabIndex(const char* tabSetName) const { return findChild<TRedTabSet*>(tabSetName)->TabIndex(); }
+
+  std::vector<std::string> clicks;  // "tab set:tab" of each click event
 };
 
 TEST_F(BaseFormTest, CaptionComesFromLabelCaptionUnderTheWindowsName) {
@@ -60,6 +66,10 @@ TEST_F(BaseFormTest, RedTabSetsTakeTheirSectionsValues) {
   const SampleForm form("frmCashgate");
   EXPECT_EQ(form.tabs("RTBIOKind"), (std::vector<std::string>{"全部", "入金", "出金=转出"}));
   EXPECT_TRUE(form.tabs("RTBOther").empty());
+  // The first tab is selected as when the window set them, its event told.
+  EXPECT_EQ(form.tabIndex("RTBIOKind"), 0);
+  EXPECT_EQ(form.tabIndex("RTBOther"), -1);
+  EXPECT_EQ(form.clicks, std::vector<std::string>{"RTBIOKind:0"});
 }
 
 TEST_F(BaseFormTest, ADialogFrameKeepsItsSize) {

@@ -66,7 +66,10 @@ class LoginWindowTest : public ::testing::Test, platform::testing::WithGuiApplic
 
   // Types the password and logs in once the window is ready.
   ModalScript& logIn(const std::string& password, std::function<bool()> ready = {}) {
-    return script.then(
+    return logIn(script, password, std::move(ready));
+  }
+  ModalScript& logIn(ModalScript& steps, const std::string& password, std::function<bool()> ready = {}) {
+    return steps.then(
         "frmLoginMoney",
         [this, password](QWidget&) {
           edit("txtPass")->setText(QString::fromStdString(password));
@@ -121,13 +124,7 @@ TEST_F(LoginWindowTest, ALoginWithoutAccountsKeepsNoneOfAnEarlierLogin) {
   for (const char* trader : {"T001", "T0000"}) {
     TfrmLoginMoney& window = open(testing::bankIni(systemServer(first.port())), trader);
     ModalScript steps;
-    steps
-        .then("frmLoginMoney",
-              [&](QWidget&) {
-                edit("txtPass")->setText("1");
-                button("btnOk")->click();
-              })
-        .then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
+    logIn(steps, "1").then("frmCashgate", [](QWidget& transfer) { transfer.close(); });
     steps.start();
     window.exec();
     EXPECT_TRUE(steps.finished());
@@ -328,6 +325,40 @@ TEST_F(LoginWindowTest, ALoginSentToTheWebPostsItsFormDataThere) {
   for (QWidget* page : QApplication::topLevelWidgets())
     if (page->objectName() == "frmWebBrowser") page->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(LoginWindowTest, ALoginSentToAnythingButAWebPageOpensNoWindowAndTellsTheTrader) {
+  const struct {
+    const char* name;
+    std::string message;  // what the server's 21030 names, "address?form data"
+    std::string address;  // as the day log keeps it
+  } cases[] = {
+      {"a local file", "file:///etc/passwd?trader=T21030", "file:///etc/passwd"},
+      {"a page of its own", "data:text/html,<script>document.title='x'</script>?a=1",
+       "data:text/html,<script>document.title='x'</script>"},
+      {"a script", "javascript:alert(1)?a=1", "javascript:alert(1)"},
+      {"a host-less address", "http:///sign?a=1", "http:///sign"},
+      {"no address at all", "trader=T21030", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.clear();
+    testbed::FundServer web;
+    testbed::answerLogins(web, c.message);
+    TfrmLoginMoney& window = open(testing::bankIni(systemServer(web.port())), "T21030");
+    ModalScript steps;
+    logIn(steps, "1").then("frmLoginMoney", [&](QWidget&) { window.close(); });
+    steps.start();
+    window.exec();
+    EXPECT_TRUE(steps.finished());
+    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_NE(top->objectName(), "frmWebBrowser");
+    // After the connection's box, the trader is told.
+    const std::vector<std::string> shown = testing::boxes(dialogs);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "系统提示: 资金中间件给出的网页地址不是有效的网址,不能打开!");
+    EXPECT_NE(library.dayLog().find("uMoneyLogin -> 拒绝打开不是网址的网页地址: " + c.address + "\r\n"), std::string::npos)
+        << library.dayLog();
+  }
 }
 
 TEST_F(LoginWindowTest, PasswordTakesTenCharactersAndTheTraderIsReadOnly) {

@@ -34,6 +34,14 @@ class LibraryFolder {
   void writeIni(const std::string& text) const {
     platform::testing::writeBytes(folder / "Bank.ini", platform::toGbk(text));
   }
+  // The day logs written so far, as text.
+  std::string dayLog() const {
+    std::string all;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "logs", missing))
+      all += platform::fromGbk(platform::testing::readBytes(entry.path()));
+    return all;
+  }
   platform::testing::TempFolder folder;
 };
 

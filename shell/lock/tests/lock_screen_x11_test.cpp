@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/tests/virtual_display.h"
 #include "platform/gui/modal_run.h"
 #include "platform/gui/modifier_keys.h"
-#include "shell/core/tests/virtual_display.h"
 #include "shell/lock/lock_screen.h"
 
 namespace shell {
@@ -33,7 +33,7 @@ bool anotherClientCanGrab(xcb_connection_t* other) {
 }
 
 TEST(LockScreenOnX11, HoldsTheKeyboardWhileOpenAndLetsGoWhenClosed) {
-  testing::VirtualDisplay display;
+  platform::testing::VirtualDisplay display;
   if (display.name().empty()) GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
   ::setenv("DISPLAY", display.name().c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);

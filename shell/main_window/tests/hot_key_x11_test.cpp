@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "shell/core/tests/virtual_display.h"
+#include "platform/core/tests/virtual_display.h"
 #include "shell/main_window/tests/main_window_fixture.h"
 #include "shell/main_window/tray_toggle.h"
 
@@ -34,7 +34,7 @@ class XApplication {
   bool available() const { return app_ != nullptr; }
 
  private:
-  VirtualDisplay display_;
+  platform::testing::VirtualDisplay display_;
   int argc_ = 1;
   char name_[20] = "hot_key_x11_tests";
   char* argv_[2] = {name_, nullptr};

@@ -1,6 +1,6 @@
 #pragma once
-// Xvfb on the first free display, for tests that need a real X server; ended
-// with the object. name() is empty when no server could be started.
+// Xvfb on the first free display, ended with the object: for tests that need
+// a real X server (a keyboard grab, windows of other programs).
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,18 +8,18 @@
 
 #include <string>
 
-namespace shell::testing {
+namespace platform::testing {
 
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(const char* screen = "800x600x24") {
     int ready[2];
     if (::pipe(ready) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(ready[0]);
       const std::string fd = std::to_string(ready[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", screen,
                static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -40,6 +40,7 @@ class VirtualDisplay {
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
+  // Empty when no server started.
   const std::string& name() const { return name_; }
 
  private:
@@ -47,4 +48,4 @@ class VirtualDisplay {
   std::string name_;
 };
 
-}  // namespace shell::testing
+}  // namespace platform::testing
