@@ -1,19 +1,19 @@
 #include "cashgate/core/log_file.h"
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/core/gbk.h"
 #include "platform/core/trim.h"
+#include "platform/core/user_only_file.h"
 
 namespace cashgate {
 
 void appendLogLine(const std::filesystem::path& file, std::string_view line) {
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  if (out) out << platform::toGbk(line) << "\r\n";
-  out.flush();
-  if (!out) throw std::runtime_error("cannot write log file " + file.string());
+  const std::string bytes = platform::toGbk(line) + "\r\n";
+  std::FILE* out = platform::openUserOnlyForAppend(file);
+  const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  if (!out || std::fclose(out) != 0 || !written) throw std::runtime_error("cannot write log file " + file.string());
 }
 
 namespace {

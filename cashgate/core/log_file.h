@@ -1,5 +1,6 @@
 #pragma once
-// Appending text lines to the library's log files (GBK on disk, CR LF ends).
+// Appending text lines to the library's log files (GBK on disk, CR LF ends),
+// which only the user may read: they hold the trader id and every transfer.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -1,13 +1,57 @@
 #include "file_bytes.h"
 
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace platform {
+
+namespace {
+
+std::string randomSuffix() {
+  uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits)) return {};
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+  return text;
+}
+
+// The side file beside the target, under a name nobody can guess, made new
+// by this call: never an existing file, nor a link someone planted there.
+// -1 when it cannot be made.
+int createSideFile(const std::filesystem::path& file, std::filesystem::path& side) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::string suffix = randomSuffix();
+    if (suffix.empty()) return -1;
+    side = file;
+    side += ".tmp" + suffix;
+    const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  return true;
+}
+
+}  // namespace
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
   std::error_code ec;
@@ -26,23 +70,19 @@ bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path file = std::filesystem::exists(path, ec) ? std::filesystem::canonical(path, ec) : path;
   if (ec) return false;
   const std::filesystem::file_status old = std::filesystem::status(file, ec);
-  // Unique per process and write, so two writers of one file never share it.
-  static std::atomic<unsigned> writes{0};
-  std::filesystem::path temporary = file;
-  temporary += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(writes++);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary, ec);
-      return false;
-    }
+  std::filesystem::path side;
+  const int fd = createSideFile(file, side);
+  if (fd < 0) return false;
+  // The permissions go on before the bytes, so a private file is never readable by others on the way.
+  const bool kept = !std::filesystem::exists(old) || ::fchmod(fd, static_cast<mode_t>(old.permissions()) & 07777) == 0;
+  const bool written = kept && writeAll(fd, bytes);
+  if (::close(fd) != 0 || !written) {
+    std::filesystem::remove(side, ec);
+    return false;
   }
-  if (std::filesystem::exists(old)) std::filesystem::permissions(temporary, old.permissions(), ec);
-  std::filesystem::rename(temporary, file, ec);
+  std::filesystem::rename(side, file, ec);
   if (ec) {
-    std::filesystem::remove(temporary, ec);
+    std::filesystem::remove(side, ec);
     return false;
   }
   return true;

@@ -13,10 +13,12 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/core/problem_report.h"
 #include "platform/loop/main_loop.h"
+#include "platform/window/copy_data_wire.h"
 
 namespace platform {
 
@@ -24,23 +26,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// dwData (8), sender (8), byte count (4), little-endian; then the bytes.
-constexpr size_t kHeaderBytes = 20;
-constexpr size_t kReplyBytes = 8;
 // How long a connected peer may take to hand over its frame.
 constexpr auto kFrameTime = std::chrono::seconds(2);
 // How often a sender on the main thread looks at the copy-data sent to it meanwhile.
 constexpr int kMainThreadPollMs = 5;
-
-void putLittle(char* at, uint64_t value, size_t bytes) {
-  for (size_t i = 0; i < bytes; ++i) at[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-uint64_t getLittle(const char* at, size_t bytes) {
-  uint64_t value = 0;
-  for (size_t i = 0; i < bytes; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
-  return value;
-}
 
 class Fd {
  public:
@@ -65,56 +54,45 @@ socklen_t socketAddress(WindowHandle handle, sockaddr_un& address) {
   return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
 }
 
-int millisecondsLeft(SteadyClock::time_point end) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - SteadyClock::now()).count();
-  return left < 0 ? 0 : static_cast<int>(left);
+// The user the other end of a connected local socket runs as.
+std::optional<uid_t> peerUid(int fd) {
+  ucred credentials{};
+  socklen_t size = sizeof credentials;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return std::nullopt;
+  return credentials.uid;
 }
 
-// Waits for the socket to be ready for events; false once the end passed.
-bool waitReady(int fd, short events, SteadyClock::time_point end) {
-  for (;;) {
-    pollfd one{fd, events, 0};
-    const int ready = ::poll(&one, 1, millisecondsLeft(end));
-    if (ready > 0) return true;
-    if (ready == 0 || errno != EINTR) return false;
-  }
+std::string heldByText(std::optional<uid_t> uid) {
+  return uid ? "被另一用户(uid " + std::to_string(*uid) + ")占用" : "的用户无法确认";
 }
 
-bool readAll(int fd, char* to, size_t size, SteadyClock::time_point end) {
-  while (size > 0) {
-    if (!waitReady(fd, POLLIN, end)) return false;
-    const ssize_t got = ::recv(fd, to, size, 0);
-    if (got == 0) return false;
-    if (got < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      return false;
+// Any local user may take a name in the abstract namespace, and window
+// handles are easy to guess: nothing of ours goes to a listener of another user.
+bool listenerIsOurs(int fd, WindowHandle to) {
+  const std::optional<uid_t> uid = peerUid(fd);
+  if (uid && *uid == ::geteuid()) return true;
+  reportProblem("未向窗口" + std::to_string(to) + "发送数据: " + copyDataSocketName(to) + heldByText(uid));
+  return false;
+}
+
+// Why a window's name could not be bound; another user holding it is said as such.
+std::string bindFailure(int error, WindowHandle handle) {
+  if (error == EADDRINUSE) {
+    sockaddr_un address;
+    const socklen_t length = socketAddress(handle, address);
+    Fd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (probe.valid() && ::connect(probe.get(), reinterpret_cast<sockaddr*>(&address), length) == 0) {
+      const std::optional<uid_t> uid = peerUid(probe.get());
+      if (uid != ::geteuid()) return copyDataSocketName(handle) + heldByText(uid);
     }
-    to += got;
-    size -= static_cast<size_t>(got);
   }
-  return true;
-}
-
-bool writeAll(int fd, const char* from, size_t size, SteadyClock::time_point end) {
-  while (size > 0) {
-    if (!waitReady(fd, POLLOUT, end)) return false;
-    const ssize_t put = ::send(fd, from, size, MSG_NOSIGNAL);
-    if (put < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      return false;
-    }
-    from += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
+  return std::strerror(error);
 }
 
 // Copy-data from other processes, waiting for the main thread.
 struct Incoming {
   WindowHandle to = 0;
-  WindowHandle from = 0;
-  uintptr_t dwData = 0;
-  std::string data;
+  CopyDataFrame frame;
   std::promise<LResult> result;
 };
 
@@ -145,10 +123,11 @@ IncomingQueue& incoming() {
 // Main thread: hands every waiting copy-data to its window.
 void deliverIncoming() {
   while (auto item = incoming().pop()) {
-    CopyDataStruct data{item->dwData, static_cast<uint32_t>(item->data.size()), item->data.data()};
+    const CopyDataFrame& frame = item->frame;
+    CopyDataStruct data{frame.dwData, static_cast<uint32_t>(frame.data.size()), frame.data.data()};
     LResult result = 0;
     try {
-      result = sendMessage(item->to, WM_COPYDATA, static_cast<WParam>(item->from), reinterpret_cast<LParam>(&data));
+      result = sendMessage(item->to, WM_COPYDATA, static_cast<WParam>(frame.from), reinterpret_cast<LParam>(&data));
     } catch (...) {
       // The peer gets 0; the window's failure is its own to report.
     }
@@ -162,10 +141,10 @@ LResult sendToLocalWindow(WindowHandle to, WindowHandle from, uintptr_t dwData, 
 }
 
 // Waits for the reply; on the main thread it hands over incoming copy-data meanwhile.
-bool waitForReply(int fd, SteadyClock::time_point end) {
+bool waitForReply(int fd, SteadyTime end) {
   const bool onMainThread = mainLoop().isMainThread();
   for (;;) {
-    const int left = millisecondsLeft(end);
+    const int left = millisecondsUntil(end);
     pollfd one{fd, POLLIN, 0};
     const int ready = ::poll(&one, 1, onMainThread ? std::min(left, kMainThreadPollMs) : left);
     if (ready > 0) return true;
@@ -189,16 +168,11 @@ LResult sendCopyData(WindowHandle to, WindowHandle from, uintptr_t dwData, std::
   sockaddr_un address;
   const socklen_t length = socketAddress(to, address);
   if (::connect(socket.get(), reinterpret_cast<sockaddr*>(&address), length) != 0) return 0;
+  if (!listenerIsOurs(socket.get(), to)) return 0;
   const auto end = SteadyClock::now() + timeout;
-  std::string frame(kHeaderBytes, '\0');
-  putLittle(frame.data(), dwData, 8);
-  putLittle(frame.data() + 8, from, 8);
-  putLittle(frame.data() + 16, data.size(), 4);
-  frame.append(data);
-  if (!writeAll(socket.get(), frame.data(), frame.size(), end)) return 0;
-  char reply[kReplyBytes];
-  if (!waitForReply(socket.get(), end) || !readAll(socket.get(), reply, kReplyBytes, end)) return 0;
-  return static_cast<LResult>(getLittle(reply, kReplyBytes));
+  if (!writeAllBefore(socket.get(), encodeCopyDataFrame(dwData, from, data), end)) return 0;
+  if (!waitForReply(socket.get(), end)) return 0;
+  return readCopyDataReply(socket.get(), end).value_or(0);
 }
 
 class CopyDataEndpoint::Listener {
@@ -211,7 +185,8 @@ class CopyDataEndpoint::Listener {
     if (!listen_->valid() || !wake_->valid() ||
         ::bind(listen_->get(), reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         ::listen(listen_->get(), 8) != 0) {
-      reportProblem("窗口" + std::to_string(handle) + "无法接收其他程序的数据: " + std::strerror(errno));
+      const std::string reason = bindFailure(errno, handle);
+      reportProblem("窗口" + std::to_string(handle) + "无法接收其他程序的数据: " + reason);
       return;
     }
     listening_ = true;
@@ -246,30 +221,19 @@ class CopyDataEndpoint::Listener {
 
   // One frame from a peer of the same user, handed to the window, its result sent back.
   void serve(int peer) {
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.uid != ::geteuid())
-      return;
-    const auto end = SteadyClock::now() + kFrameTime;
-    char header[kHeaderBytes];
-    if (!readAll(peer, header, kHeaderBytes, end)) return;
+    if (peerUid(peer) != ::geteuid()) return;
+    std::optional<CopyDataFrame> frame = readCopyDataFrame(peer, SteadyClock::now() + kFrameTime);
+    if (!frame) return;
     auto item = std::make_shared<Incoming>();
     item->to = handle_;
-    item->dwData = static_cast<uintptr_t>(getLittle(header, 8));
-    item->from = static_cast<WindowHandle>(getLittle(header + 8, 8));
-    const auto count = static_cast<uint32_t>(getLittle(header + 16, 4));
-    if (count > kMaxCopyDataBytes) return;
-    item->data.resize(count);
-    if (!readAll(peer, item->data.data(), count, end)) return;
+    item->frame = std::move(*frame);
     std::future<LResult> result = item->result.get_future();
     incoming().push(item);
     mainLoop().post(deliverIncoming);
     // The peer bounds its own wait; this one ends with the endpoint.
     while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
       if (stopping_) return;
-    char reply[kReplyBytes];
-    putLittle(reply, static_cast<uint64_t>(result.get()), kReplyBytes);
-    writeAll(peer, reply, kReplyBytes, SteadyClock::now() + kFrameTime);
+    writeAllBefore(peer, encodeCopyDataReply(result.get()), SteadyClock::now() + kFrameTime);
   }
 
   const WindowHandle handle_;

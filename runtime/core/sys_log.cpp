@@ -10,6 +10,7 @@
 #include "platform/core/debug_output.h"
 #include "platform/core/gbk.h"
 #include "platform/core/string_list.h"
+#include "platform/core/user_only_file.h"
 
 namespace rt {
 namespace {
@@ -152,7 +153,7 @@ void TSysLog::WriteLogs() {
   const std::string fileName = logPath_ + dayFileName(platform::clock().localNow());
   std::error_code error;
   std::filesystem::create_directories(logPath_, error);
-  std::FILE* file = error ? nullptr : std::fopen(fileName.c_str(), "ab");
+  std::FILE* file = error ? nullptr : platform::openUserOnlyForAppend(fileName);
   if (file == nullptr) {
     const std::string reason = error ? error.message() : std::strerror(errno);
     platform::debugOutput("SYS TSysLog dropped " + std::to_string(batch_.size()) + " entries: " + fileName + ": " +

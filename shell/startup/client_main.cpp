@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 #include "platform/core/ini_file.h"
 #include "platform/core/paths.h"
 #include "platform/gui/canvas_font.h"
@@ -12,6 +14,7 @@
 #include "shell/core/process_exit.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/mode_switch.h"
+#include "shell/startup/command_line.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
 #include "shell/startup/first_shown_report.h"
@@ -39,7 +42,7 @@ void RunClient(int argc, char** argv) {
   InstallExitHandlers();
   // The command line is Client's own six parameters: Qt never sees them, or
   // it would take a password such as "-reverse" for one of its options.
-  TProgramStart program{platform::programPath(), platform::programFolder(), {argv + 1, argv + argc}};
+  TProgramStart program{platform::programPath(), platform::programFolder(), TakeParameters(argc, argv)};
   // After a switch of the trading mode the password comes through a pipe, never on the command line.
   TakeHandedOverPassword(program.parameters);
   // The module checks take about as long as Qt's own start: they run meanwhile.
@@ -54,7 +57,7 @@ void RunClient(int argc, char** argv) {
   platform::setMainLoop(&loop);
 
   // A second instance finds the mark held and starts all the same.
-  TInstanceMutex instance(InstanceMutexFolder(), program.programPath);
+  TInstanceMutex instance(InstanceMutexFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp"), program.programPath);
   // From here on every message reaches the user in the shell's own windows.
   TShellDialogSeam dialogs;
   platform::ScopedDialogSeam installDialogs(dialogs);

@@ -2,20 +2,21 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include "platform/core/md5.h"
 #include "platform/core/paths.h"
+#include "platform/core/problem_report.h"
 
 namespace shell {
 
 std::string InstanceMutexName(const std::string& programPath) { return platform::md5Hex(programPath); }
 
-TInstanceMutex::TInstanceMutex(const std::string& folder, const std::string& programPath)
-    : fileName_(folder + InstanceMutexName(programPath) + ".lock") {
-  fd_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+TInstanceMutex::TInstanceMutex(const std::string& folder, const std::string& programPath) {
+  if (folder.empty()) return;
+  fileName_ = folder + InstanceMutexName(programPath) + ".lock";
+  fd_ = ::open(fileName_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   owned_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
 }
 
@@ -25,9 +26,30 @@ TInstanceMutex::~TInstanceMutex() {
   ::close(fd_);
 }
 
-std::string InstanceMutexFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  return platform::withTrailingSeparator(runtime && *runtime ? runtime : "/tmp");
+namespace {
+
+bool IsUserOnlyFolder(std::string folder) {
+  // "link/" would name the folder the link points to.
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  struct stat status {};
+  return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+         (status.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+bool MakeUserOnlyFolder(const std::string& folder) {
+  ::mkdir(folder.c_str(), 0700);  // one that exists is checked all the same
+  return IsUserOnlyFolder(folder);
+}
+
+std::string InstanceMutexFolder(const char* runtimeFolder, const std::string& sharedFolder) {
+  if (runtimeFolder && *runtimeFolder && IsUserOnlyFolder(runtimeFolder))
+    return platform::withTrailingSeparator(runtimeFolder);
+  const std::string own = platform::withTrailingSeparator(sharedFolder) + "Client-" + std::to_string(::geteuid());
+  if (MakeUserOnlyFolder(own)) return platform::withTrailingSeparator(own);
+  platform::reportProblem("单实例标记未建立: " + own + "不是本用户独有的文件夹");
+  return {};
 }
 
 }  // namespace shell

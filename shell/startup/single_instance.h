@@ -1,7 +1,9 @@
 #pragma once
 // The single-instance mark: a lock file named by the MD5 of the program's
 // full path. A second instance finds it held and starts all the same; the mark
-// only tells the updater and other tools that the program runs.
+// only tells the updater and other tools that the program runs. It lives in a
+// folder of the user's alone, so no other user can hold it or plant a link
+// where it is made.
 #include <string>
 
 namespace shell {
@@ -11,7 +13,9 @@ std::string InstanceMutexName(const std::string& programPath);
 
 class TInstanceMutex {
  public:
-  // folder: where the lock file lives, ending in a separator.
+  // folder: where the lock file lives, ending in a separator; empty: there is
+  // no safe place, and the mark is not made. A link where the file goes is
+  // never followed.
   TInstanceMutex(const std::string& folder, const std::string& programPath);
   ~TInstanceMutex();  // releases the lock
   TInstanceMutex(const TInstanceMutex&) = delete;
@@ -27,7 +31,14 @@ class TInstanceMutex {
   bool owned_ = false;
 };
 
-// The folder for the lock file: the user's runtime folder, else /tmp.
-std::string InstanceMutexFolder();
+// Makes the folder for the user alone (mode 0700) when it is missing; true
+// when it is then a folder, not a link, owned by the user and closed to
+// everyone else.
+bool MakeUserOnlyFolder(const std::string& folder);
+
+// The folder for the lock file, ending in a separator: the user's runtime
+// folder when it is the user's alone, else "Client-<uid>" in the shared
+// folder, made for the user alone. Empty, and reported, when neither will do.
+std::string InstanceMutexFolder(const char* runtimeFolder, const std::string& sharedFolder);
 
 }  // namespace shell

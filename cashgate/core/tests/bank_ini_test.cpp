@@ -74,6 +74,8 @@ TEST(DayLog, OneLinePerCallAndOneFilePerDay) {
   EXPECT_EQ(readBytes(bank.folder / "logs" / "20260309.log"),
             platform::toGbk("2026-03-09  23:59:58  第一行\r\n2026-03-09  23:59:58  second\r\n"));
   EXPECT_EQ(readBytes(bank.folder / "logs" / "20260310.log"), "2026-03-10  00:00:01  third\r\n");
+  EXPECT_EQ(std::filesystem::status(bank.folder / "logs" / "20260310.log").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(RequestLog, BlockGoesToTheTraderFileAndTheOwner) {
@@ -89,6 +91,9 @@ TEST(RequestLog, BlockGoesToTheTraderFileAndTheOwner) {
       "===========================【入金】===========================\r\n"
       "时间:2026-03-09 14:05:07\r\n交易商:T001\r\n信息:line one line two\r\n";
   EXPECT_EQ(readBytes(bank.folder / "logs" / "T00120260309.mlog"), platform::toGbk(block));
+  // It names the trader and every transfer: for the user alone.
+  EXPECT_EQ(std::filesystem::status(bank.folder / "logs" / "T00120260309.mlog").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(owner.blocks, (std::vector<testing::OwnerRecord>{{block, 2}}));
   EXPECT_EQ(owner.messages, (std::vector<testing::OwnerRecord>{{"line one\r\nline two", 2}}));
 

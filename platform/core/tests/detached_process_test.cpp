@@ -18,19 +18,20 @@
 namespace platform {
 namespace {
 
-// Waits, bounded, for a file the detached program writes.
+// Waits, bounded, for a file the detached program writes. It writes aside
+// and renames, so the file is whole once it is there: on a loaded machine a
+// reader could otherwise come between the writer's lines.
 std::string awaitFile(const std::filesystem::path& file) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the writer may still be writing
   return testing::readBytes(file);
 }
 
 TEST(DetachedProcess, RunsOnItsOwnAndReportsAProgramThatCannotStart) {
   testing::TempFolder folder;
   const std::string mark = (folder / "ran.txt").string();
-  ASSERT_TRUE(SpawnDetached("/bin/sh", {"-c", "echo started > \"$0\"", mark}));
+  ASSERT_TRUE(SpawnDetached("/bin/sh", {"-c", "echo started > \"$0.part\" && mv \"$0.part\" \"$0\"", mark}));
   EXPECT_EQ(awaitFile(mark), "started\n");
   EXPECT_FALSE(SpawnDetached((folder / "no-such-program").string(), {}));
   EXPECT_EQ(errno, ENOENT);
@@ -41,7 +42,7 @@ TEST(DetachedProcess, TheSecretArrivesThroughTheInheritedPipeAndArgumentsKeepThe
   const std::string out = (folder / "seen.txt").string();
   const DetachedSecret secret{"TEST_SECRET_FD", "pass word=1"};
   // The program writes its arguments and what the descriptor named in its environment holds.
-  ASSERT_TRUE(SpawnDetached("/bin/sh", {"-c", "{ echo \"[$1]\"; cat <&\"$TEST_SECRET_FD\"; } > \"$0\"", out, "trader one"},
+  ASSERT_TRUE(SpawnDetached("/bin/sh", {"-c", "{ echo \"[$1]\"; cat <&\"$TEST_SECRET_FD\"; } > \"$0.part\" && mv \"$0.part\" \"$0\"", out, "trader one"},
                             &secret));
   EXPECT_EQ(awaitFile(out), "[trader one]\npass word=1");
 }

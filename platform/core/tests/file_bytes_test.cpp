@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <string>
+
 #include "platform/core/tests/temp_folder.h"
 
 namespace platform {
@@ -22,6 +26,23 @@ TEST(FileBytes, ReplacingKeepsLinksAndPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   // Nothing but the two names is left behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+// Another user who can write to the folder plants links where a side file
+// would go, as a process id and a count would name it, to a file of the victim's.
+TEST(FileBytes, ASideFileNeverFollowsALinkPlantedWhereItWouldGo) {
+  testing::TempFolder folder, elsewhere;
+  testing::writeBytes(elsewhere / "victim", "keep");
+  for (int n = 0; n < 64; ++n)
+    fs::create_symlink(elsewhere / "victim",
+                       folder / ("Config.ini.tmp" + std::to_string(::getpid()) + "_" + std::to_string(n)));
+
+  ASSERT_TRUE(writeFileBytes(folder / "Config.ini", "new"));
+  ASSERT_TRUE(writeFileBytes(folder / "Config.ini", "newer"));
+  EXPECT_EQ(testing::readBytes(elsewhere / "victim"), "keep");
+  EXPECT_FALSE(fs::is_symlink(folder / "Config.ini"));
+  EXPECT_EQ(readFileBytes(folder / "Config.ini"), "newer");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 65) << "no side file left";
 }
 
 TEST(FileBytes, MissingFoldersAndFilesAreFailuresNotEmptyFiles) {

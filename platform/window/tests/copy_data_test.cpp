@@ -3,10 +3,15 @@
 // back, and a peer that hangs or has gone never hangs the sender.
 #include "platform/window/copy_data.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/problem_report.h"
 #include "platform/loop/test_main_loop.h"
 
 namespace platform {
@@ -220,6 +226,129 @@ TEST_F(EndpointTest, TwoProgramsThatSendToEachOtherAtOnceDoNotWaitForEachOther) 
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   ASSERT_EQ(window.seen.size(), 1u);
   EXPECT_EQ(window.seen[0].data, "hi");
+}
+
+// A program of another user (nobody) that took a window's socket name first:
+// it answers every caller at once and counts the bytes it gets.
+class Squatter {
+ public:
+  static constexpr uid_t kUid = 65534;
+
+  explicit Squatter(WindowHandle handle) {
+    int toIt[2], fromIt[2];
+    if (::pipe2(toIt, O_CLOEXEC) != 0 || ::pipe2(fromIt, O_CLOEXEC) != 0) return;
+    const std::string uid = std::to_string(kUid);
+    const std::string reuid = "--reuid=" + uid, regid = "--regid=" + uid, name = copyDataSocketName(handle);
+    const char* argv[] = {"setpriv", reuid.c_str(), regid.c_str(), "--clear-groups", COPY_DATA_SQUATTER, name.c_str(),
+                          nullptr};
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(toIt[0], 0);
+      ::dup2(fromIt[1], 1);
+      ::dup2(fromIt[1], 2);
+      ::execvp(argv[0], const_cast<char**>(argv));
+      ::_exit(127);
+    }
+    ::close(toIt[0]);
+    ::close(fromIt[1]);
+    input_ = toIt[1];
+    output_ = fromIt[0];
+    // Up to its first line, or its end when it could not take the name.
+    waitForOutput([this] { return text_.find('\n') != std::string::npos; });
+  }
+  ~Squatter() {
+    if (pid_ > 0 && !exitCode_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (input_ >= 0) ::close(input_);
+    if (output_ >= 0) ::close(output_);
+  }
+
+  bool listening() const { return text_.rfind("listening\n", 0) == 0; }
+  // Closes its input and waits (bounded) for its end; its exit code.
+  std::optional<int> end() {
+    ::close(input_);
+    input_ = -1;
+    waitForOutput([] { return false; });
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) == pid_) exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return exitCode_;
+  }
+  std::string output() const { return text_; }
+
+ private:
+  // Reads its output until done holds or it closed its output, at most 20 s.
+  void waitForOutput(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      pollfd one{output_, POLLIN, 0};
+      if (::poll(&one, 1, 100) <= 0) continue;
+      char buffer[256];
+      const ssize_t got = ::read(output_, buffer, sizeof buffer);
+      if (got <= 0) return;
+      text_.append(buffer, static_cast<size_t>(got));
+    }
+  }
+
+  pid_t pid_ = -1;
+  int input_ = -1, output_ = -1;
+  std::string text_;
+  std::optional<int> exitCode_;
+};
+
+// The problems reported while the test runs.
+class ProblemsSeen {
+ public:
+  ProblemsSeen() {
+    setProblemReporter([this](const std::string& message) {
+      std::lock_guard lock(m_);
+      all_ += message + "\n";
+    });
+  }
+  ~ProblemsSeen() { setProblemReporter(nullptr); }
+  std::string all() {
+    std::lock_guard lock(m_);
+    return all_;
+  }
+
+ private:
+  std::mutex m_;
+  std::string all_;
+};
+
+class SquatterTest : public CopyDataTest {
+ protected:
+  ProblemsSeen problems;
+};
+
+// Only root (as CI runs) may start a program as another user.
+#define SKIP_UNLESS_SQUATTING(squatter) \
+  if (!(squatter).listening()) GTEST_SKIP() << "no program can run as another user here: " << (squatter).output()
+
+TEST_F(SquatterTest, ASenderGivesAnotherUsersListenerNothingAndTakesNoAnswerFromIt) {
+  const WindowHandle foreign = ForeignWindow::kHandle + 1;
+  Squatter squatter(foreign);
+  SKIP_UNLESS_SQUATTING(squatter);
+  EXPECT_EQ(sendCopyData(foreign, 9, 0x4F000012, "<Trader><Order action=\"Release\"/></Trader>", 2s), 0);
+  EXPECT_THAT(problems.all(), ::testing::HasSubstr("未向窗口" + std::to_string(foreign) + "发送数据: ClientEmbed." +
+                                                   std::to_string(foreign) + "被另一用户(uid 65534)占用"));
+  EXPECT_EQ(squatter.end(), 0);
+  EXPECT_EQ(squatter.output(), "listening\nreceived 0 bytes\n");
+}
+
+TEST_F(SquatterTest, AWindowWhoseNameAnotherUserTookSaysWhoHoldsIt) {
+  CopyDataWindow window;
+  Squatter squatter(window.handle());
+  SKIP_UNLESS_SQUATTING(squatter);
+  CopyDataEndpoint endpoint(window.handle());
+  EXPECT_FALSE(endpoint.listening());
+  EXPECT_THAT(problems.all(), ::testing::HasSubstr("窗口" + std::to_string(window.handle()) +
+                                                   "无法接收其他程序的数据: ClientEmbed." +
+                                                   std::to_string(window.handle()) + "被另一用户(uid 65534)占用"));
+  EXPECT_EQ(squatter.end(), 0);
+  EXPECT_EQ(squatter.output(), "listening\nreceived 0 bytes\n");
+  EXPECT_TRUE(window.seen.empty());
 }
 
 }  // namespace

@@ -62,6 +62,24 @@ TEST_F(SysLogTest, WritesExactBytesInAFolderItCreates) {
   EXPECT_EQ(capture.messages().at(1), "[lgError] first\r\nsecond");
 }
 
+// The log names the trader and what they did: for the user alone, also a
+// day's log an older version left readable by all.
+TEST_F(SysLogTest, TheDayLogIsTheUsersAlone) {
+  const auto userOnly = fs::perms::owner_read | fs::perms::owner_write;
+  fs::create_directories(logFolder());
+  std::ofstream(logFolder() + "2026-03-04.log") << "older\r\n";
+  fs::permissions(logFolder() + "2026-03-04.log", userOnly | fs::perms::group_read | fs::perms::others_read);
+  rt::TSysLog log(logFolder());
+  EXPECT_TRUE(log.Error("today"));
+  log.Flush();
+  EXPECT_EQ(fs::status(logFolder() + "2026-03-04.log").permissions(), userOnly);
+  EXPECT_EQ(fileBytes("2026-03-04.log"), "older\r\n09:05:07.089 today\r\n");
+  clock_.advance(24 * 3600 * 1000);
+  EXPECT_TRUE(log.Error("tomorrow"));
+  log.Flush();
+  EXPECT_EQ(fs::status(logFolder() + "2026-03-05.log").permissions(), userOnly);
+}
+
 TEST_F(SysLogTest, InfoAndDebugAreNeitherWrittenNorTraced) {
   rt::TSysLog log(logFolder());
   platform::DebugOutputCapture capture;

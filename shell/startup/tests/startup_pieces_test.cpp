@@ -17,6 +17,7 @@
 
 #include "platform/window/recording_dialog_seam.h"
 #include "shell/core/process_exit.h"
+#include "shell/startup/command_line.h"
 #include "shell/startup/data_module.h"
 #include "shell/startup/exit_handlers.h"
 #include "shell/startup/relogin_action.h"
@@ -29,6 +30,7 @@ namespace {
 
 using ::testing::HasSubstr;
 using testing::ProgramFolder;
+namespace fs = std::filesystem;
 
 TEST(InstanceMutex, NamedByTheProgramPathsMd5AndHeldByTheFirstInstanceOnly) {
   EXPECT_EQ(InstanceMutexName(""), "D41D8CD98F00B204E9800998ECF8427E");
@@ -45,6 +47,83 @@ TEST(InstanceMutex, NamedByTheProgramPathsMd5AndHeldByTheFirstInstanceOnly) {
     EXPECT_FALSE(second.Owned());
   }
   EXPECT_TRUE(first.Owned());
+}
+
+// Another user plants a link where the lock file goes, to a file of theirs
+// to be made or held.
+TEST(InstanceMutex, NeverFollowsALinkWhereTheLockFileGoes) {
+  ProgramFolder folder, elsewhere;
+  const std::string planted = elsewhere.appPath() + "planted";
+  fs::create_symlink(planted, folder.appPath() + InstanceMutexName("/opt/client/Client") + ".lock");
+  TInstanceMutex instance(folder.appPath(), "/opt/client/Client");
+  EXPECT_FALSE(instance.Owned());
+  EXPECT_FALSE(fs::exists(planted));
+}
+
+TEST(InstanceMutex, LivesOnlyInAFolderOfTheUsersAlone) {
+  ProgramFolder base;
+  const std::string folder = base.appPath() + "Client-mark";
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"missing: made for the user alone", [] {}, true},
+      {"the user's alone", [&] { fs::create_directory(folder); fs::permissions(folder, fs::perms::owner_all); }, true},
+      {"open to others",
+       [&] {
+         fs::create_directory(folder);
+         fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+       },
+       false},
+      {"a link to a folder of the user's",
+       [&] {
+         fs::create_directory(folder + "-real");
+         fs::permissions(folder + "-real", fs::perms::owner_all);
+         fs::create_directory_symlink(folder + "-real", folder);
+       },
+       false},
+      {"a file", [&] { platform::testing::writeBytes(folder, ""); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::remove_all(folder + "-real");
+    c.prepare();
+    EXPECT_EQ(MakeUserOnlyFolder(folder), c.usable);
+    if (c.usable) EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  }
+  // A folder another user made first (only root can make one for them here).
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  if (::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) == 0) EXPECT_FALSE(MakeUserOnlyFolder(folder));
+}
+
+TEST(InstanceMutex, TheRuntimeFolderServesOnlyWhenItIsTheUsersAlone) {
+  ProgramFolder runtime, shared;
+  fs::permissions(runtime.appPath(), fs::perms::owner_all);
+  EXPECT_EQ(InstanceMutexFolder(runtime.appPath().c_str(), shared.appPath()), runtime.appPath());
+  const std::string own = shared.appPath() + "Client-" + std::to_string(::geteuid()) + "/";
+  fs::permissions(runtime.appPath(), fs::perms::owner_all | fs::perms::others_all);
+  EXPECT_EQ(InstanceMutexFolder(runtime.appPath().c_str(), shared.appPath()), own);
+  EXPECT_EQ(InstanceMutexFolder(nullptr, shared.appPath()), own);
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+  // No safe place: no mark, and a second instance starts all the same.
+  fs::permissions(own, fs::perms::owner_all | fs::perms::group_all);
+  EXPECT_EQ(InstanceMutexFolder(nullptr, shared.appPath()), "");
+  EXPECT_FALSE(TInstanceMutex("", "/opt/client/Client").Owned());
+}
+
+TEST(CommandLine, ThePasswordIsTakenThenClearedInTheProcesssOwnCopy) {
+  // One block, as the kernel lays the arguments out.
+  char block[] = "Client\0" "0\0" "trader1\0" "-secret\0" "Quote";
+  char* argv[] = {block, block + 7, block + 9, block + 17, block + 25, nullptr};
+  EXPECT_THAT(TakeParameters(5, argv), ::testing::ElementsAre("0", "trader1", "-secret", "Quote"));
+  EXPECT_EQ(std::string(block, sizeof block),
+            std::string("Client\0" "0\0" "trader1\0" "\0\0\0\0\0\0\0\0" "Quote\0", sizeof block));
+  EXPECT_THAT(TakeParameters(3, argv), ::testing::ElementsAre("0", "trader1")) << "no password: nothing to clear";
 }
 
 TEST(Updater, IsToldProcessCodeWindowAndProgram) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -66,7 +67,7 @@ class ClientEndToEnd : public ::testing::Test {
 };
 
 TEST_F(ClientEndToEnd, LogsInKeepsAliveAndTellsThePlugInOnce) {
-  ClientProcess client(folder_.path(), {"0", "trader1", kPassword}, BIN_DIR);
+  ClientProcess client(folder_.path(), {"0", "trader1"}, BIN_DIR, kPassword);
 
   // The login, then (after the keep-alive interval) a heartbeat.
   ASSERT_TRUE(server_.waitReceived(2, kStartBound)) << client.output();
@@ -81,6 +82,23 @@ TEST_F(ClientEndToEnd, LogsInKeepsAliveAndTellsThePlugInOnce) {
   const std::string log = dayLog();
   EXPECT_EQ(occurrences(log, "NoVersion.so</C>不是有效的模块!"), 1u) << log;
   EXPECT_EQ(occurrences(log, "模块接口版本号与框架接口版本号不符!<BR>框架:1.0.20 模块:1.0.19"), 1u) << log;
+}
+
+// Given on the command line, the password is taken and cleared there at once:
+// no other user reads it in /proc while Client runs.
+TEST_F(ClientEndToEnd, APasswordOnTheCommandLineLogsInAndIsGoneFromTheProcessList) {
+  ClientProcess client(folder_.path(), {"0", "trader1", kPassword}, BIN_DIR, std::nullopt,
+                       {"CLIENT_END_AFTER_SHOWN=3000"});
+  ASSERT_TRUE(testbed::testing::eventually(
+      [&] { return client.output().find("window shown") != std::string::npos; }, kStartBound))
+      << client.output();
+  const std::string commandLine = platform::testing::readBytes("/proc/" + std::to_string(client.pid()) + "/cmdline");
+  const std::string program = (folder_ / "Client").string();
+  using namespace std::string_literals;
+  EXPECT_EQ(commandLine, program + "\0"s + "0\0"s + "trader1\0"s + std::string(std::strlen(kPassword) + 1, '\0'));
+  ASSERT_TRUE(server_.waitReceived(1, kStartBound));
+  EXPECT_EQ(server_.received().front().packet.body, std::string("trader1") + testbed::kFieldSeparator + kPassword);
+  EXPECT_EQ(client.waitExit(kStartBound), 0) << client.output();
 }
 
 struct Refusal {
@@ -103,7 +121,7 @@ class StartUpRefusal : public ClientEndToEnd, public ::testing::WithParamInterfa
 TEST_P(StartUpRefusal, IsLoggedAndShownInADialogThatWaitsForTheUser) {
   const Refusal& c = GetParam();
   c.prepare(folder_);
-  ClientProcess client(folder_.path(), {"0", "trader1", c.password}, BIN_DIR);
+  ClientProcess client(folder_.path(), {"0", "trader1"}, BIN_DIR, c.password);
 
   EXPECT_TRUE(dayLogHolds(c.reason)) << dayLog();
   EXPECT_FALSE(client.waitExit(std::chrono::milliseconds(300)).has_value()) << client.output();

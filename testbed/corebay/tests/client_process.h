@@ -26,7 +26,11 @@ using Clock = std::chrono::steady_clock;
 class ClientProcess {
  public:
   // libraryPath: where the shared libraries are (the program folder holds Client only).
-  ClientProcess(const fs::path& folder, const std::vector<std::string>& arguments, const std::string& libraryPath)
+  // password: handed over through the pipe that CLIENT_PASSWORD_FD names, as
+  // scripts/run does, never on the command line. environment: "NAME=value" more.
+  ClientProcess(const fs::path& folder, const std::vector<std::string>& arguments, const std::string& libraryPath,
+                const std::optional<std::string>& password = std::nullopt,
+                const std::vector<std::string>& environment = {})
       : folder_(folder) {
     const std::string program = (folder / "Client").string();
     const std::string output = (folder / "client-output.txt").string();
@@ -35,16 +39,26 @@ class ClientProcess {
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environment;
+    int passwordPipe[2] = {-1, -1};
+    if (password && ::pipe2(passwordPipe, O_CLOEXEC) == 0) {
+      (void)!::write(passwordPipe[1], password->data(), password->size());
+      ::close(passwordPipe[1]);
+      variables.push_back("CLIENT_PASSWORD_FD=" + std::to_string(passwordPipe[0]));
+    }
     pid_ = ::fork();
     if (pid_ == 0) {
       const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       ::dup2(fd, 1);
       ::dup2(fd, 2);
+      if (passwordPipe[0] >= 0) ::fcntl(passwordPipe[0], F_SETFD, 0);  // Client inherits it
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ::setenv("LD_LIBRARY_PATH", libraryPath.c_str(), 1);
+      for (std::string& variable : variables) ::putenv(variable.data());
       ::execv(program.c_str(), argv.data());
       ::_exit(127);
     }
+    if (passwordPipe[0] >= 0) ::close(passwordPipe[0]);
   }
   ~ClientProcess() {
     if (running()) {
@@ -72,6 +86,7 @@ class ClientProcess {
     return waitExit(bound);
   }
   bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   std::string output() const { return platform::testing::readBytes(folder_ / "client-output.txt"); }
 
  private:

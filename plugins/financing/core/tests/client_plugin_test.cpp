@@ -47,7 +47,7 @@ class ClientWithPlugin : public ::testing::Test {
 };
 
 TEST_F(ClientWithPlugin, ThePlugInLoadsAndAfterTheLoginMakesTheTradersFolders) {
-  ClientProcess client(folder_.path(), {"0", "trader1", "pw1"}, BIN_DIR);
+  ClientProcess client(folder_.path(), {"0", "trader1"}, BIN_DIR, "pw1");
   EXPECT_TRUE(eventually([&] { return fs::is_directory(folder_ / "Users/trader1/Loanwell/Data"); }, kBound))
       << client.output();
   EXPECT_TRUE(fs::is_directory(folder_ / "Plugins/Loanwell/Logs"));
@@ -57,7 +57,7 @@ TEST_F(ClientWithPlugin, ThePlugInLoadsAndAfterTheLoginMakesTheTradersFolders) {
 
 TEST_F(ClientWithPlugin, ADamagedDictionaryStopsOnlyThePlugInAndTheLogSaysWhy) {
   folder_.write("Plugins/Loanwell/Loanwell.dat", "<Loanwell><Dict>");
-  ClientProcess client(folder_.path(), {"0", "trader1", "pw1"}, BIN_DIR);
+  ClientProcess client(folder_.path(), {"0", "trader1"}, BIN_DIR, "pw1");
   EXPECT_TRUE(eventually([&] { return folder_.dayLog().find("已损坏") != std::string::npos; }, kBound))
       << folder_.dayLog();
   EXPECT_THAT(folder_.dayLog(), HasSubstr("Loanwell.so</C>]<RED>失败</C>!原因:<BR><RED>配置文件["));
