@@ -2,7 +2,6 @@
 // after its main window was shown, beside the bare Qt Widgets window of the
 // start-up benchmark 10 s after it was shown; both run side by side.
 #include <cstdio>
-#include <exception>
 #include <fstream>
 #include <thread>
 
@@ -33,23 +32,16 @@ Resident residentOf(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string display = bench::ensureDisplay(argc, argv);
-  const int runs = bench::runsAsked(argc, argv, 3);
-  try {
-    bench::ClientFolder folder;
+  return bench::benchmarkMain(argc, argv, "bench_idle_memory", 3, [](const std::string& display, int runs,
+                                                                     bench::ClientFolder& folder) {
     std::printf("idle memory on %s, %d runs\n", display.c_str(), runs);
     std::vector<double> bareMb, clientMb;
     for (int i = 0; i < runs; ++i) {
       // Each ends by itself a while after it is measured.
-      const int endAfterMs = std::chrono::duration_cast<std::chrono::milliseconds>(kIdle + 5s).count();
-      bench::ProgramRun bare(bench::bareWindowProgram(), {}, endAfterMs);
-      bench::ProgramRun client(folder.client(), folder.loginArguments(), endAfterMs);
-      bare.waitShownMs(30s);
-      client.waitShownMs(30s);  // shown later than the bare window
+      bench::SideBySide programs(folder, {}, kIdle + 5s);
       std::this_thread::sleep_for(kIdle);
-      const Resident ofBare = residentOf(bare.pid()), ofClient = residentOf(client.pid());
-      bare.waitEnd(30s);
-      client.waitEnd(30s);
+      const Resident ofBare = residentOf(programs.bare.pid()), ofClient = residentOf(programs.client.pid());
+      programs.waitEnd();
       bareMb.push_back(ofBare.totalMb);
       clientMb.push_back(ofClient.totalMb);
       std::printf("run %d: Client %.1f MB (anonymous %.1f, files %.1f), bare window %.1f MB (anonymous %.1f, files "
@@ -61,9 +53,5 @@ int main(int argc, char** argv) {
     std::printf("idle memory: Client %.1f MB resident 10 s after its logged-in main window was shown vs bare window "
                 "%.1f MB: ratio %.2f (goal 1.50 or less)\n",
                 client, bare, client / bare);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "bench_idle_memory: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -23,6 +26,9 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Answers what the programs run on, for the report.
 std::string ensureDisplay(int argc, char** argv) {
   // Qt wants a private runtime folder, and Client keeps its instance mark there.
   if (!std::getenv("XDG_RUNTIME_DIR")) {
@@ -53,6 +59,8 @@ int runsAsked(int argc, char** argv, int byDefault) {
   return byDefault;
 }
 
+}  // namespace
+
 ClientFolder::ClientFolder()
     : market_(std::make_unique<testbed::MarketServer>()),
       folder_(std::make_unique<testbed::testing::ProgramFolder>(CLIENT_PATH, COREBAY_PATH)) {
@@ -64,7 +72,8 @@ ClientFolder::ClientFolder()
   for (const auto& picture : fs::directory_iterator(RESOURCE_DIR))
     folder_->copy(picture.path().c_str(), "Resource/" + picture.path().filename().string());
   folder_->write("Network.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Network>\n"
-                                "  <Server Kind=\"Trade\" Name=\"交易服务器\" ShortName=\"交易\" ShowTray=\"True\">\n"
+                                "  <Server Kind=\"Trade\" Name=\"交易服务器\" ShortName=\"交易\" ShowTray=\"True\"\n"
+                                "          KeepOnLine=\"5000\">\n"
                                 "    <Host IP=\"127.0.0.1\" Port=\"" +
                                     std::to_string(market_->port()) + "\"/>\n  </Server>\n</Network>\n");
 }
@@ -85,6 +94,10 @@ double ClientFolder::loginRoundTripMs() const {
 }
 
 std::string bareWindowProgram() { return BARE_WINDOW_PATH; }
+
+std::vector<std::string> scrollingNoticeArguments(const std::string& notice) {
+  return {"--scrolling-notice", notice};
+}
 
 ProgramRun::ProgramRun(const std::string& program, const std::vector<std::string>& arguments, int endAfterShownMs)
     : program_(fs::path(program).filename()) {
@@ -145,6 +158,49 @@ double ProgramRun::waitEnd(std::chrono::milliseconds bound) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program_ + " ended with an error");
   auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double ProgramRun::processorMsSoFar() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the name, which may hold spaces: the state is field 3,
+  // the user and system times of all threads are fields 14 and 15.
+  const std::size_t nameEnd = line.rfind(')');
+  if (nameEnd == std::string::npos) throw std::runtime_error(program_ + " has no processor times");
+  std::istringstream fields(line.substr(nameEnd + 1));
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;
+  double userTicks = 0, systemTicks = 0;
+  if (!(fields >> userTicks >> systemTicks)) throw std::runtime_error(program_ + " has no processor times");
+  return (userTicks + systemTicks) * 1e3 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+SideBySide::SideBySide(const ClientFolder& folder, const std::vector<std::string>& bareArguments,
+                       std::chrono::milliseconds endAfterShown)
+    : bare(bareWindowProgram(), bareArguments, static_cast<int>(endAfterShown.count())),
+      client(folder.client(), folder.loginArguments(), static_cast<int>(endAfterShown.count())) {
+  bare.waitShownMs(std::chrono::seconds(30));
+  client.waitShownMs(std::chrono::seconds(30));  // shown later than the bare window
+}
+
+void SideBySide::waitEnd() {
+  bare.waitEnd(std::chrono::seconds(30));
+  client.waitEnd(std::chrono::seconds(30));
+}
+
+int benchmarkMain(int argc, char** argv, const char* name, int runsByDefault,
+                  const std::function<void(const std::string& display, int runs, ClientFolder& folder)>& measure) {
+  const std::string display = ensureDisplay(argc, argv);
+  const int runs = runsAsked(argc, argv, runsByDefault);
+  try {
+    ClientFolder folder;
+    measure(display, runs, folder);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", name, error.what());
+    return 1;
+  }
+  return 0;
 }
 
 double median(std::vector<double> figures) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,14 +23,6 @@ class ProgramFolder;
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
-
-// Without a display the benchmark starts itself again under xvfb-run, so the
-// programs draw through a real X server; where Xvfb is missing they run on
-// the offscreen platform. Answers what they run on, for the report.
-std::string ensureDisplay(int argc, char** argv);
-
-// The number after "--runs" on the command line, or the default.
-int runsAsked(int argc, char** argv, int byDefault);
 
 // The demo trader's program folder and the market server that serves it.
 class ClientFolder {
@@ -53,6 +46,8 @@ class ClientFolder {
 
 // The benchmarks' bare Qt Widgets program: one window of the main window's size.
 std::string bareWindowProgram();
+// Its arguments for a status bar that scrolls notice as Client's does.
+std::vector<std::string> scrollingNoticeArguments(const std::string& notice);
 
 // A program started with CLIENT_END_AFTER_SHOWN; killed by its id if it still
 // runs when this goes.
@@ -70,6 +65,8 @@ class ProgramRun {
   // Answers the processor time the program used, in milliseconds, its
   // module checks included: a figure the load of a shared machine moves less.
   double waitEnd(std::chrono::milliseconds bound);
+  // The processor time of all its threads so far, in milliseconds.
+  double processorMsSoFar() const;
   pid_t pid() const { return pid_; }
 
  private:
@@ -78,6 +75,27 @@ class ProgramRun {
   pid_t pid_ = -1;
   int output_ = -1;
 };
+
+// Client and the bare window (with its arguments) started side by side, each
+// ending by itself endAfterShown after its window was shown; made once both
+// windows are on screen.
+struct SideBySide {
+  SideBySide(const ClientFolder& folder, const std::vector<std::string>& bareArguments,
+             std::chrono::milliseconds endAfterShown);
+  // Waits for both to end by themselves.
+  void waitEnd();
+
+  ProgramRun bare, client;
+};
+
+// The body of a benchmark that starts Client: it finds a display (without one
+// the benchmark starts itself again under xvfb-run, so the programs draw
+// through a real X server; where Xvfb is missing they run on the offscreen
+// platform), lays out the program folder and hands both to measure with the number of runs asked for
+// ("--runs N", else runsByDefault); a failure is reported as name's. Answers
+// the exit code.
+int benchmarkMain(int argc, char** argv, const char* name, int runsByDefault,
+                  const std::function<void(const std::string& display, int runs, ClientFolder& folder)>& measure);
 
 // The median of the figures.
 double median(std::vector<double> figures);

@@ -3,7 +3,6 @@
 // a bare Qt Widgets program that shows one window, plus one login round trip
 // on a bare socket, all in the same run. Runs alternate; medians are compared.
 #include <cstdio>
-#include <exception>
 
 #include "bench/startup/program_run.h"
 
@@ -27,10 +26,8 @@ StartFigures startToShown(const std::string& program, const std::vector<std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string display = bench::ensureDisplay(argc, argv);
-  const int runs = bench::runsAsked(argc, argv, 9);
-  try {
-    bench::ClientFolder folder;
+  return bench::benchmarkMain(argc, argv, "bench_startup", 9, [](const std::string& display, int runs,
+                                                                 bench::ClientFolder& folder) {
     const std::string bare = bench::bareWindowProgram();
     std::printf("start-up on %s, %d runs after one to warm the caches\n", display.c_str(), runs);
     startToShown(bare, {});
@@ -55,9 +52,5 @@ int main(int argc, char** argv) {
     std::printf("start-up: Client %.1f ms to its logged-in main window vs bare window %.1f ms + login round trip "
                 "%.2f ms: ratio %.2f (goal 2.00 or less)\n",
                 client, bench::median(bareMs), bench::median(loginMs), client / baseline);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "bench_startup: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

@@ -31,10 +31,15 @@ uint8_t mix(uint8_t from, uint8_t to, int step, int steps) {
 
 }  // namespace
 
-Canvas::Canvas(QImage& image) : image_(image), painter_(&image) {
+Canvas::Canvas(QImage& image) : Canvas(image, QPoint(0, 0), image.size()) {}
+
+Canvas::Canvas(QImage& image, QPoint origin, QSize size)
+    : image_(image), painter_(&image), origin_(origin), size_(size) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // Whole pixels only, so every drawing lands on the same pixels as on the whole surface.
+  if (!origin.isNull()) painter_.translate(-origin);
 }
 
 Canvas::~Canvas() = default;
@@ -117,8 +122,9 @@ void Canvas::polygon(const std::vector<TPoint>& points) {
 }
 
 TColor Canvas::pixel(int x, int y) const {
-  if (!std::as_const(image_).rect().contains(x, y)) return clNone;
-  return fromQColor(QColor(std::as_const(image_).pixel(x, y)));
+  const QPoint at = QPoint(x, y) - origin_;
+  if (!std::as_const(image_).rect().contains(at)) return clNone;
+  return fromQColor(QColor(std::as_const(image_).pixel(at)));
 }
 
 void Canvas::setPixel(int x, int y, TColor color) { fillPixels(QRect(x, y, 1, 1), color); }

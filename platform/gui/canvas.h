@@ -44,6 +44,9 @@ class Canvas : public TextCanvas {
  public:
   // Paints into image, which must outlive the canvas and not be null.
   explicit Canvas(QImage& image);
+  // Paints a surface of size of which image holds only the part at origin:
+  // drawing takes the surface's coordinates, and only that part is kept.
+  Canvas(QImage& image, QPoint origin, QSize size);
   ~Canvas() override;
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -52,8 +55,8 @@ class Canvas : public TextCanvas {
   Brush& brush() { return brush_; }
   CanvasFont& font() override { return font_; }
   QImage& image() { return image_; }
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
 
   void moveTo(int x, int y);
   // A line from the pen position to (x, y) without its end point.
@@ -98,6 +101,8 @@ class Canvas : public TextCanvas {
   Brush brush_;
   CanvasFont font_;
   TPoint penPos_;
+  QPoint origin_;  // where the image's first pixel lies on the surface
+  QSize size_;
 };
 
 }  // namespace platform

@@ -14,17 +14,19 @@ namespace platform {
 
 namespace {
 
-// One repaint paints many controls, several as large as their window. They
-// paint one after the other through one buffer, mapped from the system and
-// given back once the event loop is idle again: no repaint allocates (and
-// faults in) a window-sized image per control, and malloc's heap never grows
-// by one, to stay resident in the idle program.
+// One repaint paints many controls, each only the part Qt exposes, one after
+// the other through one buffer mapped from the system. A small buffer is kept:
+// a scrolling notice repaints a sliver of a few controls 33 times a second,
+// and mapping, faulting in and unmapping memory for each would cost more than
+// the painting. A large one (a whole window's) is given back once the event
+// loop is idle again: it never stays resident in the idle program, and
+// malloc's heap never grows by one.
 class PaintBuffer {
  public:
   // An image of the size over the buffer; a null image while a paint holds it.
-  QImage take(int width, int height) {
+  QImage take(QSize size) {
     if (taken_) return {};
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
     if (bytes > size_) {
       unmap();
       void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -32,16 +34,19 @@ class PaintBuffer {
       storage_ = static_cast<uchar*>(mapped);
       size_ = bytes;
     }
-    if (!releaseQueued_) {
+    if (size_ > kKeptBytes && !releaseQueued_) {
       releaseQueued_ = true;
       QTimer::singleShot(0, [this] { release(); });
     }
     taken_ = true;
-    return QImage(storage_, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+    return QImage(storage_, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
   }
   void giveBack() { taken_ = false; }
 
  private:
+  // A status bar's width by its height, with room to spare.
+  static constexpr std::size_t kKeptBytes = 128 * 1024;
+
   void release() {
     releaseQueued_ = false;
     if (!taken_) unmap();
@@ -202,7 +207,7 @@ QImage Control::renderImage() {
 }
 
 void Control::renderInto(QImage& image, const QRect& area) {
-  Canvas canvas(image);
+  Canvas canvas(image, area.topLeft(), size());
   canvas.limitTo(area);
   canvas.font() = textFont();
   paintTo(canvas);
@@ -220,16 +225,18 @@ void Control::paintEvent(QPaintEvent* event) {
   // often (a scrolling notice) exposes a sliver of a window-sized parent.
   const QRect area = event->rect() & QRect(0, 0, std::max(1, width()), std::max(1, height()));
   if (area.isEmpty()) return;
-  QImage image = paintBuffer().take(std::max(1, width()), std::max(1, height()));
+  QImage image = paintBuffer().take(area.size());
   if (image.isNull()) {  // a control painted from within another's paint, or no memory mapped
-    QPainter(this).drawImage(0, 0, renderImage());
+    QImage own(area.size(), QImage::Format_ARGB32_Premultiplied);
+    renderInto(own, area);
+    QPainter(this).drawImage(area.topLeft(), own);
     return;
   }
   struct GiveBack {
     ~GiveBack() { paintBuffer().giveBack(); }
   } giveBack;
   renderInto(image, area);
-  QPainter(this).drawImage(area.topLeft(), image, area);
+  QPainter(this).drawImage(area.topLeft(), image);
 }
 
 void Control::resizeEvent(QResizeEvent* event) {

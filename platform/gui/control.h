@@ -92,6 +92,7 @@ class Control : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // Paints the area of the control into image, which holds just that area.
   void renderInto(QImage& image, const QRect& area);
   Control* parentControl() const;
 

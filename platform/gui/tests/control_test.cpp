@@ -156,8 +156,10 @@ TEST_F(ControlTest, EachControlPaintsItsOwnPictureThroughTheSharedBuffer) {
   EXPECT_EQ(testing::pixelAt(image, 115, 55), clRed) << "the small control paints only its own square";
 }
 
-// Each quarter in its own colour, so a piece drawn at the wrong place shows.
-class QuarteredControl : public Control {
+// Each quarter in its own colour, so a piece drawn at the wrong place shows,
+// and over them every kind of drawing a control does: text, lines, a
+// polygon, pictures drawn, stretched and keyed, and pixels read back.
+class DrawingControl : public Control {
  public:
   using Control::Control;
 
@@ -168,25 +170,56 @@ class QuarteredControl : public Control {
     canvas.fillRect({midX, 0, width(), midY}, clLime);
     canvas.fillRect({0, midY, midX, height()}, clBlue);
     canvas.fillRect({midX, midY, width(), height()}, clYellow);
+    canvas.font().color = clBlack;
+    canvas.textOut(3, 2, "Wg 交易");
+    TRect box{40, 20, 78, 38};
+    canvas.drawText(box, "Centre", dtCenter | dtVCenter | dtSingleLine);
+    canvas.pen().color = clWhite;
+    canvas.moveTo(0, height() - 1);
+    canvas.lineTo(width() - 9, 3);
+    canvas.brush().color = clFuchsia;
+    canvas.polygon({{5, 30}, {25, 22}, {33, 38}});
+    QImage picture(4, 3, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::cyan);
+    picture.setPixel(1, 1, qRgb(0, 0, 0));
+    canvas.draw(60, 2, picture);
+    canvas.stretchDraw({64, 6, 76, 15}, picture);
+    canvas.drawKeyed({50, 30, 58, 36}, picture, {0, 0, 4, 3}, 0x000000);
+    canvas.verticalGradient({20, 4, 30, 14}, clNavy, clSilver);
+    for (int x = 0; x < width(); x += 3)  // inverts what lies beneath, as a focus frame does
+      if (const TColor under = canvas.pixel(x, midY); under != clNone) canvas.setPixel(x, midY, under ^ 0xFFFFFFu);
   }
 };
 
 // A repaint of part of a control draws that part as the whole picture has it
 // and leaves what lies outside on screen as it was.
 TEST_F(ControlTest, ARepaintOfPartOfAControlDrawsThatPartInPlace) {
-  QuarteredControl control(nullptr);
+  DrawingControl control(nullptr);
   control.resize(80, 40);
   const QImage whole = testing::render(control);
 
-  const QRect exposed(30, 12, 20, 14);  // across all four quarters
-  QImage partial(control.size(), QImage::Format_ARGB32_Premultiplied);
-  partial.fill(Qt::black);
-  control.render(&partial, exposed.topLeft(), QRegion(exposed));  // the part lands where it sits
-
-  for (const QPoint at : {QPoint(30, 12), QPoint(49, 12), QPoint(30, 25), QPoint(49, 25), QPoint(39, 19)})
-    EXPECT_EQ(testing::pixelAt(partial, at.x(), at.y()), testing::pixelAt(whole, at.x(), at.y())) << at.x() << "," << at.y();
-  for (const QPoint at : {QPoint(29, 12), QPoint(50, 25), QPoint(0, 0), QPoint(79, 39)})
-    EXPECT_EQ(testing::pixelAt(partial, at.x(), at.y()), clBlack) << at.x() << "," << at.y() << " lies outside";
+  const QRect parts[] = {
+      {30, 12, 20, 14},  // across all four quarters
+      {0, 0, 80, 40},    // the whole control
+      {0, 0, 1, 1},      // one corner pixel
+      {2, 1, 30, 12},    // through the text
+      {45, 18, 35, 22},  // to the far corner, through the centred text and the pictures
+      {0, 19, 80, 3},    // a sliver across the whole width
+  };
+  for (const QRect& part : parts) {
+    QImage partial(control.size(), QImage::Format_ARGB32_Premultiplied);
+    partial.fill(Qt::black);
+    control.render(&partial, part.topLeft(), QRegion(part));  // the part lands where it sits
+    int wrong = 0, outside = 0;
+    for (int y = 0; y < control.height(); ++y)
+      for (int x = 0; x < control.width(); ++x) {
+        const TColor shown = testing::pixelAt(partial, x, y);
+        if (part.contains(x, y)) wrong += shown != testing::pixelAt(whole, x, y);
+        else outside += shown != clBlack;
+      }
+    EXPECT_EQ(wrong, 0) << "pixels of the part unlike the whole picture, part at " << part.x() << "," << part.y();
+    EXPECT_EQ(outside, 0) << "pixels drawn outside the part at " << part.x() << "," << part.y();
+  }
 }
 
 }  // namespace
