@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/core/process_end.h"
 #include "runtime/core/sys_log.h"
 
 namespace shell {
@@ -34,6 +35,7 @@ void SetExitLog(rt::TSysLog* log) {
 
 void FlushExitLog() {
   if (rt::TSysLog* log = exitLog.load()) log->Flush(kMostFlushWait);
+  rt::RunProcessEndWork();
 }
 
 void FlushExitLog(const std::string& lastLine) {

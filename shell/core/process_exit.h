@@ -13,8 +13,9 @@ namespace shell {
 // The log that every end flushes. Also flushed when a module ends the process
 // with exit() or quick_exit().
 void SetExitLog(rt::TSysLog* log);
-// Writes out what the log still holds (nothing when there is no log), waiting
-// a bounded time: an end never hangs on a writer that cannot finish.
+// Writes out what the log still holds (nothing when there is no log), then
+// runs the modules' end work (their own logs), each waiting a bounded time: an
+// end never hangs on a writer that cannot finish.
 void FlushExitLog();
 // The same, after adding a last line that says why the process ends.
 void FlushExitLog(const std::string& lastLine);

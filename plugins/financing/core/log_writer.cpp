@@ -1,6 +1,5 @@
 #include "plugins/financing/core/log_writer.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +8,7 @@
 #include "platform/core/format_date_time.h"
 #include "platform/core/gbk.h"
 #include "platform/core/trim.h"
+#include "runtime/core/process_end.h"
 
 namespace loanwell {
 namespace {
@@ -120,8 +120,7 @@ TSysLogManager& GetSysLogManager() {
   // Never freed: plug-in threads may log until the process ends.
   static const bool made = [] {
     manager = new TSysLogManager;
-    std::atexit(flushAtExit);
-    std::at_quick_exit(flushAtExit);
+    rt::AtProcessEnd(flushAtExit);
     return true;
   }();
   (void)made;

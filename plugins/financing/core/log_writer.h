@@ -56,8 +56,8 @@ class TSysLogManager {
   std::thread thread_;
 };
 
-// The process-wide writer, made on first use; a process that ends by exit()
-// or quick_exit() first writes what it still holds.
+// The process-wide writer, made on first use; every end of the process that
+// the host makes, and exit() and quick_exit(), first write what it still holds.
 TSysLogManager& GetSysLogManager();
 
 }  // namespace loanwell

@@ -10,12 +10,14 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/window/recording_dialog_seam.h"
+#include "runtime/core/process_end.h"
 #include "shell/core/process_exit.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/data_module.h"
@@ -200,8 +202,13 @@ void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class ProcessEnds : public ::testing::TestWithParam<EndCase> {};
 
-// The last words before any end reach the day log, whether the shell ends the
-// process, a module does, or nobody chose to.
+// A module's own log, written by its end work: a file that says it ran.
+void moduleEndWork() {
+  std::ofstream(std::string(std::getenv("EXIT_LOG_FOLDER")) + "module-log") << "written";
+}
+
+// The last words before any end reach the day log and the modules' own logs,
+// whether the shell ends the process, a module does, or nobody chose to.
 TEST_P(ProcessEnds, WriteTheLogFirst) {
   const EndCase& c = GetParam();
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the log thread runs in it
@@ -214,10 +221,12 @@ TEST_P(ProcessEnds, WriteTheLogFirst) {
     InstallExitHandlers();
     auto* log = new rt::TSysLog(std::string(std::getenv("EXIT_LOG_FOLDER")) + "Logs/");
     SetExitLog(log);
+    rt::AtProcessEnd(moduleEndWork);
     log->AddLog(rt::lgError, "最后的话");
   };
   EXPECT_EXIT((lastWords(), c.end()), c.exitStatus, "");
   unsetenv("EXIT_LOG_FOLDER");
+  EXPECT_TRUE(std::filesystem::exists(folder.appPath() + "module-log")) << "the modules' end work did not run";
 
   const std::string text = writtenLog(folder);
   EXPECT_THAT(text, HasSubstr("最后的话"));
