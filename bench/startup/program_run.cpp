@@ -63,7 +63,7 @@ int runsAsked(int argc, char** argv, int byDefault) {
 
 ClientFolder::ClientFolder()
     : market_(std::make_unique<testbed::MarketServer>()),
-      folder_(std::make_unique<testbed::testing::ProgramFolder>(CLIENT_PATH, COREBAY_PATH)) {
+      folder_(std::make_unique<testbed::testing::ProgramFolder>(BIN_DIR)) {
   market_->serveLogin(std::make_shared<testbed::MarketLogin>(
       std::vector<testbed::MarketTrader>{{kUser, kPassword, "F001", "示范会员", "示范交易员"}}));
   folder_->copy(PAGES_PATH, "Modules/Pages/Pages.so");

@@ -316,6 +316,7 @@ void TTCPService::DoConnect() {
     std::lock_guard lock(connMx_);
     conn_.reset();
   }
+  loginRoundOver_ = false;
   ++item_.LinkTag;
   item_.ActiveHost = -1;
   item_.ActiveCount = 0;
@@ -376,6 +377,14 @@ bool TTCPService::countFailedReconnect() {
 }
 
 void TTCPService::SendLoginPackets() {
+  // Over also when a module throws: the connection stays and is kept alive.
+  struct RoundOver {
+    TTCPService& service;
+    ~RoundOver() {
+      service.loginRoundEnd_ = platform::tickMs();
+      service.loginRoundOver_ = true;
+    }
+  } over{*this};
   buildThenSend<ITCP_LoginPacket>(
       [](ITCP_LoginPacket* login, TSocketPacket* packet) { return login->BuildLoginPacket(packet); }, -1,
       SendWhen::InTurn);
@@ -437,10 +446,10 @@ void TTCPService::stopKeepAliveTimer() {
 
 void TTCPService::keepAlive() {
   try {
-    if (!GetConnected()) return;
-    const uint32_t sinceRecv = platform::ticksSince(item_.LastRecvTime);
-    const uint32_t sinceSend = platform::ticksSince(item_.LastSendTime);
-    if (std::min(sinceRecv, sinceSend) < static_cast<uint32_t>(item_.KeepOnLine)) return;
+    if (!GetConnected() || !loginRoundOver_) return;
+    const uint32_t idle = std::min({platform::ticksSince(item_.LastRecvTime), platform::ticksSince(item_.LastSendTime),
+                                    platform::ticksSince(loginRoundEnd_)});
+    if (idle < static_cast<uint32_t>(item_.KeepOnLine)) return;
     // A send under way keeps the line busy: no keep-alive is due, and the main
     // thread must not wait for a write that may never end.
     const SendResult result = buildThenSend<ITCP_KeepOnLine>(

@@ -150,6 +150,11 @@ class TTCPService final : public ITCPService {
   std::atomic<bool> autoReconnect_{false};
   std::atomic<bool> firstConnect_{true};
   std::atomic<int> headerSize_{0};
+  // No keep-alive goes out on a connection before its login round: a server
+  // may drop a connection whose first packet is no login. The first interval
+  // counts from the end of that round.
+  std::atomic<bool> loginRoundOver_{false};
+  std::atomic<uint32_t> loginRoundEnd_{0};
   int tryCount_ = 0;  // service thread only
   std::mutex stateMx_;
   std::string lastError_;

@@ -191,6 +191,59 @@ TEST_F(ServiceTest, KeepAliveRunsOnTheMainLoopWhenAWorkerCreatedTheService) {
   EXPECT_EQ(server_.received().at(1).packet.protocol, testbed::TestServiceModule::kKeepAliveProtocol);
 }
 
+// Holds the service thread where its new connection is up and its login not yet sent.
+class HoldAtConnected : public Implements<TInterfaceModule, ITCP_StateNotify> {
+ public:
+  void StateChanged(uint8_t state, const std::string&) override {
+    if (state != kStateConnected) return;
+    reached.set();
+    release.wait(10000);
+  }
+  platform::Event reached{platform::Event::Reset::Manual};
+  platform::Event release{platform::Event::Reset::Manual};
+};
+
+TEST_F(ServiceTest, NoKeepAliveBeforeTheLoginAndTheFirstAFullIntervalAfterIt) {
+  addHost(server_.port());
+  start();
+  HoldAtConnected hold;
+  service_->AddServiceModule(&hold);
+  struct Remove {
+    TTCPService& service;
+    HoldAtConnected& hold;
+    ~Remove() {
+      hold.release.set();
+      service.RemoveServiceModule(&hold);
+    }
+  } remove{*service_, hold};
+  ASSERT_TRUE(service_->Connect(false));
+  ASSERT_TRUE(hold.reached.wait(10000));
+
+  // A keep-alive tick while the login is still to go, the group silent since
+  // it was made. A tick that meant to send would wait for the held modules;
+  // they are let go once the tick is over, or after a bound.
+  clock_.advance(item_.KeepOnLine);
+  platform::Event tickOver{platform::Event::Reset::Manual};
+  auto letGo = std::async(std::launch::async, [&] {
+    const bool over = tickOver.wait(3000);
+    hold.release.set();
+    return over;
+  });
+  loop_.processPending();
+  tickOver.set();
+  EXPECT_TRUE(letGo.get()) << "the tick went for the service modules: it was sending a keep-alive before the login";
+
+  ASSERT_TRUE(waitPost(0x500, item_.ID, 0));  // the login round is over
+  clock_.advance(item_.KeepOnLine - 1);
+  loop_.processPending();  // a tick 1 ms short of the interval
+  clock_.advance(1000);    // the next tick
+  ASSERT_TRUE(pumpUntil([&] { return server_.received().size() >= 2; }));
+  const auto received = server_.received();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0].packet.protocol, testbed::TestServiceModule::kLoginProtocol);
+  EXPECT_EQ(received[1].packet.protocol, testbed::TestServiceModule::kKeepAliveProtocol);
+}
+
 // Stamps every packet it passes with the next number, as a sequencing filter would.
 class StampingFilter : public Implements<TInterfaceModule, ITCP_PacketFilter> {
  public:

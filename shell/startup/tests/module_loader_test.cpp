@@ -280,8 +280,13 @@ TEST_F(ModuleListTest, EveryCheckKeepsItsOwnBoundAndItsOwnAnswer) {
   const std::string good = folder_.place("fixture_good", "Modules/Spot/Spot.so");
   const std::string hangs = folder_.place("fixture_load_hangs", "Plugins/hangs.so");
   writeList(R"(<Module Name="Slow"/><Module Name="Spot"/>)");
-  // Long enough for the good modules' checks in a sanitizer build on a busy machine.
+  // The good files' checks run under the usual bound, started as Client starts
+  // them: on a busy machine a sanitizer build's check may take longer than the
+  // short bound that the loads which never end are refused by.
+  TModuleChecks started(DefaultModuleCheck());
+  started.Start({folder_.appPath() + "Corebay.so", good});
   TModuleLoader bounded(host_, folder_.appPath(), {DefaultModuleCheck().program, std::chrono::milliseconds(2000)});
+  bounded.TakeStartedChecks(started);
 
   EXPECT_TRUE(bounded.LoadModules(modulesPath()));
 

@@ -62,7 +62,7 @@ class ClientEndToEnd : public ::testing::Test {
     return out;
   }
 
-  testbed::testing::ProgramFolder folder_{CLIENT_PATH, COREBAY_PATH};
+  testbed::testing::ProgramFolder folder_{BIN_DIR};
   testbed::MarketServer server_;
 };
 

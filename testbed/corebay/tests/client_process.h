@@ -16,6 +16,7 @@
 
 #include "platform/core/gbk.h"
 #include "platform/core/tests/temp_folder.h"
+#include "testbed/program_folder/program_folder.h"
 
 namespace testbed::testing {
 
@@ -104,15 +105,14 @@ inline bool eventually(const std::function<bool()>& done, std::chrono::milliseco
   return true;
 }
 
-// A program folder of the test's own holding Client (with the module checker
-// built beside it), the system module and the files every start needs; the
-// test adds its plug-ins and Network.xml.
+// A program folder of the test's own laid out from the build's programs folder
+// `bin` (the shared libraries stay there: the process's LD_LIBRARY_PATH names
+// it), with the system module and the files every start needs; the test adds
+// its plug-ins and Network.xml.
 class ProgramFolder {
  public:
-  ProgramFolder(const char* clientPath, const char* corebayPath) {
-    copy(clientPath, "Client");
-    copy((fs::path(clientPath).parent_path() / "ModuleCheck").c_str(), "ModuleCheck");
-    copy(corebayPath, "Corebay.so");
+  explicit ProgramFolder(const char* bin) {
+    layOutClientFolder(bin, folder_.path(), {.libraries = Libraries::InBuild});
     write("Config.ini", platform::toGbk("[System]\r\nAppTitle=交易客户端测试\r\n"));
     write("Modules/Modules.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Modules/>\n");
   }

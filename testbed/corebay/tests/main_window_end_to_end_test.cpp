@@ -69,7 +69,7 @@ class MainWindowEndToEnd : public ::testing::Test, public platform::testing::Wit
         bound);
   }
 
-  testbed::testing::ProgramFolder folder_{CLIENT_PATH, COREBAY_PATH};
+  testbed::testing::ProgramFolder folder_{BIN_DIR};
   std::unique_ptr<testbed::MarketServer> server_;
   uint16_t port_ = 0;
   platform::TestMainLoop loop_;

@@ -41,7 +41,7 @@ class ClientWithPlugin : public ::testing::Test {
                   "</Network>\n");
   }
 
-  testbed::testing::ProgramFolder folder_{CLIENT_PATH, COREBAY_PATH};
+  testbed::testing::ProgramFolder folder_{BIN_DIR};
   testbed::MarketServer market_;
   testbed::MiddlewareServer middleware_;
 };
