@@ -121,7 +121,10 @@ TEST_F(ServiceTest, PacketReadFromAPeerStalledMidBodyStaysOurs) {
   const std::string frame = server_.frame({kQuery, "00000", 'N', std::string(100, 'b')});
   ASSERT_TRUE(server_.pushBytes(frame.substr(0, 32 + 40)));
   // The service takes a packet for the body, then waits for the rest of it.
-  for (int i = 0; i < 1000 && pool_.Count() == grown; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Bounded by time, not by a count of naps: on a loaded machine a nap lasts longer.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (pool_.Count() == grown && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_GT(pool_.Count(), grown);
   std::this_thread::sleep_for(std::chrono::milliseconds(10));  // lets the reader reach its read
 
