@@ -365,6 +365,9 @@ TEST_F(ServiceTest, KeepAliveToAPeerThatStoppedReadingDisconnectsInsteadOfFreezi
         unboundedWrite);
   });
   ASSERT_TRUE(service_->Connect(true));
+  // The interval counts from the end of the login round, which goes on after
+  // Connect has returned.
+  ASSERT_TRUE(waitPost(0x500, item_.ID, 0));
   clock_.advance(item_.KeepOnLine);
   ASSERT_TRUE(pumpUntil([&] { return module_.waitState(kStateDisconnected, 1, std::chrono::milliseconds(1)); }));
   EXPECT_FALSE(unboundedWrite) << "the keep-alive's write had no time limit";
