@@ -1,11 +1,13 @@
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/gbk.h"
 #include "platform/core/problem_report.h"
 #include "platform/grid/excel_workbook.h"
 
@@ -28,11 +30,8 @@ lxw_format* alignedFormat(lxw_workbook* book, TAlignment alignment) {
 // The first characters of UTF-8 text, never ending inside one.
 std::string firstCharacters(const std::string& text, size_t count) {
   size_t at = 0;
-  for (size_t n = 0; n < count && at < text.size(); ++n) {
-    do {
-      ++at;
-    } while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-  }
+  for (size_t n = 0; n < count && at < text.size(); ++n)
+    at += std::min(platform::utf8SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
   return text.substr(0, at);
 }
 

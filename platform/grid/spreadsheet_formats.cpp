@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/core/gbk.h"
+
 namespace platform {
 namespace {
 
@@ -29,14 +31,6 @@ std::string_view quotedPart(std::string_view pattern, size_t& at) {
   return inside;
 }
 
-// The length of a UTF-8 character from its first byte.
-size_t characterLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 size_t runOf(std::string_view pattern, size_t at, char letter) {
   size_t end = at;
   while (end < pattern.size() && std::tolower(static_cast<unsigned char>(pattern[end])) == letter) ++end;
@@ -59,7 +53,7 @@ std::string spreadsheetNumberFormat(std::string_view pattern) {
       out += pattern[at + 1];
       at += 2;
     } else {
-      const size_t length = characterLength(static_cast<unsigned char>(c));
+      const size_t length = utf8SequenceLength(static_cast<unsigned char>(c));
       appendQuoted(out, pattern.substr(at, length));
       at += length;
     }
@@ -96,7 +90,7 @@ std::string spreadsheetDateFormat(std::string_view pattern) {
       out += c;
       ++at;
     } else {
-      const size_t length = characterLength(static_cast<unsigned char>(c));
+      const size_t length = utf8SequenceLength(static_cast<unsigned char>(c));
       appendQuoted(out, pattern.substr(at, length));
       at += length;
     }
