@@ -1,8 +1,8 @@
 #include "plugins/financing/core/params.h"
 
-#include "platform/core/clock.h"
 #include <filesystem>
 
+#include "platform/core/clock.h"
 #include "platform/core/date_time.h"
 #include "platform/core/format.h"
 #include "plugins/financing/core/commons.h"
@@ -42,9 +42,9 @@ TSelfParams::TSelfParams(rt::IModuleService* host, std::shared_ptr<TUserClass> u
   Paths.SetModuleName(kModuleName);
   Logs.FileName = Paths.GetLogFile();
 
-  const std::string dictionary = ReadableDictionary();
-  StringXML = std::make_unique<TStringXML>(dictionary, replace);
-  if (const std::string shipped = ShippedDictionary(); dictionary != shipped && fileExists(shipped))
+  const std::string shipped = ShippedDictionary();
+  const std::string dictionary = ReadStrings(shipped, replace);
+  if (dictionary != shipped && fileExists(shipped))
     StringXML->SetFallback(std::make_unique<TStringXML>(shipped, replace));
   GridXML = std::make_unique<TGridXML>(dictionary, replace);
   FunctionCodeXML = std::make_unique<TFunctionCodeXML>(dictionary, replace);
@@ -66,19 +66,19 @@ std::string TSelfParams::ShippedDictionary() const {
   return (Paths.DefaultTree ? Paths.DefaultTree->Root : Paths.BaseFolder) + Paths.GetModuleFileName(".dat");
 }
 
-std::string TSelfParams::ReadableDictionary() {
+std::string TSelfParams::ReadStrings(const std::string& shipped, const TWordReplacer& replace) {
   const std::string dictionary = Paths.GetDataFile("");
-  const std::string shipped = ShippedDictionary();
-  if (dictionary == shipped) return dictionary;
   try {
-    TXMLBase check(dictionary);
+    StringXML = std::make_unique<TStringXML>(dictionary, replace);
     return dictionary;
   } catch (const EDictionaryError& error) {
+    if (dictionary == shipped) throw;
     Logs.WriteLog(platform::Format("用户配置文件[%s]不可用,改用默认配置文件[%s],原因:%s", dictionary, shipped,
                                    error.what()));
     MessBox.ShowWarning(platform::Format(kDamagedUserDictionaryText, dictionary));
-    return shipped;
   }
+  StringXML = std::make_unique<TStringXML>(shipped, replace);
+  return shipped;
 }
 
 namespace {

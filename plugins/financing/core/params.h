@@ -87,8 +87,9 @@ class TSelfParams : public TParams {
  private:
   // The default tree's dictionary file.
   std::string ShippedDictionary() const;
-  // The file the dictionaries are read from.
-  std::string ReadableDictionary();
+  // Reads StringXML from the user tree's copy, or from the shipped file when
+  // that copy cannot be read (logged, and the trader told); the file read.
+  std::string ReadStrings(const std::string& shipped, const TWordReplacer& replace);
 };
 
 // The process-wide objects, made on first use over the bound host and never
