@@ -50,15 +50,13 @@ double settle(double jde, double precision, double toleranceDays) {
   throw std::runtime_error("the new moon search did not settle");
 }
 
-double decimalYear(double jd) { return 2000.0 + (jd - 2451545.0) / 365.25; }
-
 }  // namespace
 
 double newMoonNearUt(double jdUt) {
   constexpr double kTenthOfASecond = 0.1 / 86400;
   // Within a few minutes on the cut series, then to a tenth of a second on the whole one.
   const double jde = settle(settle(jdUt, kCutPrecision, 1e-4), 0, kTenthOfASecond);
-  return jde - solar_terms::deltaTSeconds(decimalYear(jde)) / 86400.0;
+  return solar_terms::universalTimeOf(jde);
 }
 
 std::vector<double> newMoonsUt(double firstJdUt, double lastJdUt) {

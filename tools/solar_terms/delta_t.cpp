@@ -1,5 +1,7 @@
 #include "tools/solar_terms/delta_t.h"
 
+#include <libnova/julian_day.h>
+
 #include <array>
 #include <cmath>
 
@@ -52,6 +54,13 @@ double deltaTSeconds(double year) {
     return 62.92 + 0.32217 * t + 0.005589 * t * t;
   };
   return kObserved.back() + prediction(year) - prediction(last);
+}
+
+double universalTimeOf(double jde) {
+  ln_date date;
+  ln_get_date(jde, &date);
+  const double year = date.years + (date.months - 1) / 12.0 + (date.days - 1) / 365.25;
+  return jde - deltaTSeconds(year) / 86400.0;
 }
 
 }  // namespace solar_terms

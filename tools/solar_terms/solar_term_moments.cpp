@@ -54,12 +54,6 @@ double signedDifference(double targetDegrees, double longitude) {
   return d;
 }
 
-double decimalYear(double jd) {
-  ln_date date;
-  ln_get_date(jd, &date);
-  return date.years + (date.months - 1) / 12.0 + (date.days - 1) / 365.25;
-}
-
 }  // namespace
 
 double termMomentUt(int year, int term) {
@@ -74,7 +68,7 @@ double termMomentUt(int year, int term) {
     jde += correction;
     if (std::fabs(correction) < 1e-8) break;
   }
-  return jde - deltaTSeconds(decimalYear(jde)) / 86400.0;
+  return universalTimeOf(jde);
 }
 
 CivilDate termDateCst(int year, int term) {
