@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/support/show_every_cell.h"
 #include "platform/data/binary_data_packet.h"
 #include "platform/data/data_set.h"
 
@@ -19,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   platform::DataSet dataSet;
   dataSet.setDataPacket(packet);
-  const int fields = static_cast<int>(dataSet.fieldDefs().size());
-  for (dataSet.first(); !dataSet.eof(); dataSet.next())
-    for (int field = 0; field < fields; ++field) dataSet.text(field);
+  fuzz::showEveryCell(dataSet);
   // The writer may refuse a value wider than its field, which the reader
   // lets pass; what it writes it must read back.
   std::string written;

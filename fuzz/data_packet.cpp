@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/support/show_every_cell.h"
 #include "platform/data/data_packet.h"
 #include "platform/data/data_set.h"
 
@@ -15,9 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const platform::DataSetError&) {
     return 0;
   }
-  const int fields = static_cast<int>(dataSet.fieldDefs().size());
-  for (dataSet.first(); !dataSet.eof(); dataSet.next())
-    for (int field = 0; field < fields; ++field) dataSet.text(field);
+  fuzz::showEveryCell(dataSet);
   // What we write we must read back.
   try {
     platform::decodeDataPacket(dataSet.dataPacketBytes());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/support/show_every_cell.h"
 #include "platform/data/data_set.h"
 #include "platform/data/xml_data_packet.h"
 
@@ -17,8 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   platform::DataSet dataSet;
   dataSet.setDataPacket(packet);
-  const int fields = static_cast<int>(dataSet.fieldDefs().size());
-  for (dataSet.first(); !dataSet.eof(); dataSet.next())
-    for (int field = 0; field < fields; ++field) dataSet.text(field);
+  fuzz::showEveryCell(dataSet);
   return 0;
 }
