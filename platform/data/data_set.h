@@ -102,7 +102,15 @@ class DataSet {
   template <typename Visit>
   void forEachCell(int field, Visit&& visit) const {
     checkField(field);
-    for (const size_t row : view_) visit(rows_[row][static_cast<size_t>(field)]);
+    const size_t column = static_cast<size_t>(field);
+    // Each row's cells are an allocation of their own: asking for a row's
+    // cell well before it is read keeps the pass from waiting on memory.
+    constexpr size_t kAhead = 32;
+    const size_t count = view_.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) __builtin_prefetch(rows_[view_[i + kAhead]].data() + column);
+      visit(rows_[view_[i]][column]);
+    }
   }
 
   // Listeners hear of every change while controls are enabled; a dataset
