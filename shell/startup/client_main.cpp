@@ -46,7 +46,11 @@ void RunClient(int argc, char** argv) {
   // After a switch of the trading mode the password comes through a pipe, never on the command line.
   TakeHandedOverPassword(program.parameters);
   // The module checks take about as long as Qt's own start: they run meanwhile.
-  TModuleChecks checks(DefaultModuleCheck());
+  TModuleCheck aheadCheck = DefaultModuleCheck();
+  // Qt has started no thread yet: there is this one and the exit log's
+  // writer, which waits on its pipe and holds no lock.
+  aheadCheck.forkWhileThreadsAtMost = 2;
+  TModuleChecks checks(aheadCheck);
   checks.Start(ModuleFilesToLoad(program.appPath, program.appPath + "Modules/", program.appPath + "Plugins/",
                                  singleOrderMode(program)));
   program.startedChecks = &checks;

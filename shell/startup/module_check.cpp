@@ -12,11 +12,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/format.h"
 #include "platform/core/paths.h"
 #include "platform/core/trim.h"
+#include "shell/startup/module_load_check.h"
 
 extern char** environ;
 
@@ -24,12 +26,23 @@ namespace shell {
 
 namespace {
 
-// What the checker's exit code says; its output holds the text.
-constexpr int kLoaderRefused = 2;
-constexpr int kConstructorThrew = 3;
-constexpr int kCrashed = 4;
-
 constexpr size_t kMostOutput = 4096;
+
+// Forking is sound only while no other thread can hold a lock the child
+// would need: more threads than the caller knows of, and it is not.
+bool threadsAtMost(int most) {
+  std::error_code error;
+  std::filesystem::directory_iterator tasks("/proc/self/task", error), end;
+  return !error && std::distance(tasks, end) <= most;
+}
+
+// Our signal handlers and blocked signals are not the check's.
+void restoreDefaultSignals() {
+  for (int signal = 1; signal < NSIG; ++signal) ::signal(signal, SIG_DFL);
+  sigset_t none;
+  ::sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
 
 }  // namespace
 
@@ -37,7 +50,7 @@ constexpr size_t kMostOutput = 4096;
 class CheckProcess {
  public:
   CheckProcess(const TModuleCheck& check, const std::string& path)
-      : deadline_(std::chrono::steady_clock::now() + check.bound), startError_(start(check.program, path)) {}
+      : deadline_(std::chrono::steady_clock::now() + check.bound), startError_(start(check, path)) {}
   ~CheckProcess() {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
@@ -87,13 +100,27 @@ class CheckProcess {
   std::string output() const { return platform::Trim(outputText_); }
 
  private:
-  int start(const std::string& program, const std::string& path) {
+  int start(const TModuleCheck& check, const std::string& path) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC | O_NONBLOCK) != 0) return errno;
     output_ = out[0];
+    const bool fork = check.forkWhileThreadsAtMost > 0 && threadsAtMost(check.forkWhileThreadsAtMost);
+    const int failed = fork ? startFork(out[1], path) : startProgram(out[1], check.program, path);
+    ::close(out[1]);
+    if (failed != 0) {
+      pid_ = -1;
+      return failed;
+    }
+    // A descriptor that becomes readable when the check ends (the C
+    // library's own wrapper is not declared for C++ here).
+    exited_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+    return exited_ < 0 ? errno : 0;
+  }
+
+  int startProgram(int output, const std::string& program, const std::string& path) {
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     // Our signal handlers and blocked signals are not the checker's.
     posix_spawnattr_t attributes;
     ::posix_spawnattr_init(&attributes);
@@ -110,15 +137,20 @@ class CheckProcess {
     const int failed = ::posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
     ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (failed != 0) {
-      pid_ = -1;
-      return failed;
+    return failed;
+  }
+
+  // The fork has every library this program links loaded already, where the
+  // checker program would link them all anew: most of a check's cost.
+  int startFork(int output, const std::string& path) {
+    pid_ = ::fork();
+    if (pid_ < 0) return errno;
+    if (pid_ == 0) {
+      restoreDefaultSignals();
+      ::dup2(output, STDOUT_FILENO);
+      CheckModuleLoadAndEnd(path.c_str());
     }
-    // A descriptor that becomes readable when the checker ends (the C
-    // library's own wrapper is not declared for C++ here).
-    exited_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
-    return exited_ < 0 ? errno : 0;
+    return 0;
   }
 
   void readOutput() {
@@ -158,7 +190,7 @@ std::string outcome(CheckProcess& process, const TModuleCheck& check, const std:
   if (WIFSIGNALED(status))
     return platform::Format("%s加载时异常终止:%s", fileName, std::string(::sigdescr_np(WTERMSIG(status))));
   switch (WEXITSTATUS(status)) {
-    case 0: return "";
+    case kModuleLoaded: return "";
     case kLoaderRefused: return process.output();
     case kConstructorThrew: return platform::Format("%s加载时发生异常:%s", fileName, process.output());
     case kCrashed: return platform::Format("%s加载时异常终止:%s", fileName, process.output());

@@ -13,6 +13,10 @@ namespace shell {
 struct TModuleCheck {
   std::string program;                // the checker program ("ModuleCheck")
   std::chrono::milliseconds bound{};  // a load that takes longer is refused
+  // While this process runs no more threads than this, and none of them can
+  // hold a lock the load would need, a check runs in a fork of it rather
+  // than in the checker program. 0: never.
+  int forkWhileThreadsAtMost = 0;
 };
 
 // The checker beside the running program, with a bound no sound load comes near.
