@@ -29,7 +29,9 @@ class PaintBuffer {
     const std::size_t bytes = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
     if (bytes > size_) {
       unmap();
-      void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      // The paint writes every byte: its pages are made in one go rather
+      // than one fault at a time.
+      void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
       if (mapped == MAP_FAILED) return {};
       storage_ = static_cast<uchar*>(mapped);
       size_ = bytes;
