@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
                   "trip %.2f ms\n",
                   i + 1, ofClient.shownMs, ofClient.cpuMs, ofBare.shownMs, ofBare.cpuMs, loginMs.back());
     }
-    std::printf("processor time (medians): Client %.0f ms, bare window %.0f ms: ratio %.2f\n",
+    std::printf("processor time (medians): Client %.0f ms, bare window %.0f ms: ratio %.2f (goal 2.50 or less)\n",
                 bench::median(clientCpuMs), bench::median(bareCpuMs),
                 bench::median(clientCpuMs) / bench::median(bareCpuMs));
     const double client = bench::median(clientMs), baseline = bench::median(bareMs) + bench::median(loginMs);
