@@ -88,30 +88,36 @@ std::optional<double> TfrmFinancingApplyDialog::QueryNumber(const std::string& c
                                                              const services::TStringArray* queryParams) {
   try {
     return FetchNumber(code, queryParams);
+  } catch (const ESilentAbort&) {
+    throw;
   } catch (const platform::rpc::RemoteError& error) {
     // A lost connection was shown by the channel already and ends the step.
     if (IsConnectionError(error)) throw;
     params().Logs.WriteLog(platform::Format("查询[%s]失败,原因:%s", code, std::string(error.what())));
-    return std::nullopt;
+  } catch (const std::exception& error) {
+    // A refusal, no row, or an answer that is no dataset.
+    params().Logs.WriteLog(platform::Format("查询[%s]失败,原因:%s", code, std::string(error.what())));
   }
+  return std::nullopt;
 }
 
-std::optional<double> TfrmFinancingApplyDialog::FetchNumber(const std::string& code,
-                                                             const services::TStringArray* queryParams) {
+double TfrmFinancingApplyDialog::FetchNumber(const std::string& code, const services::TStringArray* queryParams) {
   TPBDM* data = GetPBDM();
   if (!data) throw std::runtime_error("业务中间件服务未创建");
   services::Binary stream;
   std::string message;
-  if (!data->GetDataService()->QueryData(code, queryParams, stream, message)) return std::nullopt;
+  if (!data->GetDataService()->QueryData(code, queryParams, stream, message))
+    throw std::runtime_error("业务中间件拒绝:" + message);
   const std::string_view bytes(stream ? reinterpret_cast<const char*>(stream->data()) : "", stream ? stream->size() : 0);
   platform::DataSet table;
   table.setDataPacket(platform::dataSetFromStream(bytes, "dsOne"));
-  if (table.isEmpty() || table.fieldDefs().empty() || table.isNull(0)) return std::nullopt;
+  if (table.isEmpty() || table.fieldDefs().empty() || table.isNull(0)) throw std::runtime_error("没有返回数据");
   return platform::StrToFloatDef(table.text(0), 0);
 }
 
 void TfrmFinancingApplyDialog::DisableSubmit(const std::string& failedQuery) {
-  disabledReason_ = messageWith("m1084", failedQuery);
+  failedQueries_ += (failedQueries_.empty() ? "" : "、") + failedQuery;
+  disabledReason_ = messageWith("m1084", failedQueries_);
   btnOk->setEnabled(false);
   platform::CanvasFont font = lblFormSubKind->textFont();
   font.color = platform::clRed;

@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 
 #include "controls/date_edit.h"
 #include "controls/kx_edit.h"
@@ -230,6 +232,36 @@ TEST_F(BillFinancing, WithoutAGuidePriceTheDialogCannotSubmitAndSaysWhy) {
   list->btnApply->click();
   EXPECT_TRUE(applications("RZ_CDFinancingApply").empty());
   EXPECT_TRUE(host.dialogs.requests().empty());
+}
+
+TEST_F(BillFinancing, WhenBothQueriesFailTheHeadingNamesBoth) {
+  const struct {
+    const char* name;
+    std::function<void()> failBoth;
+  } cases[] = {
+      {"refused", [&] { middleware.refuseQueries("系统维护中"); }},
+      {"no dataset", [&] { middleware.serveFinancingData(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->btnQuery->click();
+    tick(0);
+    c.failBoth();
+    platform::ScopedModalRunner runner([&](platform::Form& form) {
+      auto& dialog = dynamic_cast<TfrmPBBillFinancingApplyDialog&>(form);
+      EXPECT_EQ(dialog.lblNewPrice->GetValue(), "");
+      EXPECT_EQ(dialog.lblTax->GetValue(), "");
+      platform::testing::writeSnapshot(platform::testing::render(dialog), "bill_apply_dialog_both_failed");
+      expectNoSubmit(dialog, "市场指导价、融资比率查询失败,不能申请", *dialog.edtMoney);
+      return platform::mrCancel;
+    });
+    list->btnApply->click();
+    middleware.refuseQueries("");
+    middleware.serveFinancingData(true);
+    EXPECT_TRUE(applications("RZ_CDFinancingApply").empty());
+    EXPECT_THAT(pluginLog(), ::testing::AllOf(::testing::HasSubstr("查询[71014]失败,原因:"),
+                                              ::testing::HasSubstr("查询[71015]失败,原因:")));
+  }
 }
 
 TEST_F(BillFinancing, TheAppliedPageAsksForTheDatesAndTheApplicationNumber) {
