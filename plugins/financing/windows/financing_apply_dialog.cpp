@@ -90,12 +90,11 @@ std::optional<double> TfrmFinancingApplyDialog::QueryNumber(const std::string& c
     return FetchNumber(code, queryParams);
   } catch (const ESilentAbort&) {
     throw;
-  } catch (const platform::rpc::RemoteError& error) {
-    // A lost connection was shown by the channel already and ends the step.
-    if (IsConnectionError(error)) throw;
-    params().Logs.WriteLog(platform::Format("查询[%s]失败,原因:%s", code, std::string(error.what())));
   } catch (const std::exception& error) {
-    // A refusal, no row, or an answer that is no dataset.
+    // A lost connection was shown by the channel already and ends the step.
+    const auto* remote = dynamic_cast<const platform::rpc::RemoteError*>(&error);
+    if (remote && IsConnectionError(*remote)) throw;
+    // A refusal, no row, an answer that is no dataset, an error of the middleware.
     params().Logs.WriteLog(platform::Format("查询[%s]失败,原因:%s", code, std::string(error.what())));
   }
   return std::nullopt;
