@@ -1,5 +1,6 @@
 #include "shell/startup/shell_dialog_seam.h"
 
+#include "platform/gui/message_box.h"
 #include "platform/loop/main_loop.h"
 #include "shell/dialogs/dialog_entry.h"
 #include "shell/toast/message_toast.h"
@@ -32,6 +33,12 @@ int32_t TShellDialogSeam::showMessage(platform::DialogKind kind, const std::stri
       case platform::DialogKind::Question: result = ShowQuestionDialog(text, mode); break;
     }
   });
+  return result;
+}
+
+int32_t TShellDialogSeam::messageBox(const std::string& text, const std::string& caption, int32_t flags) {
+  int32_t result = 0;
+  onMainThread([&] { result = platform::ShowMessageBox(text, caption, flags); });
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "plugins/financing/core/grid_xml.h"
 
+#include <algorithm>
+
 namespace loanwell {
 namespace {
 
@@ -75,6 +77,26 @@ void TGridXML::ReloadGrid(TGridInfo* item) {
   ReadEntries(*item, [this](const pugi::xml_node& entry) {
     return ReadGridColumn(entry, [this](const std::string& text) { return ReplaceWord(text); });
   });
+}
+
+std::vector<std::string> TGridXML::AddMissingGrids(const TGridXML& shipped) {
+  std::vector<std::string> added;
+  pugi::xml_node section = FindSection("Grid");
+  for (int32_t i = 0; i < shipped.Count(); ++i) {
+    const TGridInfo& grid = *shipped.Item(i);
+    const std::string code = platform::Trim(grid.Code);
+    if (code.empty() || std::find(added.begin(), added.end(), code) != added.end()) continue;
+    TGridInfo* own = FindByCode(code);
+    if (own && own->Count > 0) continue;
+    if (own) {
+      for (pugi::xml_node entry : grid.Node.children()) own->Node.append_copy(entry);
+    } else {
+      section.append_copy(grid.Node);
+    }
+    added.push_back(code);
+  }
+  if (!added.empty()) Load();
+  return added;
 }
 
 }  // namespace loanwell

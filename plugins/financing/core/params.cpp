@@ -44,9 +44,11 @@ TSelfParams::TSelfParams(rt::IModuleService* host, std::shared_ptr<TUserClass> u
 
   const std::string shipped = ShippedDictionary();
   const std::string dictionary = ReadStrings(shipped, replace);
-  if (dictionary != shipped && fileExists(shipped))
-    StringXML->SetFallback(std::make_unique<TStringXML>(shipped, replace));
   GridXML = std::make_unique<TGridXML>(dictionary, replace);
+  if (dictionary != shipped && fileExists(shipped)) {
+    StringXML->SetFallback(std::make_unique<TStringXML>(shipped, replace));
+    AddShippedGrids(dictionary, shipped, replace);
+  }
   FunctionCodeXML = std::make_unique<TFunctionCodeXML>(dictionary, replace);
   Message = std::make_unique<TMessageClass>(*StringXML, MessBox);
   Values = std::make_unique<TValuesClass>(*StringXML);
@@ -79,6 +81,15 @@ std::string TSelfParams::ReadStrings(const std::string& shipped, const TWordRepl
   }
   StringXML = std::make_unique<TStringXML>(shipped, replace);
   return shipped;
+}
+
+void TSelfParams::AddShippedGrids(const std::string& copy, const std::string& shipped, const TWordReplacer& replace) {
+  const std::vector<std::string> added = GridXML->AddMissingGrids(TGridXML(shipped, replace));
+  if (added.empty()) return;
+  std::string ids;
+  for (const std::string& id : added) ids += (ids.empty() ? "" : ",") + id;
+  Logs.WriteLog(platform::Format("用户配置文件[%s]缺少表格[%s],改用默认配置文件[%s]中的设置", copy, ids, shipped));
+  MessBox.ShowInfo(platform::Format(kUserDictionaryLacksGridsText, copy, static_cast<int>(added.size())));
 }
 
 namespace {

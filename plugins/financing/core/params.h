@@ -30,6 +30,11 @@ inline constexpr const char* kModuleName = "Loanwell";
 inline constexpr const char* kDamagedUserDictionaryText =
     "表格布局文件[%s]已损坏,<BR>已改用<RED>系统默认</C>的表格设置!";
 
+// What the trader is told when that copy lacks grids of the shipped
+// dictionary (saved before an update added them); %s: the copy, %d: how many.
+inline constexpr const char* kUserDictionaryLacksGridsText =
+    "表格布局文件[%s]缺少%d个表格的设置,<BR>这些表格已改用<RED>系统默认</C>的设置;<BR>保存任一表格布局后不再提示。";
+
 // When the parameters were made.
 struct TsysTime {
   double DateTime = 0;
@@ -65,8 +70,9 @@ class TSelfParams : public TParams {
   // under its user folder (so make it only once the trader is known), reads
   // the dictionary file (the user tree's copy first) and Config.ini of both
   // trees. A user copy that cannot be read is logged, the trader is told, and
-  // the shipped one is read; texts a user copy lacks are read from the
-  // shipped one. Raises EDictionaryError when the dictionary is missing or bad.
+  // the shipped one is read; texts and grids a user copy lacks are read from
+  // the shipped one (the trader is told of the grids once). Raises
+  // EDictionaryError when the dictionary is missing or bad.
   TSelfParams(rt::IModuleService* host, std::shared_ptr<TUserClass> user, TWordReplacer replace);
 
   bool GetSwitch(int index) const { return Switches->Get(index); }
@@ -90,6 +96,9 @@ class TSelfParams : public TParams {
   // Reads StringXML from the user tree's copy, or from the shipped file when
   // that copy cannot be read (logged, and the trader told); the file read.
   std::string ReadStrings(const std::string& shipped, const TWordReplacer& replace);
+  // The grids of the shipped file that the user's copy lacks go into GridXML;
+  // logged with their ids, and the trader told.
+  void AddShippedGrids(const std::string& copy, const std::string& shipped, const TWordReplacer& replace);
 };
 
 // The process-wide objects, made on first use over the bound host and never

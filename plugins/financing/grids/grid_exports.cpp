@@ -1,8 +1,10 @@
 // The builder's exports: every row of the grid to a file the user names.
 #include <array>
 #include <filesystem>
+#include <stdexcept>
 
 #include "platform/core/format.h"
+#include "platform/core/gbk.h"
 #include "platform/grid/export_writers.h"
 #include "platform/gui/save_dialog.h"
 #include "platform/window/dialog_seam.h"
@@ -25,11 +27,13 @@ constexpr std::array<ExportFormat, 3> kFormats = {{
     {platform::writeText, "txt"},
 }};
 
-// The name as typed, with the format's extension when it has none.
+// The name as typed, with the format's extension added unless it ends with
+// it already: "融资.2026.03" and "report.txt" saved as a workbook are no workbooks by name.
 std::filesystem::path withExtension(const std::string& typed, const ExportFormat& format) {
-  std::filesystem::path name(typed);
-  if (!name.has_extension()) name += std::string(".") + format.extension;
-  return name;
+  const std::string extension = std::string(".") + format.extension;
+  const bool hasIt = typed.size() > extension.size() &&
+                     platform::sameTextAscii(std::string_view(typed).substr(typed.size() - extension.size()), extension);
+  return hasIt ? typed : typed + extension;
 }
 
 }  // namespace
@@ -54,7 +58,12 @@ void TFormatCxGridBase::Export(const char* filter, int onlyFormat) {
   if (chosen < 1 || chosen > static_cast<int>(kFormats.size())) return;
   const ExportFormat& format = kFormats[static_cast<size_t>(chosen - 1)];
   const std::filesystem::path file = withExtension(answer->fileName, format);
-  format.write(*view_->ExportRows(), file);
+  try {
+    format.write(*view_->ExportRows(), file);
+  } catch (const std::exception& error) {
+    // The grid layer's text says why; the heading says what, as the success message would.
+    throw std::runtime_error(platform::Format("[%s]文件导出失败!\n原因:%s", file.string(), std::string(error.what())));
+  }
   MessageBox(platform::Format("[%s]文件导出成功!", file.string()), platform::MB_ICONINFORMATION);
 }
 

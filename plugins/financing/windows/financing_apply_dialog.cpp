@@ -88,30 +88,35 @@ std::optional<double> TfrmFinancingApplyDialog::QueryNumber(const std::string& c
                                                              const services::TStringArray* queryParams) {
   try {
     return FetchNumber(code, queryParams);
-  } catch (const platform::rpc::RemoteError& error) {
+  } catch (const ESilentAbort&) {
+    throw;
+  } catch (const std::exception& error) {
     // A lost connection was shown by the channel already and ends the step.
-    if (IsConnectionError(error)) throw;
+    const auto* remote = dynamic_cast<const platform::rpc::RemoteError*>(&error);
+    if (remote && IsConnectionError(*remote)) throw;
+    // A refusal, no row, an answer that is no dataset, an error of the middleware.
     params().Logs.WriteLog(platform::Format("查询[%s]失败,原因:%s", code, std::string(error.what())));
-    return std::nullopt;
   }
+  return std::nullopt;
 }
 
-std::optional<double> TfrmFinancingApplyDialog::FetchNumber(const std::string& code,
-                                                             const services::TStringArray* queryParams) {
+double TfrmFinancingApplyDialog::FetchNumber(const std::string& code, const services::TStringArray* queryParams) {
   TPBDM* data = GetPBDM();
   if (!data) throw std::runtime_error("业务中间件服务未创建");
   services::Binary stream;
   std::string message;
-  if (!data->GetDataService()->QueryData(code, queryParams, stream, message)) return std::nullopt;
+  if (!data->GetDataService()->QueryData(code, queryParams, stream, message))
+    throw std::runtime_error("业务中间件拒绝:" + message);
   const std::string_view bytes(stream ? reinterpret_cast<const char*>(stream->data()) : "", stream ? stream->size() : 0);
   platform::DataSet table;
   table.setDataPacket(platform::dataSetFromStream(bytes, "dsOne"));
-  if (table.isEmpty() || table.fieldDefs().empty() || table.isNull(0)) return std::nullopt;
+  if (table.isEmpty() || table.fieldDefs().empty() || table.isNull(0)) throw std::runtime_error("没有返回数据");
   return platform::StrToFloatDef(table.text(0), 0);
 }
 
 void TfrmFinancingApplyDialog::DisableSubmit(const std::string& failedQuery) {
-  disabledReason_ = messageWith("m1084", failedQuery);
+  failedQueries_ += (failedQueries_.empty() ? "" : "、") + failedQuery;
+  disabledReason_ = messageWith("m1084", failedQueries_);
   btnOk->setEnabled(false);
   platform::CanvasFont font = lblFormSubKind->textFont();
   font.color = platform::clRed;

@@ -33,10 +33,12 @@ class TfrmFinancingApplyDialog : public TfrmPBDialogFormBase {
   // note "贷款金额按万位取整" beside it; the row's own value shows at the right.
   TKxNumericEdit* AddAmountEdit(TKxLabelGrid* row);
   // The first field of the first row that the middleware answers for code, as
-  // a number; none when it refused, sent no row or raised an error (which is
-  // logged). A lost connection (already shown) and a refused login go on.
+  // a number; none when it refused, sent no row, answered no dataset or raised
+  // an error (each logged with why). A lost connection (already shown) and a
+  // refused login go on.
   static std::optional<double> QueryNumber(const std::string& code, const services::TStringArray* params);
-  // OK cannot submit, and the heading says why: "m1084" with what failed.
+  // OK cannot submit, and the heading says why: "m1084" with every query
+  // that failed so far.
   void DisableSubmit(const std::string& failedQuery);
   // The amount asked for must be more than 0 ("m1083") and not more than the
   // largest loan ("m1082" with the largest loan's text); a warning says which.
@@ -53,9 +55,11 @@ class TfrmFinancingApplyDialog : public TfrmPBDialogFormBase {
   virtual void btnOkClick() = 0;
 
  private:
-  static std::optional<double> FetchNumber(const std::string& code, const services::TStringArray* params);
+  // The number; raises with why when there is none.
+  static double FetchNumber(const std::string& code, const services::TStringArray* params);
 
   int rows_ = 0;
+  std::string failedQueries_;  // "市场指导价、融资比率"
   std::string disabledReason_;
 };
 

@@ -120,22 +120,45 @@ TEST_F(SelfParams, BuildsBothTreesAndAnswersTextsSwitchesAndTheLogFile) {
   EXPECT_EQ(fs::path(params.Logs.FileName).extension(), ".Log");
 }
 
-TEST(UserDictionary, ACopyThatIsDamagedOrOlderLeavesTheShippedTextsReadable) {
+// The widths of the grid's columns, "-" when the dictionary has no such grid.
+std::string columnWidths(const TGridXML& grids, const char* id) {
+  TGridInfo* grid = nullptr;
+  if (!grids.FindGrid(id, grid)) return "-";
+  std::string widths;
+  for (const TGridColumnItem& column : grid->Items) widths += (widths.empty() ? "" : " ") + std::to_string(column.ColWidth);
+  return widths;
+}
+
+TEST(UserDictionary, ACopyThatIsDamagedOrOlderOrLacksGridsLeavesTheShippedTextsAndGridsReadable) {
+  constexpr const char* kOwnG1 = R"(<I Code="G1"><F FieldName="A" ColWidth="55"/></I>)";
   const struct {
     const char* name;
-    const char* userCopy;
+    std::string userCopy;
     const char* m1070;  // the user copy's where it has one
-    bool told;          // logged and shown
+    bool damaged;       // logged and shown as a warning
+    const char* g1;     // column widths: the copy's grid where it has one with columns
+    const char* g2;
+    const char* lacking;  // the grids logged as taken from the shipped file; none: nothing told
+    int lacked;           // and told
   } cases[] = {
-      {"damaged", "<R><String><I Code=\"Message\">", "新", true},
-      {"older", R"(<R><String><I Code="Message"><E Code="m1070" Desc="旧"/></I></String></R>)", "旧", false},
+      {"damaged", "<R><String><I Code=\"Message\">", "新", true, "70 80", "90", nullptr, 0},
+      {"older", std::string(R"(<R><String><I Code="Message"><E Code="m1070" Desc="旧"/></I></String><Grid>)") + kOwnG1 +
+                    R"(<I Code="G2"><F FieldName="C" ColWidth="60"/></I></Grid></R>)",
+       "旧", false, "55", "60", nullptr, 0},
+      {"lacking one grid", std::string("<R><Grid>") + kOwnG1 + "</Grid></R>", "新", false, "55", "90", "G2", 1},
+      {"lacking all grids", R"(<R><String><I Code="Message"><E Code="m1070" Desc="旧"/></I></String></R>)", "旧",
+       false, "70 80", "90", "G1,G2", 2},
+      {"a grid without columns", std::string("<R><Grid>") + kOwnG1 + R"(<I Code="g2"/></Grid></R>)", "新", false, "55",
+       "90", "G2", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testing::PluginHost host;
     host.installDictionary(R"(<R><String>
       <I Code="Message"><E Code="m1070" Desc="新"/><E Code="m1084" Desc="%s查询失败,不能申请"/></I>
-      <I Code="Values"><E Code="v1002" Desc="%s:%d"/></I></String></R>)");
+      <I Code="Values"><E Code="v1002" Desc="%s:%d"/></I></String>
+      <Grid><I Code="G1"><F FieldName="A" ColWidth="70"/><F FieldName="B"/></I>
+        <I Code="G2"><F FieldName="C" ColWidth="90"/></I></Grid></R>)");
     host.login("trader1", "pw", "F001");
     fs::create_directories(host.path("Users/trader1/Loanwell"));
     writeBytes(host.path("Users/trader1/Loanwell/Loanwell.dat"), c.userCopy);
@@ -145,13 +168,20 @@ TEST(UserDictionary, ACopyThatIsDamagedOrOlderLeavesTheShippedTextsReadable) {
     EXPECT_EQ(params.Message->GetMessage("m1070"), c.m1070);
     EXPECT_EQ(params.Message->GetMessage("m1084"), "%s查询失败,不能申请");
     EXPECT_EQ(params.Values->GetValue("v1002"), "%s:%d");
+    EXPECT_EQ(columnWidths(*params.GridXML, "G1"), c.g1);
+    EXPECT_EQ(columnWidths(*params.GridXML, "G2"), c.g2);
     GetSysLogManager().Flush();
     const std::string log = platform::fromGbk(readBytes(params.Logs.FileName));
     const std::string userCopy = host.path("Users/trader1/Loanwell/Loanwell.dat").string();
-    EXPECT_EQ(log.find("用户配置文件[" + userCopy + "]不可用,改用默认配置文件[") != std::string::npos, c.told) << log;
+    EXPECT_EQ(log.find("用户配置文件[" + userCopy + "]不可用,改用默认配置文件[") != std::string::npos, c.damaged) << log;
     const auto warnings = host.dialogs.messages(platform::DialogKind::Warning);
-    EXPECT_EQ(warnings, c.told ? std::vector<std::string>{platform::Format(kDamagedUserDictionaryText, userCopy)}
-                               : std::vector<std::string>{});
+    EXPECT_EQ(warnings, c.damaged ? std::vector<std::string>{platform::Format(kDamagedUserDictionaryText, userCopy)}
+                                  : std::vector<std::string>{});
+    const std::string lacking = c.lacking ? "用户配置文件[" + userCopy + "]缺少表格[" + c.lacking + "]" : "缺少表格";
+    EXPECT_EQ(log.find(lacking) != std::string::npos, c.lacking != nullptr) << log;
+    EXPECT_EQ(host.dialogs.messages(platform::DialogKind::Info),
+              c.lacking ? std::vector<std::string>{platform::Format(kUserDictionaryLacksGridsText, userCopy, c.lacked)}
+                        : std::vector<std::string>{});
   }
 }
 

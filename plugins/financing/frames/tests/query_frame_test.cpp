@@ -95,6 +95,14 @@ TEST_F(QueryFrame, TheShippedMenuListsTheGridsColumns) {
   platform::testing::writeSnapshot(sheet, "grid_menu");
 }
 
+TEST_F(QueryFrame, TheMenusRefreshAsksForTheListAgainAsItWasAsked) {
+  frame->Query();
+  for (QAction* action : frame->GridBuilder()->PopupMenu()->PopupMenu()->actions())
+    if (action->objectName() == QLatin1String("cm03")) action->trigger();
+  EXPECT_EQ(queries(), (std::vector<std::string>{"71012: BEGINDATE=20260301", "71012: BEGINDATE=20260301"}));
+  EXPECT_EQ(statusBar.texts.size(), 2u);
+}
+
 TEST_F(QueryFrame, ActivatingTheFrameQueriesWhenConfigSaysAutoQuery) {
   const struct {
     bool autoQuery;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <regex>
 
 #include "platform/core/format.h"
 #include "platform/data/data_set.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/save_dialog.h"
 #include "platform/window/recording_dialog_seam.h"
 #include "plugins/financing/grids/tests/builder_fixture.h"
@@ -266,7 +269,7 @@ TEST_F(GridExports, WriteEveryRowInTheFormatAskedForAndSaySo) {
                                             platform::Format("[%s]文件导出成功!", any)}));
 }
 
-TEST_F(GridExports, ANameWithoutAnExtensionTakesTheChosenFormats) {
+TEST_F(GridExports, TheChosenFormatsExtensionIsAddedUnlessTheNameEndsWithIt) {
   const struct {
     const char* typed;
     int filter;           // of the three-format dialog; 0: the menu's Excel export
@@ -276,8 +279,13 @@ TEST_F(GridExports, ANameWithoutAnExtensionTakesTheChosenFormats) {
       {"report", 1, "report.xlsx", "PK"},
       {"report", 2, "report.htm", "<"},
       {"report", 3, "report.txt", "CODE"},
-      {"kept.dat", 3, "kept.dat", "CODE"},
       {"sheet", 0, "sheet.xlsx", "PK"},
+      {"融资.2026.03", 1, "融资.2026.03.xlsx", "PK"},
+      {"kept.dat", 3, "kept.dat.txt", "CODE"},
+      {"page.HTM", 2, "page.HTM", "<"},
+      {"book.xlsx", 0, "book.xlsx", "PK"},
+      {"report.txt", 1, "report.txt.xlsx", "PK"},
+      {"page.htm", 0, "page.htm.xlsx", "PK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.filter));
@@ -292,7 +300,36 @@ TEST_F(GridExports, ANameWithoutAnExtensionTakesTheChosenFormats) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, platform::Format("[%s]文件导出成功!", written));
   }
-  EXPECT_FALSE(std::filesystem::exists(folder_ / "report"));
+  for (const char* bare : {"report", "sheet", "融资.2026.03", "kept.dat"})
+    EXPECT_FALSE(std::filesystem::exists(folder_ / bare)) << bare;
+}
+
+TEST_F(GridExports, AFailedExportNamesTheFileAndWhyInAWrappedBox) {
+  for (const int format : {1, 2, 3}) {
+    SCOPED_TRACE(format);
+    dialogs_.clear();
+    log_.texts.clear();
+    answer = platform::SaveDialogAnswer{(folder_ / "no such folder" / "融资.2026.03").string(), format};
+    builder->RunUserCommand("btnExport", [&] { builder->ExportData(); });  // as the list frames' button runs it
+    const std::string file =
+        (folder_ / "no such folder" / (std::string("融资.2026.03.") + (format == 1 ? "xlsx" : format == 2 ? "htm" : "txt")))
+            .string();
+    ASSERT_EQ(boxes().size(), 1u);
+    const RecordingDialogSeam::Request box = boxes()[0];
+    EXPECT_EQ(box.number, platform::MB_ICONERROR);
+    const std::string heading = "[" + file + "]文件导出失败!\n原因:";
+    EXPECT_EQ(box.text.rfind(heading, 0), 0u) << box.text;
+    EXPECT_GT(box.text.size(), heading.size()) << "the grid layer's reason follows";
+    ASSERT_EQ(log_.texts.size(), 1u);
+    EXPECT_EQ(log_.texts[0], "uXMLGrid -> btnExport -> " + box.text);
+    if (format == 1) {
+      const auto shown = platform::MakeMessageBox(box.text, box.title, box.number);
+      shown->show();
+      QApplication::processEvents();
+      platform::testing::writeSnapshot(platform::testing::render(*shown), "grid_export_error");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "no such folder"));
 }
 
 TEST_F(GridExports, CancellingWritesNothingAndSaysNothing) {

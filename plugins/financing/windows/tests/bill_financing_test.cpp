@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 
 #include "controls/date_edit.h"
 #include "controls/kx_edit.h"
@@ -213,23 +214,52 @@ TEST_F(BillFinancing, MixedOrNoTickedWaresAreRefusedWithoutADialog) {
             (std::vector<std::string>(2, "请勾选<RED>同一品种</C>的仓单!")));
 }
 
-TEST_F(BillFinancing, WithoutAGuidePriceTheDialogCannotSubmitAndSaysWhy) {
-  list->btnQuery->click();
-  tick(0);
-  list->DAMemDataTable.edit();
-  list->DAMemDataTable.setText("WAREKINDID", "ZZ");  // a kind the middleware has no price for
-  list->DAMemDataTable.post();
-  platform::ScopedModalRunner runner([&](platform::Form& form) {
-    auto& dialog = dynamic_cast<TfrmPBBillFinancingApplyDialog&>(form);
-    EXPECT_EQ(dialog.lblNewPrice->GetValue(), "");
-    EXPECT_EQ(dialog.lblTax->GetValue(), "70.00 %");
-    platform::testing::writeSnapshot(platform::testing::render(dialog), "bill_apply_dialog_without_price");
-    expectNoSubmit(dialog, "市场指导价查询失败,不能申请", *dialog.edtMoney);
-    return platform::mrCancel;
-  });
-  list->btnApply->click();
-  EXPECT_TRUE(applications("RZ_CDFinancingApply").empty());
-  EXPECT_TRUE(host.dialogs.requests().empty());
+TEST_F(BillFinancing, WithoutAGuidePriceOrRatioTheDialogCannotSubmitAndTheHeadingNamesWhatFailed) {
+  const auto noPriceForTheKind = [&] {
+    list->DAMemDataTable.edit();
+    list->DAMemDataTable.setText("WAREKINDID", "ZZ");  // a kind the middleware has no price for
+    list->DAMemDataTable.post();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> fail;
+    const char* ratio;
+    const char* reason;
+    const char* logged;  // the codes whose failure is logged
+  } cases[] = {
+      {"no price", noPriceForTheKind, "70.00 %", "市场指导价查询失败,不能申请", "71014"},
+      {"both refused", [&] { middleware.refuseQueries("系统维护中"); }, "", "市场指导价、融资比率查询失败,不能申请",
+       "71014 71015"},
+      {"both no dataset", [&] { middleware.serveFinancingData(false); }, "", "市场指导价、融资比率查询失败,不能申请",
+       "71014 71015"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    list->btnQuery->click();
+    tick(0);
+    c.fail();
+    host.dialogs.clear();
+    const size_t logged = pluginLog().size();
+    platform::ScopedModalRunner runner([&](platform::Form& form) {
+      auto& dialog = dynamic_cast<TfrmPBBillFinancingApplyDialog&>(form);
+      EXPECT_EQ(dialog.lblNewPrice->GetValue(), "");
+      EXPECT_EQ(dialog.lblTax->GetValue(), c.ratio);
+      platform::testing::writeSnapshot(platform::testing::render(dialog),
+                                       c.ratio[0] ? "bill_apply_dialog_without_price" : "bill_apply_dialog_both_failed");
+      expectNoSubmit(dialog, c.reason, *dialog.edtMoney);
+      return platform::mrCancel;
+    });
+    list->btnApply->click();
+    middleware.refuseQueries("");
+    middleware.serveFinancingData(true);
+    EXPECT_TRUE(applications("RZ_CDFinancingApply").empty());
+    EXPECT_TRUE(host.dialogs.requests().empty());
+    const std::string log = pluginLog().substr(logged);
+    for (const char* code : {"71014", "71015"})
+      EXPECT_EQ(log.find(std::string("查询[") + code + "]失败,原因:") != std::string::npos,
+                std::string(c.logged).find(code) != std::string::npos)
+          << code;
+  }
 }
 
 TEST_F(BillFinancing, TheAppliedPageAsksForTheDatesAndTheApplicationNumber) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -81,9 +82,12 @@ TEST_F(ContractFinancing, WithoutARatioTheDialogCannotSubmitAndSaysWhy) {
   const struct {
     const char* name;
     std::function<void()> failRatio;
+    const char* logged;  // why, after "查询[71015]失败,原因:"
   } cases[] = {
-      {"refused", [&] { middleware.refuseQueries("系统维护中"); }},
-      {"raised", [&] { middleware.push(testbed::Script::exception("EROServerException", "数据库不可用")); }},
+      {"refused", [&] { middleware.refuseQueries("系统维护中"); }, "业务中间件拒绝:系统维护中"},
+      {"raised", [&] { middleware.push(testbed::Script::exception("EROServerException", "数据库不可用")); },
+       "数据库不可用"},
+      {"no dataset", [&] { middleware.serveFinancingData(false); }, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,14 +95,19 @@ TEST_F(ContractFinancing, WithoutARatioTheDialogCannotSubmitAndSaysWhy) {
     c.failRatio();
     platform::ScopedModalRunner runner([&](platform::Form& form) {
       auto& dialog = dynamic_cast<TfrmPBPactFinancingApplyDialog&>(form);
+      EXPECT_EQ(dialog.lblTax->GetValue(), "");
       EXPECT_EQ(dialog.lblLLRZMoney->GetValue(), "");
+      platform::testing::writeSnapshot(platform::testing::render(dialog),
+                                       std::string("contract_apply_dialog_ratio_") + (c.name[0] == 'n' ? "no_dataset" : c.name));
       expectNoSubmit(dialog, "融资比率查询失败,不能申请", *dialog.edtMoney);
       return platform::mrCancel;
     });
     contracts->btnApply->click();
     middleware.refuseQueries("");
+    middleware.serveFinancingData(true);
     EXPECT_TRUE(applications("RZ_ContFinancingApply").empty());
     EXPECT_TRUE(host.dialogs.requests().empty());
+    EXPECT_THAT(pluginLog(), ::testing::HasSubstr(std::string("查询[71015]失败,原因:") + c.logged));
   }
 }
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/core/float_to_text.h"
+#include "platform/core/gbk.h"
+#include "platform/core/tests/temp_folder.h"
 #include "platform/gui/modal_run.h"
+#include "plugins/financing/core/log_writer.h"
 #include "plugins/financing/frames/tests/frame_host.h"
 #include "plugins/financing/windows/financing_apply_dialog.h"
 
@@ -42,6 +45,11 @@ class WindowHost : public FrameHost {
     dialog.btnOk->setEnabled(true);
     dialog.btnOk->click();
     EXPECT_EQ(dialog.modalResult(), platform::mrNone);
+  }
+  // The plug-in's day log as it stands.
+  static std::string pluginLog() {
+    GetSysLogManager().Flush();
+    return platform::fromGbk(platform::testing::readBytes(GetSelfParams().Logs.FileName));
   }
   // How many queries of the code the middleware got.
   size_t queriesOf(const std::string& code) const {
