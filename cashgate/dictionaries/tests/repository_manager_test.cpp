@@ -54,6 +54,7 @@ TEST_F(RepositoryManagerTest, OneRecordPerCodeIgnoringCase) {
   EXPECT_TRUE(item->ShowHeader);
   EXPECT_TRUE(item->PostPopupValueOnTab);
   EXPECT_EQ(item->DropDownListStyle, TLookupListStyle::lsEditList);
+  EXPECT_TRUE(item->NullViewListValue);
   ASSERT_EQ(item->ListColumns.size(), 2u);
   EXPECT_EQ(item->ListColumns[1].caption, "开户行名称");
   EXPECT_EQ(item->ListColumns[1].width, 260);
