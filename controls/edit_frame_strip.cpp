@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kRing = 2;
-
 // Left and right presses stop on the strip; the middle button goes on to the edit.
 bool stopsHere(Qt::MouseButton button) { return button == Qt::LeftButton || button == Qt::RightButton; }
 
@@ -21,7 +19,7 @@ EditFrameStrip::EditFrameStrip(QWidget& edit) : QWidget(&edit), edit_(edit) {
 
 void EditFrameStrip::fitEdit() {
   setGeometry(edit_.rect());
-  setMask(QRegion(rect()) - QRegion(rect().adjusted(kRing, kRing, -kRing, -kRing)));
+  setMask(QRegion(rect()) - QRegion(rect().adjusted(kEditBorderWidth, kEditBorderWidth, -kEditBorderWidth, -kEditBorderWidth)));
 }
 
 bool EditFrameStrip::eventFilter(QObject* watched, QEvent* event) {

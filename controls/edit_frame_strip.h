@@ -6,6 +6,9 @@
 // edit stands on the ring and takes these presses before the editor sees them.
 #include <QWidget>
 
+// The ring's width: the edit's client area (its text) starts this far in.
+inline constexpr int kEditBorderWidth = 2;
+
 class EditFrameStrip : public QWidget {
  public:
   explicit EditFrameStrip(QWidget& edit);

@@ -42,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     const platform::IniFile ini(file);
     for (const std::string& section : {found, std::string("System"), std::string("SocksParam")}) readAll(ini, section);
+    // The one-pass reading gives a section the keys its own reading gives.
+    for (const platform::IniSection& section : ini.readSections()) {
+      if (!platform::sameTextAscii(section.name, found)) continue;
+      if (section.lines.lines() != ini.readSectionLines(found).lines()) __builtin_trap();
+      break;
+    }
   }
 
   platform::IniFile ini(file);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "cashgate/dictionaries/dic_service.h"
+#include "controls/edit_frame_strip.h"
 #include "platform/core/trim.h"
 #include "platform/gui/application_exceptions.h"
 
@@ -58,8 +59,11 @@ void TKxDicEdit::take(const TCommonObj& entry) {
 void TKxDicEdit::PickFromList() {
   IDicList* list = dicList();
   if (!list) return;
-  const QPoint origin = mapToGlobal(QPoint(0, 0));
-  const TDicRect bounds{origin.x(), origin.y() + height(), width(), height()};
+  // The client origin less 2 and the height less 2 below it: with the
+  // border as wide, the list's corner meets the edit's outer left edge just
+  // under the edit.
+  const QPoint client = mapToGlobal(QPoint(kEditBorderWidth, kEditBorderWidth));
+  const TDicRect bounds{client.x() - 2, client.y() + height() - 2, width(), height()};
   TCommonObj entry;
   if (!list->Pick(bounds, uDic_, "", entry, text().toStdString())) return;
   take(entry);

@@ -119,7 +119,11 @@ bool TIPEdit::ownsFocus() const {
 }
 
 void TIPEdit::fieldLeft(int index) {
-  const auto value = static_cast<uint8_t>(fields_[static_cast<std::size_t>(index)]->value());
+  IpField* field = fields_[static_cast<std::size_t>(index)];
+  // The field's check keeps it within a byte.
+  const auto value = static_cast<uint8_t>(field->value());
+  // "007" shows as the 7 it stores.
+  if (!field->text().isEmpty() && field->text() != QString::number(value)) field->setText(QString::number(value));
   if (values_[static_cast<std::size_t>(index)] == value) return;
   values_[static_cast<std::size_t>(index)] = value;
   if (OnFieldChange) OnFieldChange(static_cast<uint8_t>(index), value);

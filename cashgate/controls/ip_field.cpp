@@ -1,16 +1,36 @@
 #include "cashgate/controls/ip_field.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
 #include "platform/gui/beep.h"
 
 namespace cashgate {
+namespace {
+
+// Every change of the text, whichever way it came, is checked here: a field
+// holds nothing or up to three digits of at most 255. A refused change is
+// undone whole, so the field never shows what it could not store.
+class FieldValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    if (input.size() > 3) return Invalid;
+    for (QChar c : input) {
+      if (c < u'0' || c > u'9') return Invalid;
+    }
+    return input.isEmpty() || input.toInt() <= 255 ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
 
 IpField::IpField(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setAlignment(Qt::AlignCenter);
-  setMaxLength(3);
+  setValidator(new FieldValidator(this));
   setContextMenuPolicy(Qt::NoContextMenu);
+  connect(this, &QLineEdit::inputRejected, this, [] { platform::beep(); });
 }
 
 int IpField::value() const { return text().isEmpty() ? 0 : text().toInt(); }
@@ -26,18 +46,11 @@ void IpField::enter(IpField* field, bool atEnd) {
 }
 
 void IpField::typeDigit(QKeyEvent* event) {
-  QString typed = text();
-  const int from = hasSelectedText() ? selectionStart() : cursorPosition();
-  typed.remove(from, selectedText().size());
-  typed.insert(from, event->text());
-  // A part above 255 is refused, never cut down to a byte.
-  if (typed.size() > 3 || typed.toInt() > 255) {
-    platform::beep();
-    return;
-  }
+  // A part above 255 is refused by the check, never cut down to a byte.
+  const QString before = text();
   QLineEdit::keyPressEvent(event);
   // A full field hands the typing on to the next one.
-  if (cursorPosition() == 3) enter(next, false);
+  if (text() != before && cursorPosition() == 3) enter(next, false);
 }
 
 void IpField::keyPressEvent(QKeyEvent* event) {
@@ -59,6 +72,7 @@ void IpField::keyPressEvent(QKeyEvent* event) {
     previous->backspace();
   } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End ||
              key == Qt::Key_Backspace || key == Qt::Key_Delete || event->matches(QKeySequence::Copy) ||
+             event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste) ||
              event->matches(QKeySequence::SelectAll)) {
     QLineEdit::keyPressEvent(event);
   } else if (event->text().isEmpty() || !event->text().at(0).isPrint()) {

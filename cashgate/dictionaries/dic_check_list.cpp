@@ -108,8 +108,9 @@ platform::Label* heading(QWidget* parent, const char* text, int x) {
 
 }  // namespace
 
-TfrmDicCheckList::TfrmDicCheckList(const std::vector<PickLine>& lines, int selected)
-    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), list_(new QListWidget(this)) {
+Tfrm_DicCheckList::Tfrm_DicCheckList(const std::vector<PickLine>& lines, int selected)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), lb_List_(new QListWidget(this)) {
+  setObjectName("frm_DicCheckList");
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFixedSize(kWidth, kHeight);
   setFont(listFont().toQFont());
@@ -126,30 +127,31 @@ TfrmDicCheckList::TfrmDicCheckList(const std::vector<PickLine>& lines, int selec
   heading(this, "编号", 14);
   heading(this, "名称", 62);
 
-  list_->setGeometry(6, 36, 189, 96);
-  list_->setFrameShape(QFrame::NoFrame);
-  list_->setItemDelegate(new PickLineDelegate(list_));
-  list_->setUniformItemSizes(true);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (const PickLine& line : lines) list_->addItem(QString::fromStdString(line.shown));
-  list_->setCurrentRow(selected);
-  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+  lb_List_->setObjectName("lb_List");
+  lb_List_->setGeometry(6, 36, 189, 96);
+  lb_List_->setFrameShape(QFrame::NoFrame);
+  lb_List_->setItemDelegate(new PickLineDelegate(lb_List_));
+  lb_List_->setUniformItemSizes(true);
+  lb_List_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (const PickLine& line : lines) lb_List_->addItem(QString::fromStdString(line.shown));
+  lb_List_->setCurrentRow(selected);
+  connect(lb_List_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 
-int TfrmDicCheckList::Run(QPoint at) {
+int Tfrm_DicCheckList::Run(QPoint at) {
   move(at);
   QEventLoop loop;
-  connect(this, &TfrmDicCheckList::closed, &loop, &QEventLoop::quit);
+  connect(this, &Tfrm_DicCheckList::closed, &loop, &QEventLoop::quit);
   show();
-  list_->setFocus();
-  list_->scrollToItem(list_->currentItem(), QAbstractItemView::PositionAtCenter);
+  lb_List_->setFocus();
+  lb_List_->scrollToItem(lb_List_->currentItem(), QAbstractItemView::PositionAtCenter);
   loop.exec();
   return chosen_;
 }
 
-int TfrmDicCheckList::currentLine() const { return list_->currentRow(); }
+int Tfrm_DicCheckList::currentLine() const { return lb_List_->currentRow(); }
 
-void TfrmDicCheckList::paintEvent(QPaintEvent*) {
+void Tfrm_DicCheckList::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.fillRect(1, 1, kWidth - 2, kStripHeight - 2, kStripBlue);
@@ -157,7 +159,7 @@ void TfrmDicCheckList::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TfrmDicCheckList::keyPressEvent(QKeyEvent* event) {
+void Tfrm_DicCheckList::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: accept(); break;
@@ -166,13 +168,13 @@ void TfrmDicCheckList::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TfrmDicCheckList::hideEvent(QHideEvent* event) {
+void Tfrm_DicCheckList::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   emit closed();
 }
 
-void TfrmDicCheckList::accept() {
-  chosen_ = list_->currentRow();
+void Tfrm_DicCheckList::accept() {
+  chosen_ = lb_List_->currentRow();
   close();
 }
 

@@ -12,17 +12,17 @@ class QListWidget;
 
 namespace cashgate {
 
-class TfrmDicCheckList : public QWidget {
+class Tfrm_DicCheckList : public QWidget {
   Q_OBJECT
  public:
-  TfrmDicCheckList(const std::vector<PickLine>& lines, int selected);
+  Tfrm_DicCheckList(const std::vector<PickLine>& lines, int selected);
 
   // Shows the list at the point and waits in a nested loop until it closes;
   // the index of the line taken, -1 when none was.
   int Run(QPoint at);
   // The line that is current now.
   int currentLine() const;
-  QListWidget* list() const { return list_; }
+  QListWidget* lb_List() const { return lb_List_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -35,7 +35,7 @@ class TfrmDicCheckList : public QWidget {
  private:
   void accept();
 
-  QListWidget* list_;
+  QListWidget* lb_List_;
   int chosen_ = -1;
 };
 

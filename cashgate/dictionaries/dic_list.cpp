@@ -25,7 +25,7 @@ bool TDicList::Pick(const TDicRect& bounds, const std::string& dicName, const st
   const std::optional<std::string> entries = nonBlankEntries(dicName);
   if (!entries) return false;
   const std::vector<PickLine> lines = PickLines(*entries);
-  TfrmDicCheckList window(lines, PickSelection(lines, text));
+  Tfrm_DicCheckList window(lines, PickSelection(lines, text));
   QScreen* screen = QGuiApplication::screenAt(QPoint(bounds.Left, bounds.Top));
   if (!screen) screen = QGuiApplication::primaryScreen();
   const QRect area = screen->geometry();

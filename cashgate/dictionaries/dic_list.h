@@ -15,6 +15,7 @@ class TDicList : public IDicList {
 
 class TDic : public IDic {
  public:
+  rt::IInterface* GetAuxList() override { return nullptr; }
   IDicList& GetDicList() override { return list_; }
 
  private:

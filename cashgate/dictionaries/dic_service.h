@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace rt {
+struct IInterface;
+}
+
 namespace cashgate {
 
 // One dictionary entry as it travels between the service and its callers.
@@ -42,6 +46,9 @@ class IDicList {
 class IDic {
  public:
   virtual ~IDic() = default;
+  // An auxiliary list is part of the service's shape, but none is offered:
+  // always nullptr.
+  virtual rt::IInterface* GetAuxList() = 0;
   virtual IDicList& GetDicList() = 0;
 };
 

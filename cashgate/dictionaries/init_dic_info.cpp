@@ -1,5 +1,6 @@
 #include "cashgate/dictionaries/init_dic_info.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,15 +27,20 @@ constexpr const char* kPtlNeedSql =
     "select BANKID,PTLCODE,ORDERNO,upper(FDNAME) as FDNAME,NEEDINPUT,FDDEFAULT,upper(RELFDNAME) as RELFDNAME,"
     "RELCKVALUE,CTLNAME,ERRNO,ERRINFO,MEMO from T_PtlNeedDic order by BankID,PtlCode,OrderNo";
 
-// "code TAB text CR LF" for each row, from two columns of the packet.
-std::string entriesOf(const platform::DataPacket& packet, const char* codeColumn, const char* textColumn) {
-  auto column = [&](const char* name) {
+// "code TAB text CR LF" for each row, from two columns of the reply; none
+// for a failed reply or one without those columns.
+std::optional<std::string> entriesOf(const SqlReply& reply, const char* codeColumn, const char* textColumn) {
+  if (!reply.ok) return std::nullopt;
+  const platform::DataPacket& packet = reply.packet;
+  auto column = [&](const char* name) -> std::optional<size_t> {
     for (size_t i = 0; i < packet.fields.size(); ++i) {
       if (platform::sameTextAscii(packet.fields[i].name, name)) return i;
     }
-    throw platform::DataSetError(std::string("field '") + name + "' not found");
+    return std::nullopt;
   };
-  const size_t code = column(codeColumn), text = column(textColumn);
+  const std::optional<size_t> codeAt = column(codeColumn), textAt = column(textColumn);
+  if (!codeAt || !textAt) return std::nullopt;
+  const size_t code = *codeAt, text = *textAt;
   std::string entries;
   for (const auto& row : packet.rows) {
     entries += platform::cellText(row[code], packet.fields[code].type) + "\t" +
@@ -57,22 +63,24 @@ bool loadXmlDics(std::initializer_list<std::pair<const char*, const char*>> tabl
 
 }  // namespace
 
+// A reply without the columns asked for fails as a refused one does.
 bool InitBankList() {
   SqlReply banks = GetSqlData("Bank", kBankListSql);
-  if (!banks.ok) throw std::runtime_error("InitBankList初始化银行信息列表失败!");
+  std::optional<std::string> bankEntries = entriesOf(banks, "BankID", "BankName");
+  if (!bankEntries) throw std::runtime_error("InitBankList初始化银行信息列表失败!");
   platform::DataSet& bankInfo = dicData().BankInfoData;
   // A filter left on the shared table would hide banks from every later list.
   bankInfo.setFiltered(false);
   bankInfo.setFilter("");
-  bankInfo.setDataPacket(banks.packet);
+  bankInfo.setDataPacket(std::move(banks.packet));
   DicStore& store = dicStore();
   store.Remove("BankID");
-  store.AddDic("BankID", entriesOf(banks.packet, "BankID", "BankName"));
+  store.AddDic("BankID", std::move(*bankEntries));
 
-  const SqlReply kinds = GetSqlData("Bank", kCardKindSql);
-  if (!kinds.ok) throw std::runtime_error("InitBankList初始化证件信息列表失败!");
+  std::optional<std::string> kinds = entriesOf(GetSqlData("Bank", kCardKindSql), "CODE", "Name");
+  if (!kinds) throw std::runtime_error("InitBankList初始化证件信息列表失败!");
   store.Remove("CardIDType");
-  store.AddDic("CardIDType", entriesOf(kinds.packet, "CODE", "Name"));
+  store.AddDic("CardIDType", std::move(*kinds));
   return true;
 }
 
@@ -103,13 +111,13 @@ bool InitPtlNeedDic() {
 }
 
 bool InitRelBankDic() {
-  platform::DataPacket branches;
+  platform::DataSet branches;
   std::string error;
   if (!LoadXMLDataSet("T_RELBANKINFO.xml", branches, error)) {
     MessageBoxTC(error, kPrompt, platform::MB_ICONERROR);
     return false;
   }
-  dicData().RelBankData = std::move(branches);
+  dicData().RelBankData = branches.dataPacket();
   return true;
 }
 

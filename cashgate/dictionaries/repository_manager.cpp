@@ -112,6 +112,7 @@ void TRepositoryManager::build(TRIData& record) {
       column.minWidth = 0;
       if (const std::string width = SemicolonItem(widths, i); !width.empty()) column.width = platform::StrToInt(width);
     }
+    item->NullViewListValue = true;
     item->ImmediatePost = true;
     item->DropDownListStyle = TLookupListStyle::lsEditList;
     if (definitionNumber(definitions_, "RType") == 2 && list->active()) {

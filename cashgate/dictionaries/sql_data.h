@@ -17,8 +17,12 @@ struct SqlReply {
   std::string ReturnCode, ReturnMsg, Message;
 };
 
-// One request 80003 on the database; bankId goes into the head. A packet the
-// reader refuses throws platform::DataSetError.
+// ReturnMsg of a reply whose data packet cannot be read.
+inline constexpr const char* kUnreadableReply = "返回的数据无法读取";
+
+// One request 80003 on the database; bankId goes into the head. A data packet
+// that cannot be read fails the request like a refusal (ReturnMsg
+// kUnreadableReply) and is noted in the day log.
 SqlReply GetSqlData(const std::string& database, const std::string& sql, const std::string& bankId = "",
                     BankOwner* owner = nullptr);
 

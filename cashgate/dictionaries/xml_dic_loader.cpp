@@ -10,8 +10,14 @@
 
 namespace cashgate {
 
-bool LoadXMLDataSet(const std::string& fileName, platform::DataPacket& packet, std::string& error) {
-  const std::string path = HostFolder() + "XML/" + fileName;
+namespace {
+
+std::string tablePath(const std::string& fileName) { return HostFolder() + "XML/" + fileName; }
+
+}  // namespace
+
+bool LoadXMLDataSet(const std::string& fileName, platform::DataSet& dataSet, std::string& error) {
+  const std::string path = tablePath(fileName);
   std::error_code failed;
   if (!std::filesystem::is_regular_file(path, failed)) {
     error = path + "文件不存在!";
@@ -19,22 +25,25 @@ bool LoadXMLDataSet(const std::string& fileName, platform::DataPacket& packet, s
   }
   const std::optional<std::string> bytes = platform::readFileBytes(path);
   if (!bytes) throw platform::DataSetError(path + ": the file cannot be read");
-  packet = platform::decodeXmlDataPacket(*bytes);
+  platform::DataPacket packet = platform::decodeXmlDataPacket(*bytes);
+  try {
+    dataSet.setDataPacket(std::move(packet));
+  } catch (const std::exception& e) {
+    error = "加载文件" + path + "数据失败!" + e.what();
+    return false;
+  }
   return true;
 }
 
 bool LoadXMLDic(const std::string& fileName, const std::string& dicName, std::string& error) {
-  platform::DataPacket table;
+  platform::DataSet table;
   if (!LoadXMLDataSet(fileName, table, error)) return false;
-  if (table.fields.size() < 2) {
-    error = "LoadFileDIC>>" + fileName + ": the table has fewer than two fields";
+  if (table.fieldDefs().size() < 2) {
+    error = "LoadFileDIC>>" + tablePath(fileName) + "的字段少于两个";
     return false;
   }
   std::string entries;
-  for (const auto& row : table.rows) {
-    entries += platform::cellText(row[0], table.fields[0].type) + "\t" +
-               platform::cellText(row[1], table.fields[1].type) + "\r\n";
-  }
+  for (table.first(); !table.eof(); table.next()) entries += table.text(0) + "\t" + table.text(1) + "\r\n";
   if (!platform::Trim(entries).empty()) dicStore().AddDic(dicName, std::move(entries));
   return true;
 }

@@ -115,10 +115,15 @@ void proxySettingsSheet() {
   Library named("[SocksParam]\r\nUseSocks=1\r\nSocksType=3\r\nSocksHost=proxy.example.com\r\nSocksPort=3128\r\n");
   TfrmProxySet byName;
   const QImage namePicture = picture(byName);
+  // A port no connection can use shows as stored; "应  用" refuses it.
+  Library badPort("[SocksParam]\r\nUseSocks=1\r\nSocksType=2\r\nSocksHost=10.0.0.8\r\nSocksPort=70000\r\n");
+  TfrmProxySet unusable;
+  const QImage portPicture = picture(unusable);
   bankUnit().SocksParam = {};
-  gallery::save(besideEachOther({{plain.windowTitle() + "（不用代理）", plainPicture},
-                                 {login.windowTitle() + "（SOCK4，身份验证）", loginPicture},
-                                 {byName.windowTitle() + "（主机名）", namePicture}}),
+  gallery::save(aboveEachOther(besideEachOther({{plain.windowTitle() + "（不用代理）", plainPicture},
+                                                {login.windowTitle() + "（SOCK4，身份验证）", loginPicture},
+                                                {byName.windowTitle() + "（主机名）", namePicture}}),
+                               besideEachOther({{unusable.windowTitle() + "（端口超出范围）", portPicture}})),
                 "proxy_settings");
 }
 

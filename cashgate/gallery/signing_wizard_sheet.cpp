@@ -47,7 +47,7 @@ void typeDigits(QWidget* edit, const char* digits) {
 }
 
 QImage pickList(const std::string& dic, int selected) {
-  TfrmDicCheckList list(PickLines(*dicStore().Entries(dic)), selected);
+  Tfrm_DicCheckList list(PickLines(*dicStore().Entries(dic)), selected);
   list.move(0, 0);
   list.show();
   QApplication::processEvents();

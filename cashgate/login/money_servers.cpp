@@ -1,6 +1,7 @@
 #include "cashgate/login/money_servers.h"
 
 #include "cashgate/core/bank_ini.h"
+#include "cashgate/settings/server_sections.h"
 
 namespace cashgate {
 
@@ -12,8 +13,7 @@ MoneyServer ReadMoneyServer(int section) {
 
 std::vector<MoneyServer> ReadMoneyServers() {
   std::vector<MoneyServer> servers;
-  const int count = ReadIniInteger("MoneyServer", "Count", 0);
-  for (int section = 1; section <= count; ++section) servers.push_back(ReadMoneyServer(section));
+  for (const ListedServer& listed : ReadServerList("MoneyServer")) servers.push_back(ReadMoneyServer(listed.number));
   return servers;
 }
 

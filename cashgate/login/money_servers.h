@@ -17,7 +17,7 @@ struct MoneyServer {
   int port = kMoneyServerDefaultPort;
 };
 
-// Every section 1 .. Count, named or not; none without Bank.ini.
+// Every section 1 .. Count there is, named or not; none without Bank.ini.
 std::vector<MoneyServer> ReadMoneyServers();
 // [MoneyServer<section>] as read, whether or not Count reaches it.
 MoneyServer ReadMoneyServer(int section);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <limits>
 
 #include "cashgate/controls/ip_edit.h"
 #include "cashgate/core/bank_unit.h"
@@ -51,8 +52,9 @@ void TfrmProxySet::buildControls() {
   txtServerIP_ = Placed<TIPEdit>(groupBox_, "txtServerIP", {112, 66, 152, 25});
   PlacedLabel(groupBox_, "lblServerPort", "端口：", {272, 70, 48, 20});
   txtServerPort_ = Placed<QSpinBox>(groupBox_, "txtServerPort", {322, 66, 62, 25});
-  // A port is 0 to 65535: anything else could never be reached.
-  txtServerPort_->setRange(0, 65535);
+  // Without limits, so it shows the port stored, whatever it is; Apply
+  // refuses one that no connection could use.
+  txtServerPort_->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   chkID_ = Placed<QCheckBox>(groupBox_, "ChkID", {14, 104, 200, 24});
   chkID_->setText("需要身份验证");
   PlacedLabel(groupBox_, "lblUser", "用户名：", {12, 142, 64, 20});
@@ -133,6 +135,15 @@ void TfrmProxySet::btnOkClick() {
   socks.SocksAuth = chkID_->isChecked();
   socks.SocksUsername = txtUser_->text().toStdString();
   socks.SocksPassword = txtPass_->text().toStdString();
+  // Nothing is written, and the window stays, until what it shows can be stored as shown.
+  if (const ProxyFault fault = FindProxyFault(socks); fault != ProxyFault::None) {
+    ShowMessageBox(ProxyFaultText(fault), 0, "系统提示");
+    QWidget* control = fault == ProxyFault::Port ? static_cast<QWidget*>(txtServerPort_)
+                       : fault == ProxyFault::Username ? txtUser_
+                                                        : txtPass_;
+    control->setFocus();
+    return;
+  }
   ApplyProxySettings(socks);
   done(platform::mrOk);
 }

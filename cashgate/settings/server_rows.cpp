@@ -12,9 +12,7 @@ void LoadServerRows(const std::string& prefix, platform::DataSet& rows) {
     ~ControlsOff() { ds.enableControls(); }
     platform::DataSet& ds;
   } quiet(rows);
-  const int count = ServerCount(prefix);
-  for (int number = 1; number <= count; ++number) {
-    const ServerSection server = ReadServerSection(prefix, number);
+  for (const auto& [number, server] : ReadServerList(prefix)) {
     if (platform::Trim(server.ServerName).empty()) continue;
     rows.append();
     try {

@@ -14,10 +14,18 @@ struct ServerSection {
   friend bool operator==(const ServerSection&, const ServerSection&) = default;
 };
 
-// [<prefix>] Count; 0 when missing.
-int ServerCount(const std::string& prefix);
-// [<prefix><number>] as it stands; a missing key reads empty.
-ServerSection ReadServerSection(const std::string& prefix, int number);
+// A section of the list that exists, and its number.
+struct ListedServer {
+  int number = 0;
+  ServerSection server;  // a missing key reads empty
+  friend bool operator==(const ListedServer&, const ListedServer&) = default;
+};
+
+// The sections [<prefix>1] .. [<prefix>Count] that exist, in number order,
+// from one reading of the file; a missing Count counts 0. A Count beyond the
+// sections there are (a list damaged by hand: Count=2000000000 lists what
+// exists, in no more time than the file takes to read) is noted in the day log.
+std::vector<ListedServer> ReadServerList(const std::string& prefix);
 // Replaces the list: the old sections 1 .. Count go, Count becomes the
 // number of servers (also 0) and each server gets its section in order.
 void WriteServerSections(const std::string& prefix, const std::vector<ServerSection>& servers);

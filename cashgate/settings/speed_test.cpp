@@ -20,11 +20,9 @@ bool answered(const THostInfo& host) { return host.State == hsConnected || host.
 SpeedTest::SpeedTest() { check_.NotifyWnd = handle(); }
 
 void SpeedTest::LoadServers(const std::string& prefix) {
-  const int count = ServerCount(prefix);
-  rows_.assign(static_cast<std::size_t>(std::max(count, 0)), Row{});
-  for (int number = 1; number <= count; ++number) {
-    const ServerSection server = ReadServerSection(prefix, number);
-    rows_[static_cast<std::size_t>(number - 1)] = {std::to_string(number), server.ServerName, server.ServerIP, server.Port};
+  rows_.clear();
+  for (const auto& [number, server] : ReadServerList(prefix)) {
+    rows_.push_back({std::to_string(number), server.ServerName, server.ServerIP, server.Port});
   }
 }
 

@@ -21,7 +21,7 @@ class SpeedTest : public platform::MessageReceiver {
   // Ends a running check first.
   ~SpeedTest() override = default;
 
-  // One row per section 1 .. Count of the list: its number, name, address and port.
+  // One row per section 1 .. Count of the list there is: its number, name, address and port.
   void LoadServers(const std::string& prefix);
   int RowCount() const { return static_cast<int>(rows_.size()); }
   const Row& GetRow(int row) const { return rows_.at(static_cast<std::size_t>(row)); }

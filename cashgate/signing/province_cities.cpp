@@ -12,7 +12,8 @@ void GetCityByProvince(const std::string& provinceCode) {
   store.Remove("City");
   const SqlReply cities = GetSqlData(
       "Bank", "select ccode,cname from t_province a,t_city b where a.pcode=b.pcode and b.pcode=" + SqlQuoted(provinceCode));
-  if (!cities.ok) throw std::runtime_error("GetCityByProvince取市信息失败!");
+  // A reply without the two columns asked for fails as a refused one does.
+  if (!cities.ok || cities.packet.fields.size() < 2) throw std::runtime_error("GetCityByProvince取市信息失败!");
   std::string entries;
   for (const auto& row : cities.packet.rows) {
     if (!entries.empty()) entries += "\r\n";

@@ -22,12 +22,11 @@ void TKxLookupComboBox::SetProperties(const TLookupComboProperties* properties) 
   SetEditValue(editValue_);
 }
 
-void TKxLookupComboBox::SetEditValue(const std::string& key) {
-  int row = -1;
-  if (properties_ && properties_->ListSource) {
-    row = FindLookupRow(*properties_->ListSource, properties_->KeyFieldNames, key, false);
-  }
-  choose(row, false);
+void TKxLookupComboBox::SetEditValue(const std::string& key) { choose(rowOfKey(key), false); }
+
+int TKxLookupComboBox::rowOfKey(const std::string& key) const {
+  if (!properties_ || !properties_->ListSource || (key.empty() && !properties_->NullViewListValue)) return -1;
+  return FindLookupRow(*properties_->ListSource, properties_->KeyFieldNames, key, false);
 }
 
 void TKxLookupComboBox::DropDown() {
@@ -40,7 +39,7 @@ void TKxLookupComboBox::DropDown() {
       if (byTab) focusNextChild();
     };
   }
-  popup_->open(FindLookupRow(*properties_->ListSource, properties_->KeyFieldNames, editValue_, false));
+  popup_->open(rowOfKey(editValue_));
 }
 
 bool TKxLookupComboBox::DroppedDown() const { return !popup_.isNull() && popup_->isVisible(); }

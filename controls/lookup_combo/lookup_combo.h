@@ -46,6 +46,9 @@ class TKxLookupComboBox : public TKxCustomButtonEdit {
   // Resolves typed text to the row whose search field shows it.
   void resolveTypedText();
   bool canDropDown() const;
+  // The visible row of the key; -1 when none holds it, and for an empty key
+  // unless NullViewListValue lets the list show one.
+  int rowOfKey(const std::string& key) const;
 
   const TLookupComboProperties* properties_ = nullptr;
   std::string editValue_;

@@ -39,6 +39,9 @@ class TLookupComboProperties {
   bool ShowHeader = false;
   bool PostPopupValueOnTab = false;
   bool ImmediatePost = false;  // a value taken from the list is reported at once
+  // An empty value shows the list's row whose key is empty (a "none" row of
+  // the list) and the drop-down opens on it; off, an empty value shows nothing.
+  bool NullViewListValue = false;
   TLookupListStyle DropDownListStyle = TLookupListStyle::lsFixedList;
 
   // The field of a list column, or of the key; empty when out of range.

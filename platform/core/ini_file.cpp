@@ -247,4 +247,16 @@ bool IniFile::deleteKey(std::string_view section, std::string_view key) {
   });
 }
 
+std::vector<IniSection> IniFile::readSections() const {
+  std::vector<IniSection> sections;
+  for (const Line& line : lines_) {
+    if (line.kind == Line::Kind::Section) {
+      sections.push_back({line.name, {}});
+    } else if (line.kind == Line::Kind::Key && !sections.empty()) {
+      sections.back().lines.add(line.name + "=" + line.value);
+    }
+  }
+  return sections;
+}
+
 }  // namespace platform

@@ -33,6 +33,11 @@
 
 namespace platform {
 
+struct IniSection {
+  std::string name;
+  StringList lines;  // its keys as whole "name=value" lines, in file order
+};
+
 class IniFile {
  public:
   explicit IniFile(std::filesystem::path fileName);
@@ -56,6 +61,10 @@ class IniFile {
   // For every key of the section in file order, its value as readString gives
   // it, so a repeated key gives the first value again at its later position.
   std::vector<std::string> readSectionValues(std::string_view section) const;
+
+  // Every section in file order with its keys, in one pass over the file (a
+  // section that appears twice is listed twice), for readers of many sections.
+  std::vector<IniSection> readSections() const;
 
   bool sectionExists(std::string_view section) const;
   bool valueExists(std::string_view section, std::string_view key) const;

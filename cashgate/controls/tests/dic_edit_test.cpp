@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <map>
 #include <stdexcept>
@@ -47,6 +48,7 @@ class FakeDicList : public IDicList {
 class FakeDic : public IDic {
  public:
   explicit FakeDic(FakeDicList*& list) { list = &list_; }
+  rt::IInterface* GetAuxList() override { return nullptr; }
   IDicList& GetDicList() override { return list_; }
 
  private:
@@ -165,9 +167,10 @@ TEST_F(DicEditTest, APickIsTakenTrimmedFromUnderTheEdit) {
   list->answer = TCommonObj{3, " 公司异地 ", " 11 ", " 公司异地 "};
   QTest::keyClick(edit, Qt::Key_PageDown);
   ASSERT_EQ(list->picks.size(), 1u);
-  const QPoint origin = edit->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(list->picks[0].bounds.Left, origin.x());
-  EXPECT_EQ(list->picks[0].bounds.Top, origin.y() + edit->height());
+  // The client origin (inside the 2-pixel border) less 2, and the height less 2 below it.
+  const QPoint client = edit->mapToGlobal(QPoint(2, 2));
+  EXPECT_EQ(list->picks[0].bounds.Left, client.x() - 2);
+  EXPECT_EQ(list->picks[0].bounds.Top, client.y() + edit->height() - 2);
   EXPECT_EQ(list->picks[0].text, "01");
   EXPECT_EQ(list->picks[0].dicName, "CuestType");
   EXPECT_EQ(edit->Value(), "11");
@@ -175,6 +178,31 @@ TEST_F(DicEditTest, APickIsTakenTrimmedFromUnderTheEdit) {
   EXPECT_EQ(shown(), "11") << "still focused";
   leave();
   EXPECT_EQ(shown(), "[11] 公司异地") << "11 stands as picked: the list is not asked again";
+}
+
+// AllowKeyEdit off: the code can only be picked. Typing, Backspace, Delete and
+// paste are refused with a beep; PageDown and F4 still open the list, and
+// the code picked is shown and kept through leaving the edit.
+TEST_F(DicEditTest, WithoutKeyEditTheCodeIsOnlyPicked) {
+  EXPECT_TRUE(edit->allowKeyEdit());
+  edit->setAllowKeyEdit(false);
+  edit->SetValue("01");
+  enter();
+  platform::testing::BeepCounter beeps;
+  QTest::keyClicks(edit, "10");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QApplication::clipboard()->setText("10");
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(shown(), "01");
+  EXPECT_EQ(beeps.count(), 5);
+  list->answer = TCommonObj{2, "公司本地", "10", "公司本地"};
+  for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_F4}) QTest::keyClick(edit, key);
+  EXPECT_EQ(list->picks.size(), 2u);
+  EXPECT_EQ(shown(), "10");
+  leave();
+  EXPECT_EQ(shown(), "[10] 公司本地");
+  EXPECT_EQ(edit->Value(), "10");
 }
 
 TEST_F(DicEditTest, AnErrorOnExitReturnsTheFocusAndReachesTheApplicationHandler) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include "platform/core/text_to_number.h"
@@ -136,6 +138,70 @@ TEST_F(IpEditTest, TypingFillsFieldsAndRefusesPartsAbove255) {
   type("7");
   EXPECT_EQ(shown(), "192.168..") << "refused: 1687 is four digits";
   EXPECT_EQ(beeps.count(), 2);
+  host.hide();
+}
+
+// Text that enters a field by the clipboard, the middle button or a drop
+// meets the same check as typed digits: the field then holds a number of 0 to
+// 255, and stores what it shows, or the text is refused with a beep and the
+// field stays as it was. Each case starts from 10.1.2.3 with the last field
+// entered and its "3" selected.
+TEST_F(IpEditTest, TextEnteringAnyWayIsCheckedAsTypingIsAndStoredAsShown) {
+  enum Way { Typed, Clipboard, MiddleButton, Dropped };
+  const struct {
+    Way way;
+    const char* text;
+    const char* shown;  // the last field afterwards
+    int beeps;
+  } cases[] = {
+      {Typed, "300", "30", 1},  {Typed, "-5", "5", 0},  {Typed, "1a", "1", 0},
+      {Typed, "  ", "3", 0},    {Typed, "25", "25", 0},  {Typed, "007", "7", 0},
+      // The clipboard replaces the selection.
+      {Clipboard, "300", "3", 1}, {Clipboard, "-5", "3", 1}, {Clipboard, "1a", "3", 1},
+      {Clipboard, "  ", "3", 1},  {Clipboard, " 25", "3", 1}, {Clipboard, "25", "25", 0},
+      // The middle button and a drop insert at the caret, after the "3".
+      {MiddleButton, "300", "3", 1}, {MiddleButton, "-5", "3", 1}, {MiddleButton, "1a", "3", 1},
+      {MiddleButton, " ", "3", 1},   {MiddleButton, "5", "35", 0},
+      {Dropped, "300", "3", 1}, {Dropped, "-5", "3", 1}, {Dropped, "1a", "3", 1},
+      {Dropped, " ", "3", 1},   {Dropped, "5", "35", 0},
+  };
+  host.show();
+  QApplication::setActiveWindow(&host);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.way) + " \"" + c.text + "\"");
+    edit->SetIPText("10.1.2.3");
+    auto* field = edit->findChildren<QLineEdit*>().at(3);
+    field->setFocus();
+    field->selectAll();
+    platform::testing::BeepCounter beeps;
+    switch (c.way) {
+      case Typed: type(c.text); break;
+      case Clipboard:
+        QApplication::clipboard()->setText(c.text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case MiddleButton:
+        // What the middle button does where the system keeps a selection (X11):
+        // the line edit inserts the selected text at the caret.
+        field->deselect();
+        field->insert(c.text);
+        break;
+      case Dropped: {
+        QMimeData mime;
+        mime.setText(c.text);
+        const QPoint end(field->width() - 1, field->height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        break;
+      }
+    }
+    after->setFocus();
+    EXPECT_EQ(shown().toStdString(), std::string("10.1.2.") + c.shown);
+    EXPECT_EQ(edit->GetIPText(), std::string("10.1.2.") + c.shown) << "stored as shown";
+    EXPECT_EQ(beeps.count(), c.beeps);
+  }
   host.hide();
 }
 

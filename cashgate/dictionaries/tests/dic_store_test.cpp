@@ -71,6 +71,8 @@ TEST_F(DicStoreTest, FindCodeComparesWholeCodes) {
   TCommonObj obj{3, "n", "c", "l"};
   EXPECT_TRUE(list.FindID("CuestType", 1, "", obj));
   EXPECT_EQ(obj.Code, "c");
+  TDic service;
+  EXPECT_EQ(service.GetAuxList(), nullptr) << "no auxiliary list is offered";
 }
 
 TEST(PickLines, CodeColumnIsSixBytesWhileTheCodeStaysWhole) {

@@ -4,13 +4,21 @@
 
 #include "cashgate/dictionaries/tests/dictionary_test_support.h"
 #include "platform/gui/testing/widget_harness.h"
+#include "cashgate/dictionaries/xml_dic_loader.h"
+#include "platform/core/tests/temp_folder.h"
 #include "testbed/fund/fund_packets.h"
+#include "testbed/fund/malformed_replies.h"
 
 namespace cashgate {
 namespace {
 
 using testbed::FundAction;
 using testbed::FundRequest;
+
+const std::vector<std::string> kBankListFailed{"获取 [银行信息] 时发生错误!原因:\nInitBankList初始化银行信息列表失败!",
+                                               "初始化失败!系统无法运行!"};
+const std::vector<std::string> kCardKindsFailed{"获取 [银行信息] 时发生错误!原因:\nInitBankList初始化证件信息列表失败!",
+                                                "初始化失败!系统无法运行!"};
 
 class InitDicInfoTest : public ::testing::Test, platform::testing::WithGuiApplication, public testing::DictionaryFixture {
  public:
@@ -21,6 +29,10 @@ class InitDicInfoTest : public ::testing::Test, platform::testing::WithGuiApplic
         return std::vector{FundAction::send(testbed::errorPacket("80003", "80001", "no"))};
       return testbed::sqlAnswer(request, testing::kWebSignUrl);
     });
+  }
+  // The server answers SQL that begins so with the packet, any other as usual.
+  void serveSql(const std::string& start, const std::string& packet) {
+    testbed::answerSqlQueriesWith(server, testing::kWebSignUrl, {{start, packet}});
   }
   std::string tablePath(const char* file) const { return (host.path() / "XML" / file).string(); }
 };
@@ -64,16 +76,10 @@ TEST_F(InitDicInfoTest, StopsAtTheFirstFailureWithItsText) {
     size_t requests;
   } cases[] = {
       {"bank list refused", [](InitDicInfoTest& t) { t.refuseSql("T_BankInfo"); },
-       [](InitDicInfoTest&) {
-         return std::vector<std::string>{"获取 [银行信息] 时发生错误!原因:\nInitBankList初始化银行信息列表失败!",
-                                         "初始化失败!系统无法运行!"};
-       },
+       [](InitDicInfoTest&) { return kBankListFailed; },
        platform::MB_ICONINFORMATION, 1},
       {"card kinds refused", [](InitDicInfoTest& t) { t.refuseSql("T_CARDIDTYPE"); },
-       [](InitDicInfoTest&) {
-         return std::vector<std::string>{"获取 [银行信息] 时发生错误!原因:\nInitBankList初始化证件信息列表失败!",
-                                         "初始化失败!系统无法运行!"};
-       },
+       [](InitDicInfoTest&) { return kCardKindsFailed; },
        platform::MB_ICONINFORMATION, 2},
       {"province table missing",
        [](InitDicInfoTest& t) { std::filesystem::remove(t.host.path() / "XML" / "T_Province.xml"); },
@@ -88,6 +94,21 @@ TEST_F(InitDicInfoTest, StopsAtTheFirstFailureWithItsText) {
        },
        platform::MB_ICONINFORMATION, 2},
       {"rules refused", [](InitDicInfoTest& t) { t.refuseSql("T_PtlNeedDic"); },
+       [](InitDicInfoTest&) { return std::vector<std::string>{"初始化系统必输项数据失败!"}; },
+       platform::MB_ICONINFORMATION, 3},
+      // Data the reader cannot take fails as a refusal does: the step's own
+      // text, never the reader's.
+      {"bank list unreadable", [](InitDicInfoTest& t) { t.serveSql("select a.BankID", testbed::unreadableDataPacket()); },
+       [](InitDicInfoTest&) { return kBankListFailed; },
+       platform::MB_ICONINFORMATION, 1},
+      {"bank list without the bank names",
+       [](InitDicInfoTest& t) { t.serveSql("select a.BankID", testbed::stringDataPacket({"BankID"}, {{"001"}})); },
+       [](InitDicInfoTest&) { return kBankListFailed; },
+       platform::MB_ICONINFORMATION, 1},
+      {"card kinds unreadable", [](InitDicInfoTest& t) { t.serveSql("select CODE,Name", testbed::unreadableDataPacket()); },
+       [](InitDicInfoTest&) { return kCardKindsFailed; },
+       platform::MB_ICONINFORMATION, 2},
+      {"rules unreadable", [](InitDicInfoTest& t) { t.serveSql("select BANKID,PTLCODE", testbed::unreadableDataPacket()); },
        [](InitDicInfoTest&) { return std::vector<std::string>{"初始化系统必输项数据失败!"}; },
        platform::MB_ICONINFORMATION, 3},
       {"branch table missing",
@@ -132,13 +153,28 @@ TEST_F(InitDicInfoTest, CalledTwiceTheBankListIsWholeBothTimes) {
   EXPECT_EQ(DicEntryLines(*dicStore().Entries("BankID")).size(), 4u);
 }
 
-TEST_F(InitDicInfoTest, AMalformedPacketFromTheServerIsShownAsTheStepsError) {
+TEST_F(InitDicInfoTest, AMalformedPacketShowsTheStepsTextAndTheDayLogTheReadersWords) {
   server.script("80003", [](const FundRequest&) {
     return std::vector{FundAction::send(testbed::binaryPacket("80003", "not a packet", true))};
   });
   EXPECT_FALSE(InitDicInfo());
-  ASSERT_EQ(boxes().size(), 2u);
-  EXPECT_EQ(boxes()[0].rfind("获取 [银行信息] 时发生错误!原因:\nbinary data packet: ", 0), 0u) << boxes()[0];
+  EXPECT_EQ(boxes(), kBankListFailed);
+  const std::string log = platform::fromGbk(platform::testing::readBytes(library.folder / "logs" / "20260309.log"));
+  EXPECT_NE(log.find("返回的数据无法读取: binary data packet: "), std::string::npos) << log;
+}
+
+TEST_F(InitDicInfoTest, ADataSetThatFailsToTakeATableGivesTheLoadFailureText) {
+  std::string error;
+  platform::DataSet taken;
+  ASSERT_TRUE(LoadXMLDataSet("T_Province.xml", taken, error));
+  EXPECT_GT(taken.recordCount(), 0);
+  platform::DataSet refusing;
+  // A control over the dataset that cannot take the new rows.
+  refusing.subscribe([](const platform::DataSetChange& change) {
+    if (change.kind == platform::DataSetChange::Kind::Reset) throw platform::DataSetError("列表无法更新");
+  });
+  EXPECT_FALSE(LoadXMLDataSet("T_Province.xml", refusing, error));
+  EXPECT_EQ(error, "加载文件" + tablePath("T_Province.xml") + "数据失败!列表无法更新");
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ class PickListTest : public ::testing::Test, platform::testing::WithGuiApplicati
   ~PickListTest() override { InitBuiltinDics(dicStore()); }
 
   // Picks with the user's part played by act on the open list.
-  bool pick(const std::string& dic, const std::string& text, const std::function<void(TfrmDicCheckList&)>& act,
+  bool pick(const std::string& dic, const std::string& text, const std::function<void(Tfrm_DicCheckList&)>& act,
             TDicRect bounds = {40, 60, 121, 21}) {
     opened = false;
     QTimer::singleShot(0, [&] {
-      TfrmDicCheckList* window = nullptr;
+      Tfrm_DicCheckList* window = nullptr;
       for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* list = qobject_cast<TfrmDicCheckList*>(top); list && list->isVisible()) window = list;
+        if (auto* list = qobject_cast<Tfrm_DicCheckList*>(top); list && list->isVisible()) window = list;
       }
       if (!window) return;
       opened = true;
@@ -50,12 +50,12 @@ class PickListTest : public ::testing::Test, platform::testing::WithGuiApplicati
 };
 
 TEST_F(PickListTest, EnterTakesTheWholeCodeOfTheLineOfTheText) {
-  ASSERT_TRUE(pick("Branch", "102290000011", [](TfrmDicCheckList& window) {
+  ASSERT_TRUE(pick("Branch", "102290000011", [](Tfrm_DicCheckList& window) {
     EXPECT_EQ(window.currentLine(), 1);
-    EXPECT_EQ(window.list()->item(1)->text().toStdString(), "102290| 工商银行上海市分行");
+    EXPECT_EQ(window.lb_List()->item(1)->text().toStdString(), "102290| 工商银行上海市分行");
     platform::testing::writeSnapshot(window.grab().toImage(), "pick_list");
-    QTest::keyClick(window.list(), Qt::Key_Down);
-    QTest::keyClick(window.list(), Qt::Key_Return);
+    QTest::keyClick(window.lb_List(), Qt::Key_Down);
+    QTest::keyClick(window.lb_List(), Qt::Key_Return);
   }));
   EXPECT_EQ(obj.ID, 2);
   EXPECT_EQ(obj.Code, "105100000025");
@@ -64,8 +64,8 @@ TEST_F(PickListTest, EnterTakesTheWholeCodeOfTheLineOfTheText) {
 }
 
 TEST_F(PickListTest, EscapeOrTheCloseBoxTakesNothing) {
-  EXPECT_FALSE(pick("Branch", "", [](TfrmDicCheckList& window) { QTest::keyClick(window.list(), Qt::Key_Escape); }));
-  EXPECT_FALSE(pick("Branch", "", [](TfrmDicCheckList& window) {
+  EXPECT_FALSE(pick("Branch", "", [](Tfrm_DicCheckList& window) { QTest::keyClick(window.lb_List(), Qt::Key_Escape); }));
+  EXPECT_FALSE(pick("Branch", "", [](Tfrm_DicCheckList& window) {
     QTest::mouseClick(window.childAt(window.width() - 8, 8), Qt::LeftButton);
   }));
   EXPECT_EQ(obj.Code, "old");
@@ -74,7 +74,7 @@ TEST_F(PickListTest, EscapeOrTheCloseBoxTakesNothing) {
 
 TEST_F(PickListTest, ABlankOrMissingDictionaryOpensNothing) {
   for (const char* dic : {"Blank", "Missing"}) {
-    EXPECT_FALSE(pick(dic, "", [](TfrmDicCheckList& window) { window.close(); })) << dic;
+    EXPECT_FALSE(pick(dic, "", [](Tfrm_DicCheckList& window) { window.close(); })) << dic;
     EXPECT_FALSE(opened) << dic;
   }
 }
@@ -84,7 +84,7 @@ TEST_F(PickListTest, OpensWherePlacementSays) {
   const TDicRect nearBottom{screen.width() - 50, screen.height() - 30, 121, 21};
   pick(
       "Branch", "",
-      [&](TfrmDicCheckList& window) {
+      [&](Tfrm_DicCheckList& window) {
         EXPECT_EQ(window.pos(), QPoint(screen.width() - 203, screen.height() - 30 - 140 - 21));
         window.close();
       },

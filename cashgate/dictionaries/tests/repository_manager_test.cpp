@@ -6,6 +6,7 @@
 
 #include "cashgate/dictionaries/tests/dictionary_test_support.h"
 #include "testbed/fund/fund_packets.h"
+#include "testbed/fund/malformed_replies.h"
 
 namespace cashgate {
 namespace {
@@ -36,13 +37,7 @@ class RepositoryManagerTest : public ::testing::Test, public testing::Dictionary
   void serveDefinitions(std::vector<std::vector<testbed::PacketValue>> rows,
                         std::map<std::string, std::string> lists = {}) {
     lists[kDefinitionsSql] = definitions(rows);
-    server.script("80003", [lists](const FundRequest& request) {
-      const auto list = lists.find(platform::fromGbk(request.value("SqlStr")));
-      if (list == lists.end()) return testbed::sqlAnswer(request, testing::kWebSignUrl);
-      std::vector<FundAction> actions;
-      for (std::string& part : testbed::dataReply("80003", list->second)) actions.push_back(FundAction::send(part));
-      return actions;
-    });
+    testbed::answerSqlQueriesWith(server, testing::kWebSignUrl, std::move(lists));
   }
 };
 
@@ -59,6 +54,7 @@ TEST_F(RepositoryManagerTest, OneRecordPerCodeIgnoringCase) {
   EXPECT_TRUE(item->ShowHeader);
   EXPECT_TRUE(item->PostPopupValueOnTab);
   EXPECT_EQ(item->DropDownListStyle, TLookupListStyle::lsEditList);
+  EXPECT_TRUE(item->NullViewListValue);
   ASSERT_EQ(item->ListColumns.size(), 2u);
   EXPECT_EQ(item->ListColumns[1].caption, "开户行名称");
   EXPECT_EQ(item->ListColumns[1].width, 260);
@@ -160,6 +156,27 @@ TEST_F(RepositoryManagerTest, FailedDefinitionsShowOneBoxAndEveryRequestAnswersN
   FreeRepositoryManager();
   testbed::answerSqlQueries(server, testing::kWebSignUrl);
   EXPECT_NE(GetRepositoryItem("RelBankID", ""), nullptr) << "a new manager reads the definitions again";
+}
+
+// Data the reader cannot take fails as a refusal does, with the manager's
+// own text shown once: the definitions are not asked for again, and a list
+// that could not be read is built empty, not fetched anew.
+TEST_F(RepositoryManagerTest, UnreadableRepliesShowTheirTextOnce) {
+  testbed::answerSqlQueriesWith(server, testing::kWebSignUrl, {{kDefinitionsSql, testbed::unreadableDataPacket()}});
+  for (int entry = 0; entry < 3; ++entry) EXPECT_EQ(GetRepositoryItem("RelBankID", " bankid='001'"), nullptr);
+  EXPECT_EQ(boxes(), std::vector<std::string>{"取sysRepositoryManager数据失败!"});
+  EXPECT_EQ(sqlSent().size(), 1u);
+
+  FreeRepositoryManager();
+  seam.clear();
+  testbed::answerSqlQueriesWith(server, testing::kWebSignUrl,
+                                {{"select bankid,relbankid", testbed::unreadableDataPacket()}});
+  TLookupComboProperties* item = GetRepositoryItem("RelBankID", " bankid='001'");
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->ListSource->active());
+  EXPECT_EQ(GetRepositoryItem("RelBankID", ""), item);
+  EXPECT_EQ(boxes(), std::vector<std::string>{"GetTempData取数据失败!"});
+  EXPECT_EQ(sqlSent().size(), 3u) << "the definitions and one list";
 }
 
 TEST_F(RepositoryManagerTest, PicturesShowInTheFirstBlobColumnOfAPictureList) {

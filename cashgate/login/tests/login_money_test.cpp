@@ -223,6 +223,32 @@ TEST_F(LoginWindowTest, ABlankNamedServerShiftsTheListButNotTheChoice) {
   EXPECT_EQ(logins(second), 1u);
 }
 
+// Sections a Count names but Bank.ini lacks are no servers: none is checked
+// at a default address, and a damaged Count keeps the window from nothing.
+TEST_F(LoginWindowTest, OnlyTheServerSectionsThereAreAreListedAndChecked) {
+  for (const char* count : {"3", "2000000000"}) {
+    SCOPED_TRACE(count);
+    TfrmLoginMoney& window =
+        open(testing::bankIni(std::string("[MoneyServer]\r\nCount=") + count + "\r\n" + server(2, "乙", second.port())));
+    withServerList();
+    automatic()->setChecked(false);
+    ModalScript steps;
+    steps
+        .then("frmLoginMoney",
+              [&](QWidget&) {
+                EXPECT_EQ(hosts()->count(), 1);
+                EXPECT_EQ(window.hostCheck()->HostCount(), 1);
+                edit("txtPass")->setText("1");
+                button("btnOk")->click();
+              })
+        .then("frmCashgate", [](QWidget& w) { w.close(); });
+    steps.start();
+    window.exec();
+    EXPECT_TRUE(steps.finished());
+  }
+  EXPECT_EQ(logins(second), 2u);
+}
+
 TEST_F(LoginWindowTest, MissingInputIsToldAndNothingIsSent) {
   const struct {
     const char* trader;

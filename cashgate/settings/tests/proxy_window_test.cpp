@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include "controls/custom_button.h"
 #include "controls/kx_edit.h"
 #include "platform/core/ini_file.h"
+#include "platform/window/recording_dialog_seam.h"
 
 namespace cashgate {
 namespace {
@@ -36,6 +40,8 @@ class ProxyWindow : public ::testing::Test, platform::testing::WithGuiApplicatio
     return platform::IniFile(library.folder / "Bank.ini").readSectionLines("SocksParam").lines();
   }
   testing::LibraryFolder library;
+  platform::RecordingDialogSeam dialogs;
+  platform::ScopedDialogSeam useDialogs{dialogs};
 };
 
 TEST_F(ProxyWindow, ShowsTheSettingsWithTheirEnabling) {
@@ -96,6 +102,74 @@ TEST_F(ProxyWindow, ApplyUpdatesTheLibraryAndWritesTheSection) {
   EXPECT_EQ(section(), (std::vector<std::string>{"UseSocks=0", "SocksType=2", "SocksHost=127.0.0.1", "SocksPort=1080",
                                                  "SocksAuth=1"}));
   EXPECT_EQ(bankUnit().SocksParam.SocksUsername, "trader");
+}
+
+// Apply writes what the window shows, or refuses with a text and writes
+// nothing: a port no connection could use, a name or password that Bank.ini
+// (GBK) cannot hold. What is not used (the proxy off) or not written (the
+// login off) is not checked, and a stored port shows as it is.
+TEST_F(ProxyWindow, ApplyWritesWhatItShowsOrRefusesAndWritesNothing) {
+  const std::string login = "SocksAuth=1\r\nSocksUsername=trader\r\nSocksPassword=Pw9\r\n";
+  const struct {
+    const char* what;
+    std::string section;
+    std::function<void(TfrmProxySet&)> change;
+    std::vector<std::string> written;  // none: refused
+    std::string box;
+  } cases[] = {
+      {"stored port 65536", "UseSocks=1\r\nSocksPort=65536\r\n", {}, {}, "代理服务器端口必须在1到65535之间!"},
+      {"stored port 70000", "UseSocks=1\r\nSocksPort=70000\r\n", {}, {}, "代理服务器端口必须在1到65535之间!"},
+      {"stored port -1", "UseSocks=1\r\nSocksPort=-1\r\n", {}, {}, "代理服务器端口必须在1到65535之间!"},
+      {"port 0 typed", "UseSocks=1\r\nSocksPort=1080\r\n",
+       [](TfrmProxySet& w) { find<QSpinBox>(w, "txtServerPort").setValue(0); }, {}, "代理服务器端口必须在1到65535之间!"},
+      {"port 65535", "UseSocks=1\r\nSocksPort=65535\r\n", {},
+       {"UseSocks=1", "SocksType=2", "SocksHost=10.1.2.3", "SocksPort=65535", "SocksAuth=0"}, ""},
+      {"port 1", "UseSocks=1\r\nSocksPort=1\r\n", {},
+       {"UseSocks=1", "SocksType=2", "SocksHost=10.1.2.3", "SocksPort=1", "SocksAuth=0"}, ""},
+      {"a bad port with the proxy off is kept", "UseSocks=0\r\nSocksPort=70000\r\n", {},
+       {"UseSocks=0", "SocksType=2", "SocksHost=10.1.2.3", "SocksPort=70000", "SocksAuth=0"}, ""},
+      {"a name GBK cannot hold", "UseSocks=1\r\n" + login,
+       [](TfrmProxySet& w) { find<TKxEdit>(w, "txtUser").setText("bob😀"); }, {}, "用户名含有无法保存的字符!"},
+      {"a password GBK cannot hold", "UseSocks=1\r\n" + login,
+       [](TfrmProxySet& w) { find<TKxEdit>(w, "txtPass").setText("Pw🔑"); }, {}, "密码含有无法保存的字符!"},
+      {"a Chinese name", "UseSocks=1\r\n" + login, [](TfrmProxySet& w) { find<TKxEdit>(w, "txtUser").setText("张三"); },
+       {"UseSocks=1", "SocksType=2", "SocksHost=10.1.2.3", "SocksPort=1080", "SocksAuth=1", "SocksUsername=张三",
+        "SocksPassword=Pw9"},
+       ""},
+      {"a name that is not written", "UseSocks=0\r\n" + login,
+       [](TfrmProxySet& w) { find<TKxEdit>(w, "txtUser").setText("bob😀"); },
+       {"UseSocks=0", "SocksType=2", "SocksHost=10.1.2.3", "SocksPort=1080", "SocksAuth=1"}, ""},
+      {"300 pasted into the address is refused", "UseSocks=1\r\n",
+       [](TfrmProxySet& w) {
+         auto* last = find<TIPEdit>(w, "txtServerIP").findChildren<QLineEdit*>().at(3);
+         last->setFocus();
+         last->selectAll();
+         QApplication::clipboard()->setText("300");
+         QTest::keyClick(last, Qt::Key_V, Qt::ControlModifier);
+       },
+       {"UseSocks=1", "SocksType=2", "SocksHost=10.1.2.3", "SocksPort=1080", "SocksAuth=0"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.clear();
+    auto window = open("SocksHost=10.1.2.3\r\n" + c.section);
+    window->show();
+    const rt::TSocksParam before = bankUnit().SocksParam;
+    const std::string file = platform::testing::readBytes(library.folder / "Bank.ini");
+    if (c.change) c.change(*window);
+    find<TKxButton>(*window, "btnOk").click();
+    if (c.written.empty()) {
+      EXPECT_EQ(testing::boxes(dialogs), std::vector<std::string>{"系统提示: " + c.box});
+      EXPECT_EQ(platform::testing::readBytes(library.folder / "Bank.ini"), file) << "nothing written";
+      EXPECT_EQ(bankUnit().SocksParam, before) << "the library keeps its settings";
+      EXPECT_TRUE(window->isVisible()) << "the window stays for a correction";
+    } else {
+      EXPECT_TRUE(dialogs.requests().empty());
+      EXPECT_EQ(section(), c.written);
+      EXPECT_EQ(window->result(), platform::mrOk);
+    }
+    window->hide();
+  }
 }
 
 TEST_F(ProxyWindow, AHostNameOpensTheWindowAndStaysUnlessAnAddressIsTyped) {

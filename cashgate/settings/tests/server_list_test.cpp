@@ -1,6 +1,8 @@
 // The server list in Bank.ini as the list window loads and saves it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "cashgate/core/tests/bank_test_support.h"
 #include "cashgate/settings/server_rows.h"
 #include "cashgate/settings/server_sections.h"
@@ -22,7 +24,7 @@ platform::DataSet serverRows() {
 
 Servers listed(const std::string& prefix) {
   Servers servers;
-  for (int number = 1; number <= ServerCount(prefix); ++number) servers.push_back(ReadServerSection(prefix, number));
+  for (const ListedServer& listed : ReadServerList(prefix)) servers.push_back(listed.server);
   return servers;
 }
 
@@ -80,6 +82,46 @@ TEST_F(ServerList, AListOfItsOwnPrefixAndAMissingFile) {
   rows.post();
   SaveServerRows("MoneyServer", rows);
   EXPECT_EQ(listed("MoneyServer"), (Servers{{"新", "", ""}})) << "saving makes the file";
+}
+
+// The sections 1 .. Count there are, from one reading of the file: a Count
+// beyond them is logged and costs no more than the file does.
+TEST_F(ServerList, ListsTheSectionsThereAreAndLogsACountBeyondThem) {
+  const std::string sections =
+      "[MoneyServer1]\r\nServerName=甲\r\nServerIP=10.0.0.1\r\nPort=1\r\n"
+      "[moneyserver3]\r\nServerName=丙\r\n"
+      "[MoneyServer3]\r\nServerName=丙二\r\n"  // a second [MoneyServer3]: the first counts
+      "[MoneyServer02]\r\nServerName=零二\r\n[MoneyServer+4]\r\nServerName=加四\r\n[MoneyServerX]\r\n"
+      "[MoneyServer7]\r\nServerName=七\r\n";
+  const struct {
+    const char* count;
+    std::vector<ListedServer> listed;
+    bool logged;
+  } cases[] = {
+      {"2000000000", {{1, {"甲", "10.0.0.1", "1"}}, {3, {"丙", "", ""}}, {7, {"七", "", ""}}}, true},
+      {"20000", {{1, {"甲", "10.0.0.1", "1"}}, {3, {"丙", "", ""}}, {7, {"七", "", ""}}}, true},
+      {"3", {{1, {"甲", "10.0.0.1", "1"}}, {3, {"丙", "", ""}}}, true},  // no [MoneyServer2]
+      {"1", {{1, {"甲", "10.0.0.1", "1"}}}, false},
+      {"-5", {}, false},
+      {"many", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    std::filesystem::remove_all(bank.folder / "logs");
+    bank.writeIni(std::string("[MoneyServer]\r\nCount=") + c.count + "\r\n" + sections);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadServerList("MoneyServer"), c.listed);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(took.count(), 1000) << "a damaged Count must cost no pass per number";
+    const std::string log = platform::fromGbk(platform::testing::readBytes(bank.folder / "logs" / "20260309.log"));
+    EXPECT_EQ(log.find(std::string("[MoneyServer] Count=") + c.count + " 有误") != std::string::npos, c.logged) << log;
+  }
+  // Saving over a damaged Count erases the sections there are, and no more.
+  bank.writeIni("[MoneyServer]\r\nCount=2000000000\r\n" + sections);
+  WriteServerSections("MoneyServer", {{"新", "10.9.9.9", "9"}});
+  EXPECT_EQ(ReadServerList("MoneyServer"), (std::vector<ListedServer>{{1, {"新", "10.9.9.9", "9"}}}));
+  EXPECT_FALSE(ini().sectionExists("MoneyServer7"));
+  EXPECT_TRUE(ini().sectionExists("MoneyServer02")) << "not a section of the list";
 }
 
 TEST_F(ServerList, ALayoutWithTooFewFieldsLoadsNothing) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <chrono>
+#include <iostream>
 
 #include "cashgate/login/tests/login_test_support.h"
 #include "cashgate/settings/config_set.h"
@@ -26,7 +28,7 @@ const std::string kThreeServers = "[MoneyServer]\r\nCount=3\r\n" + server(1, "�
 
 Servers listed() {
   Servers servers;
-  for (int number = 1; number <= ServerCount("MoneyServer"); ++number) servers.push_back(ReadServerSection("MoneyServer", number));
+  for (const ListedServer& listed : ReadServerList("MoneyServer")) servers.push_back(listed.server);
   return servers;
 }
 
@@ -174,11 +176,52 @@ TEST_F(ServerListWindow, TheSpeedTestOpensOnTheListAsSaved) {
   EXPECT_EQ(tested, (std::vector<std::string>{"上海", "北京"})) << "saved first, so without the blank-named server";
 }
 
+// A Count damaged by hand: both windows open at once on the sections there
+// are, nothing crashes, and the day log names the count.
+TEST_F(ServerListWindow, AHugeCountOpensBothWindowsOnTheSectionsThereAre) {
+  for (const std::string count : {"20000", "2000000000"}) {
+    SCOPED_TRACE(count);
+    library.writeIni("[MoneyServer]\r\nCount=" + count + "\r\n" + server(1, "上海", "10.0.0.1", "1") +
+                     server(3, "北京", "10.0.0.3", "3"));
+    std::vector<std::vector<std::string>> inList;
+    std::vector<std::string> inSpeedTest;
+    ModalScript steps;
+    steps
+        .then("frmConfigSet",
+              [&](QWidget& window) {
+                inList = shown(window);
+                click(window, "btnCheck");
+              })
+        .then("frmTestSpeed",
+              [&](QWidget& speed) {
+                const SpeedTest& test = static_cast<TfrmTestSpeed&>(speed).Test();
+                for (int row = 0; row < test.RowCount(); ++row) {
+                  inSpeedTest.push_back(test.GetRow(row)[SpeedTest::colNumber] + " " + test.GetRow(row)[SpeedTest::colName]);
+                }
+                click(speed, "btnExit");
+              })
+        .then("frmConfigSet", [](QWidget& window) { click(window, "btnOk"); });
+    const auto start = std::chrono::steady_clock::now();
+    steps.start();
+    EXPECT_TRUE(ShowConfigSet("MoneyServer"));
+    EXPECT_TRUE(steps.finished());
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::cout << "Count=" << count << ": both windows in " << took.count() << " ms\n";
+    EXPECT_LT(took.count(), 3000);
+    EXPECT_EQ(inList, (std::vector<std::vector<std::string>>{
+                          {"选择", "服务器名称", "服务器IP", "端口"}, {"", "上海", "10.0.0.1", "1"}, {"", "北京", "10.0.0.3", "3"}}));
+    EXPECT_EQ(inSpeedTest, (std::vector<std::string>{"1 上海", "2 北京"})) << "saved, and so renumbered, before the test";
+    EXPECT_NE(library.dayLog().find("[MoneyServer] Count=" + count + " 有误: 只有 2 个服务器段"), std::string::npos);
+    EXPECT_EQ(listed(), (Servers{{"上海", "10.0.0.1", "1"}, {"北京", "10.0.0.3", "3"}}));
+    EXPECT_EQ(platform::IniFile(library.folder / "Bank.ini").readInteger("MoneyServer", "Count", 0), 2);
+  }
+}
+
 TEST_F(ServerListWindow, ClosingWithoutAnyWriteAnswersCancel) {
   library.writeIni(kThreeServers);
   script.then("frmConfigSet", [](QWidget& window) { window.close(); });
   EXPECT_FALSE(run());
-  EXPECT_EQ(ServerCount("MoneyServer"), 3) << "nothing written";
+  EXPECT_EQ(platform::IniFile(library.folder / "Bank.ini").readInteger("MoneyServer", "Count", 0), 3) << "nothing written";
 }
 
 }  // namespace

@@ -50,6 +50,16 @@ TEST_F(SpeedTestWindow, ARunDisablesTestUntilEveryServerAnswered) {
   EXPECT_EQ(cell(1, SpeedTest::colAttempts), "3");
 }
 
+TEST_F(SpeedTestWindow, AHugeCountShowsTheSectionsThereAre) {
+  library.writeIni("[MoneyServer]\r\nCount=2000000000\r\n[MoneyServer1]\r\nServerName=甲\r\nServerIP=127.0.0.1\r\n"
+                   "[MoneyServer3]\r\nServerName=丙\r\n");
+  window.LoadServers("MoneyServer");
+  ASSERT_EQ(window.Grid().rowCount(), 2);
+  EXPECT_EQ(cell(0, SpeedTest::colNumber) + cell(0, SpeedTest::colName), "1甲");
+  EXPECT_EQ(cell(1, SpeedTest::colNumber) + cell(1, SpeedTest::colName), "3丙");
+  EXPECT_NE(library.dayLog().find("Count=2000000000 有误"), std::string::npos);
+}
+
 TEST_F(SpeedTestWindow, APortThatIsNoNumberIsShownAndNothingRuns) {
   library.writeIni("[MoneyServer]\r\nCount=1\r\n[MoneyServer1]\r\nServerName=甲\r\nServerIP=127.0.0.1\r\nPort=80a\r\n");
   window.LoadServers("MoneyServer");

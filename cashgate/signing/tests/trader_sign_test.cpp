@@ -23,6 +23,7 @@
 #include "platform/gui/open_url.h"
 #include "platform/gui/testing/widget_harness.h"
 #include "testbed/fund/fund_packets.h"
+#include "testbed/fund/malformed_replies.h"
 #include "testbed/fund/sign_answers.h"
 
 namespace cashgate {
@@ -408,6 +409,39 @@ TEST_F(TraderSignTest, AFailedCityQueryIsShownByTheWizardsHandlerWhichGoesWithIt
   platform::HandleApplicationException(std::runtime_error("after"));
   EXPECT_TRUE(before) << "the handler the wizard replaced is back";
   platform::SetApplicationExceptionHandler(previous);
+}
+
+// Replies the reader cannot take, or without the columns asked for, show
+// the wizard's own failure texts, each once, never the reader's words.
+TEST_F(TraderSignTest, MalformedRepliesShowTheWizardsTextsEachOnce) {
+  open();
+  testbed::answerSqlQueriesWith(server, testing::kWebSignUrl,
+                                {{"select ccode,cname", testbed::stringDataPacket({"ccode"}, {{"3201"}})},
+                                 {"Select * from sysRepositoryManager", testbed::unreadableDataPacket()},
+                                 {"SELECT FULLNAME", testbed::unreadableDataPacket()}});
+  wizard->SetTrader("T10015");
+  EXPECT_EQ(boxes(), std::vector<std::string>{"加载交易商信息失败!返回的数据无法读取"});
+
+  seam.clear();
+  chooseBank("002");
+  wizard->GoToPage(4);
+  auto* branch = control<TKxLookupComboBox>("ed_BankSubId");
+  for (int entry = 0; entry < 2; ++entry) {
+    branch->setFocus();
+    QApplication::processEvents();
+    control("ed_Relbankid")->setFocus();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(branch->Properties(), nullptr);
+  EXPECT_EQ(boxes(), std::vector<std::string>{"取sysRepositoryManager数据失败!"}) << "asked once, for both entries";
+
+  // The failed city query keeps the trader in the province, as any error on leaving a field does.
+  seam.clear();
+  leaveWith("edt_Province", "32", 3);
+  QApplication::processEvents();
+  EXPECT_EQ(boxes(), std::vector<std::string>{"GetCityByProvince取市信息失败!"});
+  EXPECT_FALSE(dicStore().Entries("City"));
+  EXPECT_EQ(focused(), "edt_Province");
 }
 
 TEST_F(TraderSignTest, TheBranchListIsTheChosenBanksAndGoesWithTheWindow) {

@@ -70,6 +70,25 @@ TEST_F(LookupComboTest, ShowsTheDisplayFieldOfTheKeysRow) {
   EXPECT_EQ(changes, 0) << "values set by code tell no one";
 }
 
+TEST_F(LookupComboTest, AnEmptyValueShowsTheListsNoneRowOnlyWithNullViewListValue) {
+  platform::DataPacket packet = list.dataPacket();
+  packet.rows.push_back({std::nullopt, FieldValue(std::string("不指定行号")), FieldValue(std::string("001"))});
+  list.setDataPacket(packet);
+  settings.DisplayFieldIndex = 1;
+  for (const bool nullView : {false, true}) {
+    SCOPED_TRACE(nullView);
+    settings.NullViewListValue = nullView;
+    combo->SetEditValue("102290000011");
+    combo->SetEditValue("");
+    EXPECT_EQ(combo->text().toStdString(), nullView ? "不指定行号" : "");
+    EXPECT_EQ(combo->EditValue(), "");
+    QTest::keyClick(combo, Qt::Key_F4);
+    ASSERT_TRUE(combo->DroppedDown());
+    if (nullView) EXPECT_EQ(combo->popup()->grid()->currentRow(), 3) << "opens on the none row";
+    combo->CloseUp();
+  }
+}
+
 TEST_F(LookupComboTest, DropDownListsTheFilteredRowsAndEnterTakesOne) {
   list.setFilter(" bankid='001'");
   list.setFiltered(true);

@@ -61,6 +61,13 @@ TEST_F(IniFileTest, ReadsSectionsWholeAndByPosition) {
             (std::vector<std::string>{"交易", "http://a/b?x=1", "first", "first"}));
   EXPECT_TRUE(ini.readSectionValues("Nowhere").empty());
   EXPECT_EQ(ini.readSectionLines("Foreign").lines(), (std::vector<std::string>{"Last=1"}));
+  std::vector<std::pair<std::string, std::vector<std::string>>> all;
+  for (const IniSection& section : ini.readSections()) all.emplace_back(section.name, section.lines.lines());
+  EXPECT_EQ(all, (std::vector<std::pair<std::string, std::vector<std::string>>>{
+                     {"System", {"AppTitle=交易", "Url=http://a/b?x=1", "Dup=first", "Dup=second"}},
+                     {"癩", {"Key=宋体"}},
+                     {"Foreign", {"Last=1"}}}))
+      << "keys before the first section belong to none";
 }
 
 TEST_F(IniFileTest, WritingKeepsEveryOtherLineAndByte) {
