@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/problem_report.h"
+#include "platform/core/tests/problems_seen.h"
 #include "platform/loop/test_main_loop.h"
 
 namespace platform {
@@ -297,29 +297,9 @@ class Squatter {
   std::optional<int> exitCode_;
 };
 
-// The problems reported while the test runs.
-class ProblemsSeen {
- public:
-  ProblemsSeen() {
-    setProblemReporter([this](const std::string& message) {
-      std::lock_guard lock(m_);
-      all_ += message + "\n";
-    });
-  }
-  ~ProblemsSeen() { setProblemReporter(nullptr); }
-  std::string all() {
-    std::lock_guard lock(m_);
-    return all_;
-  }
-
- private:
-  std::mutex m_;
-  std::string all_;
-};
-
 class SquatterTest : public CopyDataTest {
  protected:
-  ProblemsSeen problems;
+  testing::ProblemsSeen problems;
 };
 
 // Only root (as CI runs) may start a program as another user.
