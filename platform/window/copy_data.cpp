@@ -66,8 +66,8 @@ std::vector<std::string> socketFolders(bool make) {
   };
   consider(std::getenv("XDG_RUNTIME_DIR"), false);
   const char* shared = std::getenv("TMPDIR");
-  consider((withTrailingSeparator(shared && *shared ? shared : "/tmp") + "Client-" + std::to_string(::geteuid())).c_str(),
-           make);
+  const std::string sharedFolder = withTrailingSeparator(shared && *shared ? shared : "/tmp");
+  consider((sharedFolder + "Client-" + std::to_string(::geteuid())).c_str(), make);
   if (const char* home = std::getenv("HOME"); home && *home)
     consider((withTrailingSeparator(home) + ".Client").c_str(), make);
   return usable;

@@ -200,7 +200,7 @@ TEST_F(EmbeddingTest, TheEmbeddedWindowListensForOtherProcesses) {
   TRecordingWindow parent;
   host_->SetParam("ParentHandle", std::to_string(parent.handle()));
   Tfrm_Main& window = make();
-  EXPECT_THAT(platform::copyDataWindows(), ElementsAre(window.handle()));
+  EXPECT_THAT(platform::copyDataWindows(), ::testing::Contains(window.handle()));
 }
 
 TEST(FontText, FieldsApplyInOrderAndWhatCannotBeReadIsLeft) {

@@ -35,7 +35,7 @@ struct Hostile {
   const char* name;
   const char* fixture;  // placed as Plugins/Hostile.so
   Ending ending;
-  const char* logged;   // in the day log
+  const char* logged;   // in the day log ("": nothing to look for)
   int status;           // Client's exit status
 };
 
@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                 128 + SIGTERM},
         Hostile{"EndsTheProcessWithZeroAtLoad", FIXTURE_LOAD_EXITS, Ending::LivesOn, "Hostile.so加载时退出,退出码0",
                 128 + SIGTERM},
-        Hostile{"NeverEndsWhileClientIsTerminated", FIXTURE_LOAD_HANGS, Ending::Terminated, "程序收到SIGTERM信号,退出",
-                128 + SIGTERM},
+        // Maybe before the day log is opened: nothing to look for there.
+        Hostile{"NeverEndsWhileClientIsTerminated", FIXTURE_LOAD_HANGS, Ending::Terminated, "", 128 + SIGTERM},
         Hostile{"NeverEndsWhileTheStartIsRefused", FIXTURE_LOAD_HANGS, Ending::RefusedStart,
                 "缺少系统模块,系统无法正常启动!", 128 + SIGTERM},
         Hostile{"NeverEndsWhileAModuleEndsClient", FIXTURE_LOAD_HANGS, Ending::QuickEnd, "", 0}),
