@@ -11,9 +11,9 @@ namespace cashgate {
 
 void appendLogLine(const std::filesystem::path& file, std::string_view line) {
   const std::string bytes = platform::toGbk(line) + "\r\n";
-  std::FILE* out = platform::openUserOnlyForAppend(file);
-  const bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  if (!out || std::fclose(out) != 0 || !written) throw std::runtime_error("cannot write log file " + file.string());
+  std::FILE* out = platform::openUserOnlyForAppend(file);  // throws why it cannot
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  if (std::fclose(out) != 0 || !written) throw std::runtime_error("cannot write log file " + file.string());
 }
 
 namespace {

@@ -1,6 +1,5 @@
 #include "cashgate/grid/grid_error_log.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -8,6 +7,7 @@
 #include "cashgate/core/host_folder.h"
 #include "cashgate/core/log_file.h"
 #include "platform/core/clock.h"
+#include "platform/core/problem_report.h"
 
 namespace cashgate {
 
@@ -19,7 +19,7 @@ void WriteErrorLog(std::string_view text) {
     std::filesystem::create_directories(folder, ignored);
     appendLogLine(folder / (date + ".txt"), date + ": " + std::string(text));
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "grid error not logged (%s): %.*s\n", error.what(), static_cast<int>(text.size()), text.data());
+    platform::reportProblem("grid error not logged (" + std::string(error.what()) + "): " + std::string(text));
   }
 }
 

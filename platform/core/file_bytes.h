@@ -11,7 +11,9 @@ namespace platform {
 
 // The file's bytes; nothing when it is missing, a folder, or unreadable.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file);
-// Replaces (or creates) the file with the bytes; false when that failed.
+// Replaces (or creates) the file with the bytes, never through a link another
+// user planted (platform/core/final_file.h); false, and the reason reported,
+// when that failed.
 bool writeFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 namespace platform {
 
 // Opens the file for appending in binary, made for the user alone (0600)
-// when it is new; one that others could read is closed to them. Nothing
-// (errno set) when it cannot be opened. The caller closes it.
+// when it is new; one that others could read is closed to them. A link
+// another user planted is never followed (platform/core/final_file.h).
+// Throws FileWriteError naming the file and why; the caller closes the file.
 std::FILE* openUserOnlyForAppend(const std::filesystem::path& file);
 
 }  // namespace platform

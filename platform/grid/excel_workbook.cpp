@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/final_file.h"
 #include "platform/core/gbk.h"
 #include "platform/core/problem_report.h"
 #include "platform/grid/excel_workbook.h"
@@ -37,20 +38,19 @@ std::string firstCharacters(const std::string& text, size_t count) {
 
 class Sheet {
  public:
-  Sheet(const platform::ExportTable& table, const std::filesystem::path& file) : table_(table), file_(file) {
+  // Written to side, a file of its own; file names it in what the trader is told.
+  Sheet(const platform::ExportTable& table, const std::filesystem::path& file, const std::filesystem::path& side)
+      : table_(table), file_(file) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go straight to disk: a big grid needs no big memory
     const std::string tempFolder = std::filesystem::temp_directory_path().string();
     options.tmpdir = const_cast<char*>(tempFolder.c_str());
-    book_ = workbook_new_opt(file.c_str(), &options);
+    book_ = workbook_new_opt(side.c_str(), &options);
     if (!book_) throw std::runtime_error("cannot write '" + file.string() + "'");
   }
-  // A failed export frees the workbook and leaves no half file; its error is already on its way.
+  // A failed export frees the workbook; its error is already on its way.
   ~Sheet() {
-    if (!book_) return;
-    workbook_close(book_);
-    std::error_code ignored;
-    std::filesystem::remove(file_, ignored);
+    if (book_) workbook_close(book_);
   }
   Sheet(const Sheet&) = delete;
   Sheet& operator=(const Sheet&) = delete;
@@ -131,5 +131,7 @@ class Sheet {
 }  // namespace
 
 void platformWriteExcelWorkbook(const platform::ExportTable& table, const std::filesystem::path& file) {
-  Sheet(table, file).write();
+  platform::ReplacingFile replacing(file);  // never through a link another user planted
+  Sheet(table, file, replacing.side()).write();
+  replacing.place();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Writers of a grid's rows to files, all rows with the titles first and the
-// footer last when the grid shows one. Text is UTF-8. Each throws
+// footer last when the grid shows one. Text is UTF-8. Each writes the file
+// whole beside its name and then puts it in place, never through a link
+// another user planted (platform/core/final_file.h), and throws
 // std::runtime_error naming the file when it cannot be written.
 #include <filesystem>
 

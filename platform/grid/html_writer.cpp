@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/final_file.h"
 #include "platform/grid/export_writers.h"
 
 namespace platform {
@@ -43,7 +44,8 @@ const char* alignAttribute(TAlignment alignment) {
 }  // namespace
 
 void writeHtml(const ExportTable& table, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  ReplacingFile replacing(file);
+  std::ofstream out(replacing.side(), std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write '" + file.string() + "'");
   const auto& columns = table.columns();
   std::string chunk =
@@ -83,6 +85,7 @@ void writeHtml(const ExportTable& table, const std::filesystem::path& file) {
   out << chunk;
   out.close();
   if (!out) throw std::runtime_error("cannot write '" + file.string() + "'");
+  replacing.place();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/final_file.h"
 #include "platform/grid/export_writers.h"
 
 namespace platform {
@@ -14,7 +15,8 @@ void appendCell(std::string& out, const std::string& text) {
 }  // namespace
 
 void writeText(const ExportTable& table, const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  ReplacingFile replacing(file);
+  std::ofstream out(replacing.side(), std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write '" + file.string() + "'");
   const int columns = static_cast<int>(table.columns().size());
   std::string chunk;
@@ -37,6 +39,7 @@ void writeText(const ExportTable& table, const std::filesystem::path& file) {
   out << chunk;
   out.close();
   if (!out) throw std::runtime_error("cannot write '" + file.string() + "'");
+  replacing.place();
 }
 
 }  // namespace platform

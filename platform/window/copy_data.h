@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/window/window_handle.h"
 
@@ -29,15 +30,20 @@ struct CopyDataStruct {
 };
 
 // The receiver's result; 0 when `to` is 0, names no window that listens, or
-// did not answer within the time-out. While it waits on the main thread, the
-// copy-data other processes send to this one's windows is handled, so two
-// programs that send to each other at the same time do not wait for each other.
+// did not answer within the time-out. The time-out bounds the whole send
+// (connecting, writing, the answer); a sender that gives up closes its
+// socket, and the window never carries out what it sent. While it waits on
+// the main thread, the copy-data other processes send to this one's windows
+// is handled, so two programs that send to each other at the same time do not
+// wait for each other.
 LResult sendCopyData(WindowHandle to, WindowHandle from, uintptr_t dwData, std::string_view data,
                      std::chrono::milliseconds timeout);
 
 // Makes a window of this process reachable by copy-data from other processes
-// of the same user, for the life of the object. Create and destroy it on the
-// main thread; the window's handler runs there.
+// of the same user, for the life of the object: a socket named for the window
+// in a folder of the user's alone, where no other user can take or block the
+// name (docs/copy-data.md). Create and destroy it on the main thread; the
+// window's handler runs there.
 class CopyDataEndpoint {
  public:
   explicit CopyDataEndpoint(WindowHandle handle);
@@ -54,9 +60,11 @@ class CopyDataEndpoint {
   std::unique_ptr<Listener> listener_;
 };
 
-// The name of a window's socket in the abstract namespace (without the
-// leading zero byte): the prefix and the handle in decimal.
+// The file name of a window's socket: the prefix and the handle in decimal.
 inline constexpr const char* kCopyDataSocketPrefix = "ClientEmbed.";
 std::string copyDataSocketName(WindowHandle handle);
+
+// The windows of this user's running processes that listen for copy-data.
+std::vector<WindowHandle> copyDataWindows();
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "runtime/core/sys_log.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +7,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/debug_output.h"
+#include "platform/core/final_file.h"
 #include "platform/core/gbk.h"
 #include "platform/core/string_list.h"
 #include "platform/core/user_only_file.h"
@@ -153,9 +153,14 @@ void TSysLog::WriteLogs() {
   const std::string fileName = logPath_ + dayFileName(platform::clock().localNow());
   std::error_code error;
   std::filesystem::create_directories(logPath_, error);
-  std::FILE* file = error ? nullptr : platform::openUserOnlyForAppend(fileName);
+  std::string reason = error.message();
+  std::FILE* file = nullptr;
+  try {
+    if (!error) file = platform::openUserOnlyForAppend(fileName);
+  } catch (const platform::FileWriteError& failure) {
+    reason = failure.what();
+  }
   if (file == nullptr) {
-    const std::string reason = error ? error.message() : std::strerror(errno);
     platform::debugOutput("SYS TSysLog dropped " + std::to_string(batch_.size()) + " entries: " + fileName + ": " +
                           reason);
     reportWriteFailure(fileName, reason);

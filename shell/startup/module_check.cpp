@@ -50,7 +50,9 @@ void restoreDefaultSignals() {
 class CheckProcess {
  public:
   CheckProcess(const TModuleCheck& check, const std::string& path)
-      : deadline_(std::chrono::steady_clock::now() + check.bound), startError_(start(check, path)) {}
+      : deadline_(std::chrono::steady_clock::now() + check.bound),
+        owner_{::getpid(), static_cast<long>(check.bound.count())},
+        startError_(start(check, path)) {}
   ~CheckProcess() {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
@@ -89,13 +91,16 @@ class CheckProcess {
   }
 
   // The wait status of an ended checker.
-  int reap() {
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  int status() {
+    if (pid_ > 0) {
+      while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+      }
+      pid_ = -1;
     }
-    pid_ = -1;
-    return status;
+    return status_;
   }
+  // Ended by its own bound: the load itself outlasted it, however late it was seen.
+  bool outlasted() { return ended_ && WIFEXITED(status()) && WEXITSTATUS(status()) == kOutlasted; }
 
   std::string output() const { return platform::Trim(outputText_); }
 
@@ -133,7 +138,9 @@ class CheckProcess {
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     std::string programText = program;
     std::string pathText = path;
-    char* argv[] = {programText.data(), pathText.data(), nullptr};
+    std::string parentText = std::to_string(owner_.parent);
+    std::string boundText = std::to_string(owner_.boundMs);
+    char* argv[] = {programText.data(), pathText.data(), parentText.data(), boundText.data(), nullptr};
     const int failed = ::posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv, environ);
     ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
@@ -148,7 +155,7 @@ class CheckProcess {
     if (pid_ == 0) {
       restoreDefaultSignals();
       ::dup2(output, STDOUT_FILENO);
-      CheckModuleLoadAndEnd(path.c_str());
+      CheckModuleLoadAndEnd(path.c_str(), owner_);
     }
     return 0;
   }
@@ -168,7 +175,9 @@ class CheckProcess {
   }
 
   const std::chrono::steady_clock::time_point deadline_;
+  const TCheckOwner owner_;
   bool ended_ = false;
+  int status_ = 0;
   bool endedInTime_ = false;
   pid_t pid_ = -1;
   int output_ = -1;
@@ -184,13 +193,18 @@ std::string outcome(CheckProcess& process, const TModuleCheck& check, const std:
   const std::string fileName = std::filesystem::path(path).filename().string();
   if (const int error = process.startError())
     return platform::Format("模块检查程序[%s]无法运行:%s", check.program, std::string(std::strerror(error)));
-  if (!process.ended() || process.endedLate())
-    return platform::Format("%s加载超过%d毫秒仍未完成", fileName, static_cast<int>(check.bound.count()));
-  const int status = process.reap();
+  const std::string outlasted =
+      platform::Format("%s加载超过%d毫秒仍未完成", fileName, static_cast<int>(check.bound.count()));
+  if (!process.ended() || process.endedLate()) return outlasted;
+  const int status = process.status();
   if (WIFSIGNALED(status))
     return platform::Format("%s加载时异常终止:%s", fileName, std::string(::sigdescr_np(WTERMSIG(status))));
   switch (WEXITSTATUS(status)) {
-    case kModuleLoaded: return "";
+    case kModuleLoaded:
+      if (process.output().ends_with(kLoadedAnswer)) return "";
+      // Ended with 0 before the load returned (a constructor that calls exit).
+      return platform::Format("%s加载时退出,退出码0", fileName);
+    case kOutlasted: return outlasted;
     case kLoaderRefused: return process.output();
     case kConstructorThrew: return platform::Format("%s加载时发生异常:%s", fileName, process.output());
     case kCrashed: return platform::Format("%s加载时异常终止:%s", fileName, process.output());
@@ -217,8 +231,9 @@ void TModuleChecks::Start(const std::vector<std::string>& paths) {
 std::string TModuleChecks::Result(const std::string& path) {
   const bool startedAhead = waiting_.count(path) != 0;
   std::unique_ptr<CheckProcess> process = waitFor(path);
-  // The loads before this one outlasted its bound: it runs again with a bound of its own.
-  if (startedAhead && process->endedLate()) process = waitFor(path);
+  // The loads before this one outlasted its bound: it runs again with a bound
+  // of its own, unless its load was seen to outlast the bound itself.
+  if (startedAhead && process->endedLate() && !process->outlasted()) process = waitFor(path);
   return outcome(*process, check_, path);
 }
 

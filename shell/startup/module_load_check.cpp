@@ -1,10 +1,14 @@
 #include "shell/startup/module_load_check.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <exception>
 #include <initializer_list>
@@ -47,9 +51,36 @@ void reportCrash(int signal) {
   endNow(kCrashed);
 }
 
+void reportOutlasted(int) { endNow(kOutlasted); }
+
+// A descriptor the module could write to is one of the program's: its log's
+// pipe, a socket, a file. Only the answer stays.
+void keepOnlyTheAnswer() {
+  const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (nothing >= 0) {
+    ::dup2(nothing, STDIN_FILENO);
+    ::dup2(nothing, STDERR_FILENO);
+  }
+  ::close_range(STDERR_FILENO + 1, UINT_MAX, 0);
+}
+
+// Never outlives whoever asked: it ends with its owner, and with its own bound.
+void bindToOwner(const TCheckOwner& owner) {
+  if (owner.parent == 0) return;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != owner.parent) endNow(kOutlasted);  // the owner ended before the signal was set
+  ::signal(SIGALRM, reportOutlasted);
+  itimerval bound{};
+  bound.it_value.tv_sec = owner.boundMs / 1000;
+  bound.it_value.tv_usec = (owner.boundMs % 1000) * 1000;
+  ::setitimer(ITIMER_REAL, &bound, nullptr);
+}
+
 }  // namespace
 
-void CheckModuleLoadAndEnd(const char* path) {
+void CheckModuleLoadAndEnd(const char* path, const TCheckOwner& owner) {
+  keepOnlyTheAnswer();
+  bindToOwner(owner);
   std::set_terminate(reportEscapedException);
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(signal, reportCrash);
   void* loaded = nullptr;
@@ -67,6 +98,7 @@ void CheckModuleLoadAndEnd(const char* path) {
     endNow(kLoaderRefused);
   }
   // The module's static destructors are not checked: Client never unloads it.
+  say(kLoadedAnswer);
   endNow(kModuleLoaded);
 }
 

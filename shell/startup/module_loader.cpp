@@ -168,18 +168,19 @@ bool TModuleLoader::bind(void* library, const std::string& fileName, bool isSyst
 }
 
 bool TModuleLoader::LoadModules(const std::string& modulesPath) {
-  reason_ = "缺少系统模块,系统无法正常启动!";
-  const std::string system = SystemModuleFile(appPath_);
-  if (!exists(system)) throw rt::Error(reason_);
   // The checks run side by side; each load still takes its answer in turn.
-  // Those that no load asks for end with the loading.
-  std::string plugins;
-  host_.GetPluginsPath(plugins);
-  checks_.Start(ModuleFilesToLoad(appPath_, modulesPath, plugins, host_.GetSystemConfig()->SingleModeFlag));
+  // Those that no load asks for end with the loading, however it ends: a
+  // refused start waits for the user with none left running.
   struct DropChecks {
     TModuleChecks& checks;
     ~DropChecks() { checks.Drop(); }
   } dropChecks{checks_};
+  reason_ = "缺少系统模块,系统无法正常启动!";
+  const std::string system = SystemModuleFile(appPath_);
+  if (!exists(system)) throw rt::Error(reason_);
+  std::string plugins;
+  host_.GetPluginsPath(plugins);
+  checks_.Start(ModuleFilesToLoad(appPath_, modulesPath, plugins, host_.GetSystemConfig()->SingleModeFlag));
   if (!LoadSystemModule(system, "Dll")) throw rt::Error(failureLine("加载系统模块<RED>失败</C>!原因:<BR>", reason_));
 
   loadListedModules(modulesPath);

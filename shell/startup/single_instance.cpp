@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/md5.h"
 #include "platform/core/paths.h"
 #include "platform/core/problem_report.h"
+#include "platform/core/user_only_folder.h"
 
 namespace shell {
 
@@ -26,28 +26,11 @@ TInstanceMutex::~TInstanceMutex() {
   ::close(fd_);
 }
 
-namespace {
-
-bool IsUserOnlyFolder(std::string folder) {
-  // "link/" would name the folder the link points to.
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  struct stat status {};
-  return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
-         (status.st_mode & 077) == 0;
-}
-
-}  // namespace
-
-bool MakeUserOnlyFolder(const std::string& folder) {
-  ::mkdir(folder.c_str(), 0700);  // one that exists is checked all the same
-  return IsUserOnlyFolder(folder);
-}
-
 std::string InstanceMutexFolder(const char* runtimeFolder, const std::string& sharedFolder) {
-  if (runtimeFolder && *runtimeFolder && IsUserOnlyFolder(runtimeFolder))
+  if (runtimeFolder && *runtimeFolder && platform::isUserOnlyFolder(runtimeFolder))
     return platform::withTrailingSeparator(runtimeFolder);
   const std::string own = platform::withTrailingSeparator(sharedFolder) + "Client-" + std::to_string(::geteuid());
-  if (MakeUserOnlyFolder(own)) return platform::withTrailingSeparator(own);
+  if (platform::makeUserOnlyFolder(own)) return platform::withTrailingSeparator(own);
   platform::reportProblem("单实例标记未建立: " + own + "不是本用户独有的文件夹");
   return {};
 }

@@ -31,11 +31,6 @@ class TInstanceMutex {
   bool owned_ = false;
 };
 
-// Makes the folder for the user alone (mode 0700) when it is missing; true
-// when it is then a folder, not a link, owned by the user and closed to
-// everyone else.
-bool MakeUserOnlyFolder(const std::string& folder);
-
 // The folder for the lock file, ending in a separator: the user's runtime
 // folder when it is the user's alone, else "Client-<uid>" in the shared
 // folder, made for the user alone. Empty, and reported, when neither will do.

@@ -4,15 +4,15 @@
 // every text Client sends to this program's window meanwhile.
 //
 // Usage: EmbedProgram [--pid PID | --handle HANDLE] [--label LABEL] [--bid BID] [--ask ASK]
-//                     [--release] [--wait SECONDS]
+//                     [--release] [--wait SECONDS] [--limit MILLISECONDS]
 // Without --handle it finds the window by Client's process id (--pid), or
 // takes the first Client window it finds, waiting up to --wait seconds (10).
+// Each send waits up to --limit for its answer (3000).
 #include <QCoreApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,16 +41,10 @@ class ReplyWindow : public platform::MessageReceiver {
   std::vector<std::string> replies;
 };
 
-// A Client main window's handle from the local sockets: its process id stands in its high half.
+// A Client main window's handle among this user's copy-data windows: its process id stands in its high half.
 std::optional<platform::WindowHandle> findClientWindow(std::optional<unsigned long> pid) {
-  std::ifstream sockets("/proc/net/unix");
-  const std::string prefix = std::string("@") + platform::kCopyDataSocketPrefix;
-  for (std::string line; std::getline(sockets, line);) {
-    const auto at = line.find(prefix);
-    if (at == std::string::npos) continue;
-    const platform::WindowHandle handle = std::strtoull(line.c_str() + at + prefix.size(), nullptr, 10);
+  for (const platform::WindowHandle handle : platform::copyDataWindows())
     if (!pid || (handle >> 32) == *pid) return handle;
-  }
   return std::nullopt;
 }
 
@@ -64,6 +58,7 @@ int main(int argc, char** argv) {
   std::string label = "SHCU2606", bid = "78100", ask = "78150";
   bool release = false;
   int waitSeconds = 10;
+  int limitMs = 3000;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : "";
@@ -73,10 +68,11 @@ int main(int argc, char** argv) {
     else if (option == "--bid") bid = value, ++i;
     else if (option == "--ask") ask = value, ++i;
     else if (option == "--wait") waitSeconds = std::atoi(value), ++i;
+    else if (option == "--limit") limitMs = std::atoi(value), ++i;
     else if (option == "--release") release = true;
     else {
       std::fprintf(stderr, "usage: EmbedProgram [--pid PID | --handle HANDLE] [--label LABEL] [--bid BID] "
-                           "[--ask ASK] [--release] [--wait SECONDS]\n");
+                           "[--ask ASK] [--release] [--wait SECONDS] [--limit MILLISECONDS]\n");
       return 2;
     }
   }
@@ -109,10 +105,12 @@ int main(int argc, char** argv) {
   if (release) commands.push_back(order("action=\"Release\""));
   for (const std::string& command : commands) {
     std::printf("> %s\n", command.c_str());
+    const auto start = std::chrono::steady_clock::now();
     const platform::LResult result = platform::sendCopyData(
-        *target, window.handle(), shell::COPYDATA_EMBED, platform::toGbk(command) + '\0', 3s);
+        *target, window.handle(), shell::COPYDATA_EMBED, platform::toGbk(command) + '\0', std::chrono::milliseconds(limitMs));
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     loop.processPending();
-    std::printf("< result %lld\n", static_cast<long long>(result));
+    std::printf("< result %lld in %lld ms\n", static_cast<long long>(result), static_cast<long long>(took.count()));
     for (const std::string& reply : window.replies) std::printf("< %s\n", reply.c_str());
     window.replies.clear();
     std::fflush(stdout);

@@ -25,7 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/problem_report.h"
+#include "platform/core/tests/problems_seen.h"
+#include "platform/window/tests/copy_data_squatter.h"
+#include "platform/window/tests/socket_folders.h"
 #include "platform/loop/test_main_loop.h"
 
 namespace platform {
@@ -51,12 +53,13 @@ class CopyDataWindow : public MessageReceiver {
   std::vector<Seen> seen;
 };
 
+// Where a window's socket lies: the runtime folder comes first, and each test has its own.
 sockaddr_un addressOf(WindowHandle handle, socklen_t& length) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const std::string name = copyDataSocketName(handle);
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
-  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  const std::string path = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/" + copyDataSocketName(handle);
+  std::memcpy(address.sun_path, path.data(), path.size());
+  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
   return address;
 }
 
@@ -125,6 +128,7 @@ class ForeignWindow {
 
 class CopyDataTest : public ::testing::Test {
  protected:
+  testing::TestRuntimeFolder runtime;
   TestMainLoop loop;
   ScopedMainLoop useLoop{loop};
 };
@@ -156,6 +160,33 @@ TEST_F(CopyDataTest, APeerThatNeverAnswersOrIsGoneGivesZeroInBoundedTime) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(sendCopyData(ForeignWindow::kHandle, 9, 1, "hello", 2s), 0) << "nobody listens";
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+// A listener that stopped taking callers, its queue full: the send still
+// returns within its time limit, connecting included.
+TEST_F(CopyDataTest, ASendToAListenerThatStoppedTakingCallersEndsWithinItsLimit) {
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  socklen_t length;
+  const sockaddr_un address = addressOf(ForeignWindow::kHandle, length);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), length), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  std::vector<int> waiting;  // callers it never took, up to a full queue
+  for (int i = 0; i < 4; ++i) {
+    const int caller = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (::connect(caller, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+      ::close(caller);
+      break;
+    }
+    waiting.push_back(caller);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  auto sent = std::async(std::launch::async, [] { return sendCopyData(ForeignWindow::kHandle, 9, 1, "x", 300ms); });
+  const bool ended = sent.wait_for(3s) == std::future_status::ready;
+  ::close(listener);  // lets a send that never ended go
+  EXPECT_TRUE(ended) << "the send outlasted its limit";
+  EXPECT_EQ(sent.get(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  for (int caller : waiting) ::close(caller);
 }
 
 // What a peer process sends to our window's socket, written by hand.
@@ -205,6 +236,27 @@ TEST_F(EndpointTest, RefusesShortAndOversizedFramesWithoutTellingTheWindow) {
   EXPECT_EQ(sendRaw(frame(1, 2, 0, "")), 1000) << "still serving";
 }
 
+// The main thread is busy while senders give up on their commands: none of
+// them is carried out once it is free; the next command is.
+TEST_F(EndpointTest, ACommandWhoseSenderGaveUpIsNeverCarriedOut) {
+  ASSERT_TRUE(endpoint.listening());
+  for (int i = 0; i < 3; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    socklen_t length;
+    const sockaddr_un address = addressOf(window.handle(), length);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), length), 0);
+    const std::string bytes = frame(0x4F000012, 31, 4, "<a/>");
+    ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    std::this_thread::sleep_for(50ms);  // no answer comes: the sender gives up
+    ::close(fd);
+  }
+  loop.pumpUntil([] { return false; }, 300ms);
+  EXPECT_TRUE(window.seen.empty()) << window.seen.size() << " abandoned commands carried out";
+  EXPECT_EQ(sendRaw(frame(0x4F000012, 31, 4, "<b/>")), 1004);
+  ASSERT_EQ(window.seen.size(), 1u);
+  EXPECT_EQ(window.seen[0].data, "<b/>");
+}
+
 TEST_F(EndpointTest, TwoProgramsThatSendToEachOtherAtOnceDoNotWaitForEachOther) {
   // The peer, while our send to it waits, sends to our window first and only
   // then answers: the waiting main thread hands the peer's data over meanwhile.
@@ -228,127 +280,38 @@ TEST_F(EndpointTest, TwoProgramsThatSendToEachOtherAtOnceDoNotWaitForEachOther) 
   EXPECT_EQ(window.seen[0].data, "hi");
 }
 
-// A program of another user (nobody) that took a window's socket name first:
-// it answers every caller at once and counts the bytes it gets.
-class Squatter {
- public:
-  static constexpr uid_t kUid = 65534;
-
-  explicit Squatter(WindowHandle handle) {
-    int toIt[2], fromIt[2];
-    if (::pipe2(toIt, O_CLOEXEC) != 0 || ::pipe2(fromIt, O_CLOEXEC) != 0) return;
-    const std::string uid = std::to_string(kUid);
-    const std::string reuid = "--reuid=" + uid, regid = "--regid=" + uid, name = copyDataSocketName(handle);
-    const char* argv[] = {"setpriv", reuid.c_str(), regid.c_str(), "--clear-groups", COPY_DATA_SQUATTER, name.c_str(),
-                          nullptr};
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(toIt[0], 0);
-      ::dup2(fromIt[1], 1);
-      ::dup2(fromIt[1], 2);
-      ::execvp(argv[0], const_cast<char**>(argv));
-      ::_exit(127);
-    }
-    ::close(toIt[0]);
-    ::close(fromIt[1]);
-    input_ = toIt[1];
-    output_ = fromIt[0];
-    // Up to its first line, or its end when it could not take the name.
-    waitForOutput([this] { return text_.find('\n') != std::string::npos; });
-  }
-  ~Squatter() {
-    if (pid_ > 0 && !exitCode_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (input_ >= 0) ::close(input_);
-    if (output_ >= 0) ::close(output_);
-  }
-
-  bool listening() const { return text_.rfind("listening\n", 0) == 0; }
-  // Closes its input and waits (bounded) for its end; its exit code.
-  std::optional<int> end() {
-    ::close(input_);
-    input_ = -1;
-    waitForOutput([] { return false; });
-    int status = 0;
-    if (::waitpid(pid_, &status, 0) == pid_) exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    return exitCode_;
-  }
-  std::string output() const { return text_; }
-
- private:
-  // Reads its output until done holds or it closed its output, at most 20 s.
-  void waitForOutput(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-      pollfd one{output_, POLLIN, 0};
-      if (::poll(&one, 1, 100) <= 0) continue;
-      char buffer[256];
-      const ssize_t got = ::read(output_, buffer, sizeof buffer);
-      if (got <= 0) return;
-      text_.append(buffer, static_cast<size_t>(got));
-    }
-  }
-
-  pid_t pid_ = -1;
-  int input_ = -1, output_ = -1;
-  std::string text_;
-  std::optional<int> exitCode_;
-};
-
-// The problems reported while the test runs.
-class ProblemsSeen {
- public:
-  ProblemsSeen() {
-    setProblemReporter([this](const std::string& message) {
-      std::lock_guard lock(m_);
-      all_ += message + "\n";
-    });
-  }
-  ~ProblemsSeen() { setProblemReporter(nullptr); }
-  std::string all() {
-    std::lock_guard lock(m_);
-    return all_;
-  }
-
- private:
-  std::mutex m_;
-  std::string all_;
-};
-
-class SquatterTest : public CopyDataTest {
+class SquatterTest : public ::testing::Test {
  protected:
-  ProblemsSeen problems;
+  testing::SharedMachine machine;
+  TestMainLoop loop;
+  ScopedMainLoop useLoop{loop};
+  testing::ProblemsSeen problems;
 };
 
-// Only root (as CI runs) may start a program as another user.
-#define SKIP_UNLESS_SQUATTING(squatter) \
-  if (!(squatter).listening()) GTEST_SKIP() << "no program can run as another user here: " << (squatter).output()
-
-TEST_F(SquatterTest, ASenderGivesAnotherUsersListenerNothingAndTakesNoAnswerFromIt) {
+// Another user took the name, where a sender would find it without the
+// folders: the sender never goes there, and gives that user nothing.
+TEST_F(SquatterTest, ASenderNeverReachesAnotherUsersListener) {
   const WindowHandle foreign = ForeignWindow::kHandle + 1;
-  Squatter squatter(foreign);
+  testing::Squatter squatter(foreign, machine.ownSharedFolder());
   SKIP_UNLESS_SQUATTING(squatter);
   EXPECT_EQ(sendCopyData(foreign, 9, 0x4F000012, "<Trader><Order action=\"Release\"/></Trader>", 2s), 0);
-  EXPECT_THAT(problems.all(), ::testing::HasSubstr("未向窗口" + std::to_string(foreign) + "发送数据: ClientEmbed." +
-                                                   std::to_string(foreign) + "被另一用户(uid 65534)占用"));
   EXPECT_EQ(squatter.end(), 0);
   EXPECT_EQ(squatter.output(), "listening\nreceived 0 bytes\n");
 }
 
-TEST_F(SquatterTest, AWindowWhoseNameAnotherUserTookSaysWhoHoldsIt) {
+// Another user took the window's name and its first folder before the window
+// was made: the window listens all the same, where nobody else can go.
+TEST_F(SquatterTest, AnotherUserCanNeitherTakeNorBlockAWindowsName) {
   CopyDataWindow window;
-  Squatter squatter(window.handle());
+  testing::Squatter squatter(window.handle(), machine.ownSharedFolder());
   SKIP_UNLESS_SQUATTING(squatter);
   CopyDataEndpoint endpoint(window.handle());
-  EXPECT_FALSE(endpoint.listening());
-  EXPECT_THAT(problems.all(), ::testing::HasSubstr("窗口" + std::to_string(window.handle()) +
-                                                   "无法接收其他程序的数据: ClientEmbed." +
-                                                   std::to_string(window.handle()) + "被另一用户(uid 65534)占用"));
+  ASSERT_TRUE(endpoint.listening()) << problems.all();
+  EXPECT_TRUE(std::filesystem::is_socket(machine.homeFolder() / copyDataSocketName(window.handle())));
+  EXPECT_EQ(std::filesystem::status(machine.homeFolder()).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(copyDataWindows(), std::vector<WindowHandle>{window.handle()});
   EXPECT_EQ(squatter.end(), 0);
   EXPECT_EQ(squatter.output(), "listening\nreceived 0 bytes\n");
-  EXPECT_TRUE(window.seen.empty());
 }
 
 }  // namespace

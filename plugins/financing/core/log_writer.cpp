@@ -1,13 +1,16 @@
 #include "plugins/financing/core/log_writer.h"
 
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 
 #include "platform/core/date_time.h"
 #include "platform/core/debug_output.h"
+#include "platform/core/final_file.h"
 #include "platform/core/format_date_time.h"
 #include "platform/core/gbk.h"
+#include "platform/core/problem_report.h"
 #include "platform/core/trim.h"
+#include "platform/core/user_only_file.h"
 #include "runtime/core/process_end.h"
 
 namespace loanwell {
@@ -25,13 +28,18 @@ const char* levelName(TLogLevel level) {
 
 void appendLine(const TLogInfo& info) {
   if (platform::Trim(info.FileName).empty()) return;
-  // Appends, creating the file; a missing folder or a refused write drops the line.
-  std::ofstream file(info.FileName, std::ios::binary | std::ios::app);
-  if (!file) return;
   std::size_t lost = 0;  // a lost character must not log itself into this very log
   const std::string bytes = platform::toGbk(LogLine(info), lost);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.flush();
+  // Appends, creating the file for the user alone: it names the trader. A
+  // missing folder, a refused write or a link another user planted drops the
+  // line, and the problem report says why.
+  try {
+    std::FILE* file = platform::openUserOnlyForAppend(info.FileName);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  } catch (const platform::FileWriteError& error) {
+    platform::reportProblem(error.what());
+  }
 }
 
 }  // namespace

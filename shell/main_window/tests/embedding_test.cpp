@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "platform/window/copy_data.h"
+#include "platform/window/tests/socket_folders.h"
 #include "runtime/contract/message_service.h"
 #include "shell/core/screen_lock_state.h"
 #include "shell/lock/hidden_windows.h"
@@ -129,13 +130,14 @@ TEST_F(EmbeddingTest, AParentThatNeverAnswersDoesNotHangTheWindow) {
   // A socket that takes the connection and never reads or answers, under a
   // process number no real process has and no other test program uses.
   const platform::WindowHandle silent = (platform::WindowHandle{0x400000u | static_cast<uint32_t>(::getpid())} << 32) + 3;
+  platform::testing::TestRuntimeFolder runtime;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const std::string name = platform::copyDataSocketName(silent);
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  const std::string path = (runtime.path() / platform::copyDataSocketName(silent)).string();
+  std::memcpy(address.sun_path, path.data(), path.size());
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address),
-                   static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
+                   static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size())),
             0);
   ASSERT_EQ(::listen(fd, 4), 0);
   host_->SetParam("ParentHandle", std::to_string(silent));
@@ -194,18 +196,11 @@ TEST_F(EmbeddingTest, WhileLockedNoCommandShowsTheWindow) {
 
 // Another process reaches the main window by the socket named for its handle, embedded or not.
 TEST_F(EmbeddingTest, TheEmbeddedWindowListensForOtherProcesses) {
+  platform::testing::TestRuntimeFolder runtime;
   TRecordingWindow parent;
   host_->SetParam("ParentHandle", std::to_string(parent.handle()));
   Tfrm_Main& window = make();
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const std::string name = platform::copyDataSocketName(window.handle());
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
-  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address),
-                      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
-            0);
-  ::close(fd);
+  EXPECT_THAT(platform::copyDataWindows(), ::testing::Contains(window.handle()));
 }
 
 TEST(FontText, FieldsApplyInOrderAndWhatCannotBeReadIsLeft) {

@@ -2,13 +2,16 @@
 // from this one source: without a version export, with another version,
 // without an initialisation, with one that raises, a good one, a good
 // system module (InitCorebay), a system module whose login raises, and ones
-// whose loading itself throws, crashes or never ends. The good ones register the module "Fixture"
+// whose loading itself throws, crashes (after writing into every descriptor
+// it was handed), ends the process or never ends, and one whose
+// initialisation ends the process. The good ones register the module "Fixture"
 // (the system one "FixtureSystem"); when the host has a message
 // service it also waits for 0xE001 and then writes, to "login_seen.txt" in the
 // program folder, the trader id and the firm id of the login record.
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -32,14 +35,21 @@ namespace {
 
 rt::IModuleService* host = nullptr;
 
-#if defined(FIXTURE_LOAD_THROWS) || defined(FIXTURE_LOAD_CRASHES) || defined(FIXTURE_LOAD_HANGS)
+#if defined(FIXTURE_LOAD_THROWS) || defined(FIXTURE_LOAD_CRASHES) || defined(FIXTURE_LOAD_HANGS) || \
+    defined(FIXTURE_LOAD_EXITS)
 // Runs while the library loads, before any entry point is looked up.
 struct LoadTimeFailure {
   LoadTimeFailure() {
 #if defined(FIXTURE_LOAD_THROWS)
     throw rt::Error("fixture static constructor failed");
 #elif defined(FIXTURE_LOAD_CRASHES)
+    // Scribbles into every descriptor it was handed first: the number of
+    // SIGTERM, as a program's signal pipe would carry it.
+    const char scribble = SIGTERM;
+    for (int fd = 3; fd < 1024; ++fd) (void)!::write(fd, &scribble, 1);
     std::raise(SIGSEGV);
+#elif defined(FIXTURE_LOAD_EXITS)
+    std::exit(0);
 #else
     for (;;) ::pause();
 #endif
@@ -95,6 +105,9 @@ RT_EXPORT const char* InterfaceVersion() { return FIXTURE_VERSION; }
 RT_EXPORT void FIXTURE_INIT_NAME(rt::IModuleService* service, int32_t*) {
 #ifdef FIXTURE_INIT_RAISES
   throw rt::Error("fixture initialisation failed");
+#endif
+#ifdef FIXTURE_INIT_ENDS_PROCESS
+  ::_exit(0);  // the quickest end a module can make of its host
 #endif
   host = service;
   service->RegisterModule(static_cast<rt::IModule*>(&module));

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/core/user_only_folder.h"
 #include "platform/window/recording_dialog_seam.h"
 #include "runtime/core/process_end.h"
 #include "shell/core/process_exit.h"
@@ -93,14 +94,14 @@ TEST(InstanceMutex, LivesOnlyInAFolderOfTheUsersAlone) {
     fs::remove_all(folder);
     fs::remove_all(folder + "-real");
     c.prepare();
-    EXPECT_EQ(MakeUserOnlyFolder(folder), c.usable);
+    EXPECT_EQ(platform::makeUserOnlyFolder(folder), c.usable);
     if (c.usable) EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
   }
   // A folder another user made first (only root can make one for them here).
   fs::remove_all(folder);
   fs::create_directory(folder);
   fs::permissions(folder, fs::perms::owner_all);
-  if (::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) == 0) EXPECT_FALSE(MakeUserOnlyFolder(folder));
+  if (::geteuid() == 0 && ::chown(folder.c_str(), 65534, 65534) == 0) EXPECT_FALSE(platform::makeUserOnlyFolder(folder));
 }
 
 TEST(InstanceMutex, TheRuntimeFolderServesOnlyWhenItIsTheUsersAlone) {

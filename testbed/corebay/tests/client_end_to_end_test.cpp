@@ -44,11 +44,7 @@ class ClientEndToEnd : public ::testing::Test {
     folder_.copy(FIXTURE_NO_VERSION, "Plugins/bad/NoVersion.so");
     folder_.copy(FIXTURE_WRONG_VERSION, "Plugins/bad/OldVersion.so");
     folder_.copy(FIXTURE_LOAD_THROWS, "Plugins/bad/Throws.so");
-    folder_.write("Network.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Network>\n"
-                  "  <Server Kind=\"Trade\" Name=\"交易服务器\" ShowTray=\"True\" KeepOnLine=\"5000\" ConnectTimeOut=\"3000\">\n"
-                  "    <Host IP=\"127.0.0.1\" Port=\"" +
-                      std::to_string(server_.port()) + "\"/>\n  </Server>\n</Network>\n");
+    folder_.writeTradeServer(server_.port(), true);
   }
 
   std::string dayLog() const { return folder_.dayLog(); }

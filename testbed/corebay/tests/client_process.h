@@ -125,6 +125,15 @@ class ProgramFolder {
     fs::create_directories((folder_ / name).parent_path());
     platform::testing::writeBytes(folder_ / name, bytes);
   }
+  // Network.xml with the one trade server group on the port of 127.0.0.1.
+  void writeTradeServer(int port, bool showTray) {
+    write("Network.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Network>\n"
+                         "  <Server Kind=\"Trade\" Name=\"交易服务器\" ShowTray=\"" +
+                             std::string(showTray ? "True" : "False") +
+                             "\" KeepOnLine=\"5000\" ConnectTimeOut=\"3000\">\n"
+                             "    <Host IP=\"127.0.0.1\" Port=\"" +
+                             std::to_string(port) + "\"/>\n  </Server>\n</Network>\n");
+  }
   // Every day log of the host, as text.
   std::string dayLog() const {
     std::string all;

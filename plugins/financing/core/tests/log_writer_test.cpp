@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,6 +82,24 @@ TEST(LogWriter, KeepsEachCallersOrderAndWritesWhatIsQueuedWhenItStops) {
     EXPECT_EQ(std::stoi(text.substr(text.find(':') + 1)), next[t]++) << text;
   }
   EXPECT_EQ(lines, kThreads * kLines);
+}
+
+// The log names the trader: it is made for the user alone, whatever the umask
+// lets others read, and one that others could read already is closed to them.
+TEST(LogWriter, TheLogIsTheUsersAlone) {
+  TempFolder folder;
+  const mode_t umask = ::umask(022);
+  platform::testing::writeBytes(folder / "old.Log", "");
+  std::filesystem::permissions(folder / "old.Log", std::filesystem::perms(0644));
+  {
+    TSysLogManager writer;
+    writer.AddLog("trader T001", (folder / "new.Log").string());
+    writer.AddLog("trader T001", (folder / "old.Log").string());
+    writer.Flush();
+  }
+  ::umask(umask);
+  for (const char* name : {"new.Log", "old.Log"})
+    EXPECT_EQ(std::filesystem::status(folder / name).permissions(), std::filesystem::perms(0600)) << name;
 }
 
 }  // namespace
