@@ -1,7 +1,8 @@
 #pragma once
 // Writers of a grid's rows to files, all rows with the titles first and the
-// footer last when the grid shows one. Text is UTF-8. Each throws
-// std::runtime_error naming the file when it cannot be written.
+// footer last when the grid shows one. Text is UTF-8. Each throws ExportError
+// (export_error.h), a Chinese sentence naming the file and why, when the file
+// cannot be written.
 #include <filesystem>
 
 #include "platform/grid/export_table.h"
@@ -16,5 +17,11 @@ void writeHtml(const ExportTable& table, const std::filesystem::path& file);
 // One line per row, the cells separated by tabs; a tab or line break inside
 // a cell becomes a blank so the lines stay whole.
 void writeText(const ExportTable& table, const std::filesystem::path& file);
+
+namespace detail {
+// The HTML and text writers themselves; the ones above word their errors.
+void writeHtml(const ExportTable& table, const std::filesystem::path& file);
+void writeText(const ExportTable& table, const std::filesystem::path& file);
+}  // namespace detail
 
 }  // namespace platform

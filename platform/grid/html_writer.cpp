@@ -4,7 +4,7 @@
 
 #include "platform/grid/export_writers.h"
 
-namespace platform {
+namespace platform::detail {
 namespace {
 
 void appendEscaped(std::string& out, const std::string& text) {
@@ -85,4 +85,4 @@ void writeHtml(const ExportTable& table, const std::filesystem::path& file) {
   if (!out) throw std::runtime_error("cannot write '" + file.string() + "'");
 }
 
-}  // namespace platform
+}  // namespace platform::detail

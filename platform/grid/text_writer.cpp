@@ -4,7 +4,7 @@
 
 #include "platform/grid/export_writers.h"
 
-namespace platform {
+namespace platform::detail {
 namespace {
 
 void appendCell(std::string& out, const std::string& text) {
@@ -39,4 +39,4 @@ void writeText(const ExportTable& table, const std::filesystem::path& file) {
   if (!out) throw std::runtime_error("cannot write '" + file.string() + "'");
 }
 
-}  // namespace platform
+}  // namespace platform::detail
