@@ -1,7 +1,8 @@
 #pragma once
 // The console report of a benchmark run that also keeps each benchmark's real
 // time in milliseconds, so the program can print its ratio to the baseline.
-// With repetitions the median stands for the benchmark.
+// With repetitions the median stands for the benchmark. A benchmark run with
+// arguments is kept under its name and arguments ("BM_Write/8000").
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -16,7 +17,8 @@ class MillisecondsReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& run : runs) {
       if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-        milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        const std::string& args = run.run_name.args;
+        milliseconds[run.run_name.function_name + (args.empty() ? "" : "/" + args)] = run.GetAdjustedRealTime();
       }
     }
   }

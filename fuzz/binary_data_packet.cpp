@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::DataSet dataSet;
   dataSet.setDataPacket(packet);
   fuzz::showEveryCell(dataSet);
-  // The writer may refuse a value wider than its field, which the reader
+  // The writer may refuse a Unicode value GBK cannot hold, which the reader
   // lets pass; what it writes it must read back.
   std::string written;
   try {

@@ -191,6 +191,12 @@ void BM_BaselineShowTotals(benchmark::State& state) { bareShow(state, true); }
 void BM_GridFilter(benchmark::State& state) {
   DataGrid grid;
   setUp(grid, false);
+  GridOptions options = grid.options();
+  options.columnFilter = true;
+  grid.setOptions(options);
+  GridColumn currency = grid.column(3);
+  currency.filterable = true;
+  grid.setColumn(3, currency);
   grid.resize(kScreen);
   benchmark::DoNotOptimize(grid.grab());
   for (auto _ : state) {

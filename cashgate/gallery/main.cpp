@@ -109,9 +109,11 @@ void formattedGridSheet() {
 }
 
 // The grid layer's column filter on the formatted grid: the direction
-// column filtered to "入金" (its title shows the funnel), the mouse over
-// the bank title (its button shows), the footer counting the rows shown,
-// and the direction column's drop-down open.
+// column, narrowed to its caption, filtered to "入金" (its title shows the
+// funnel and its whole caption), the current transfer (出金) filtered out so
+// the cursor is on the first row shown, the mouse over the bank title (its
+// button shows), the footer counting the rows shown, and the direction
+// column's drop-down open.
 void gridFilterSheet() {
   FormattedGrid shown;
   platform::DataGrid& grid = *shown.grid;
@@ -123,7 +125,15 @@ void gridFilterSheet() {
     settings.filterable = settings.kind == platform::ColumnKind::Text && !settings.fieldName.empty();
     grid.setColumn(column, settings);
   }
+  // The first transfer unticked, so the current row's colour shows on it.
+  platform::DataSet& ds = *shown.formatter.ClientDataSet();
+  ds.setRecNo(1);
+  ds.edit();
+  ds.setText("CHECK", "0");
+  ds.post();
+  ds.setRecNo(4);
   const int direction = grid.columnOfField("TRADETYPE");
+  grid.setColumnWidth(direction, 44);
   grid.setColumnFilter(direction, {"入金"});
   shown.show();
   // The mouse over the bank title shows its drop-down button.
@@ -134,7 +144,9 @@ void gridFilterSheet() {
   QApplication::sendEvent(titles, &move);
   QImage sheet = blank(640, 400);
   QPainter painter(&sheet);
-  captioned(painter, QStringLiteral("列筛选: 方向列只显示\"入金\"(漏斗), 鼠标在银行标题上(按钮), 合计随筛选; 打开的下拉列表"), grid);
+  captioned(painter,
+            QStringLiteral("列筛选: 窄方向列只显示\"入金\"(漏斗,标题完整), 当前行(出金)移到首行; 银行标题有按钮; 下拉列表"),
+            grid);
   platform::FilterDropDown* dropDown = grid.showFilterDropDown(direction);
   QApplication::processEvents();
   const QRect button = grid.filterButtonRect(direction);

@@ -286,7 +286,12 @@ class Decoder {
     const std::string_view bytes =
         field.varying ? r_.bytes(r_.little(field.size, what + "'s length"), what) : r_.bytes(field.size, what);
     switch (field.base) {
-      case kString: return FieldValue(fromGbk(field.varying ? bytes : beforeNul(bytes)));
+      case kString:
+        // As the writer would refuse it: a value it could not write back.
+        if (field.varying && field.def.size > 0 && bytes.size() > field.def.size) {
+          r_.failAt(start, what + " is longer than its WIDTH " + std::to_string(field.def.size));
+        }
+        return FieldValue(fromGbk(field.varying ? bytes : beforeNul(bytes)));
       case kUnicode: {
         if (bytes.size() % 2 != 0) r_.failAt(start, what + ": odd length for a Unicode string");
         std::string text = utf16ToUtf8(bytes);
@@ -307,6 +312,7 @@ class Decoder {
   std::vector<WireField> fields_;
 };
 
+// The field's size, or the GBK width of its longest value when it has none.
 uint32_t stringWidth(const DataPacket& packet, size_t column) {
   if (packet.fields[column].size > 0) return packet.fields[column].size;
   size_t widest = 1;
@@ -359,8 +365,10 @@ std::string encodeBinaryDataPacket(const DataPacket& packet) {
   w.u32(static_cast<uint32_t>(packet.rows.size()));
   w.u32(3);
   w.u16(0);  // the header size, once known
-  // Bytes per length prefix (strings, blobs) or per value (integers).
+  // Bytes per length prefix (strings, blobs) or per value (integers), and
+  // the widths of the string fields: each found once, not once per value.
   std::vector<int> sizes;
+  std::vector<uint32_t> widths;
   for (size_t i = 0; i < packet.fields.size(); ++i) {
     const FieldDef& field = packet.fields[i];
     const std::string name = gbkText(field.name, "the name of field '" + field.name + "'");
@@ -386,6 +394,7 @@ std::string encodeBinaryDataPacket(const DataPacket& packet) {
       case FieldType::Blob: size = 4, type = kBytes | kVarying; break;
     }
     sizes.push_back(size);
+    widths.push_back(width);
     w.u16(static_cast<uint16_t>(size));
     w.u16(type);
     w.u16(0);
@@ -416,7 +425,7 @@ std::string encodeBinaryDataPacket(const DataPacket& packet) {
       switch (packet.fields[i].type) {
         case FieldType::String: {
           const std::string text = gbkText(std::get<std::string>(*row[i]), "a value of field '" + packet.fields[i].name + "'");
-          if (text.size() > stringWidth(packet, i)) throw DataSetError("value too long for field '" + packet.fields[i].name + "'");
+          if (text.size() > widths[i]) throw DataSetError("value too long for field '" + packet.fields[i].name + "'");
           writeVarying(w, sizes[i], text);
           break;
         }

@@ -27,6 +27,9 @@ struct XmlField {
   // What an integer field's type holds.
   int64_t least = std::numeric_limits<int64_t>::min();
   int64_t most = std::numeric_limits<int64_t>::max();
+  // A string's WIDTH, in GBK bytes or (for "string.uni") in characters; 0: none.
+  uint32_t width = 0;
+  bool widthInCharacters = false;
 };
 
 struct IntegerType {
@@ -57,9 +60,12 @@ XmlField readField(const pugi::xml_node& node, int number) {
   const auto width = static_cast<uint32_t>(node.attribute("WIDTH").as_uint());
   if (type == "string") {
     field.def.size = width;
+    field.width = width;
   } else if (type == "string.uni") {
     // Its WIDTH counts characters, which take up to two GBK bytes each.
     field.def.size = width * 2;
+    field.width = width;
+    field.widthInCharacters = true;
   } else if (const auto integer = std::find_if(std::begin(kIntegerTypes), std::end(kIntegerTypes),
                                                [&](const IntegerType& t) { return type == t.name; });
              integer != std::end(kIntegerTypes)) {
@@ -118,9 +124,21 @@ std::optional<LocalTime> calendarDay(std::string_view text) {
   return day;
 }
 
+size_t characterCount(std::string_view utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A text longer than its field could never be written back into the field.
+bool fitsWidth(std::string_view text, const XmlField& field) {
+  if (field.width == 0) return true;
+  return (field.widthInCharacters ? characterCount(text) : gbkWidth(text)) <= field.width;
+}
+
 std::optional<FieldValue> parseValue(const std::string& text, const XmlField& field) {
   switch (field.form) {
-    case ValueForm::Text: return FieldValue(text);
+    case ValueForm::Text:
+      if (!fitsWidth(text, field)) return std::nullopt;
+      return FieldValue(text);
     case ValueForm::Integer: {
       int64_t value = 0;
       const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -175,7 +193,12 @@ std::string formName(const XmlField& field) {
     case ValueForm::Time: return "a time hh:nn:ss";
     case ValueForm::DateTime: return "a date and time yyyymmddThh:nn:ss";
     case ValueForm::Base64: return "Base64 bytes";
-    case ValueForm::Text: break;
+    case ValueForm::Text:
+      if (field.width > 0) {
+        return "a text of at most " + std::to_string(field.width) +
+               (field.widthInCharacters ? " characters" : " bytes in GBK");
+      }
+      break;
   }
   return "text";
 }

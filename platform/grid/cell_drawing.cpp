@@ -41,6 +41,14 @@ void drawCellText(QPainter& painter, const QRect& rect, const std::string& text,
   painter.restore();
 }
 
+QRect cellTextArea(const QFontMetrics& metrics, const QRect& rect, const std::string& text, TAlignment alignment) {
+  const int width = metrics.horizontalAdvance(QString::fromStdString(text)) + 2 * kPadding;
+  int left = rect.left();
+  if (alignment == TAlignment::taRightJustify) left = rect.right() + 1 - width;
+  if (alignment == TAlignment::taCenter) left = rect.left() + (rect.width() - width) / 2;
+  return QRect(left, rect.top(), width, rect.height());
+}
+
 void drawCheckBox(QPainter& painter, const QRect& rect, CheckState state) {
   const QRect box = centredSquare(rect, kBoxSize);
   painter.save();

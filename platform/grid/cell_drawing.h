@@ -14,6 +14,9 @@ namespace platform {
 // "…" when it does not fit and ellipsis is on, else clipped.
 void drawCellText(QPainter& painter, const QRect& rect, const std::string& text, TAlignment alignment,
                   bool ellipsis);
+// Where drawCellText would put the whole text, its padding included, in rect
+// (it may reach past rect when the text is wider).
+QRect cellTextArea(const QFontMetrics& metrics, const QRect& rect, const std::string& text, TAlignment alignment);
 // A 13-pixel box centred in rect.
 void drawCheckBox(QPainter& painter, const QRect& rect, CheckState state);
 // The glyph centred, faded when unchecked; a plain box when there is no glyph.

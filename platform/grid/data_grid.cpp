@@ -133,6 +133,7 @@ void DataGrid::setColumn(int column, GridColumn settings) {
     header_->resizeSection(column, width);
     header_->setSectionHidden(column, !visible);
   }
+  dropUnseenFilters();
   syncFrozen();
   fitColumns();
   repaintAll();
@@ -144,6 +145,7 @@ void DataGrid::setColumnVisible(int column, bool visible) {
     InternalResize internal(internalResize_);
     header_->setSectionHidden(column, !visible);
   }
+  dropUnseenFilters();
   syncFrozen();
   fitColumns();
   footer_->update();
@@ -180,6 +182,7 @@ std::vector<ColumnLayout> DataGrid::layout() const {
 
 void DataGrid::setOptions(const GridOptions& options) {
   options_ = options;
+  dropUnseenFilters();
   applyOptions();
 }
 
@@ -211,6 +214,7 @@ void DataGrid::setSort(std::vector<ColumnSort> levels) {
 const std::vector<ColumnSort>& DataGrid::sort() const { return model_->sort(); }
 
 void DataGrid::setColumnFilter(int column, std::vector<std::string> texts) {
+  if (!showsFilter(column)) texts.clear();
   model_->setColumnFilter(column, std::move(texts));
   repaintAll();
 }
@@ -345,6 +349,16 @@ void DataGrid::resizeEvent(QResizeEvent* event) {
 
 bool DataGrid::hasFocusInside() const { return focusInside_; }
 
+bool DataGrid::showsFilter(int column) const {
+  return hasFilterButton(column) && !header_->isSectionHidden(column) && header_->sectionSize(column) > 0;
+}
+
+void DataGrid::dropUnseenFilters() {
+  for (int column = 0; column < columnCount(); ++column) {
+    if (!columnFilter(column).empty() && !showsFilter(column)) model_->setColumnFilter(column, {});
+  }
+}
+
 bool DataGrid::isFrozen(int column) const { return frozen_ > 0 && header_->visualIndex(column) < frozen_; }
 
 int DataGrid::frozenWidth() const {
@@ -478,7 +492,12 @@ void DataGrid::fitColumns() {
 }
 
 void DataGrid::followCursor(int row) {
-  if (syncing_ || row == currentRow()) return;
+  if (syncing_) return;
+  if (row == currentRow()) {
+    // A reset of the rows took the current row away unheard: say it is gone.
+    if (row < 0 && reportedRow_ >= 0) currentRowMoved(-1);
+    return;
+  }
   syncing_ = true;
   if (row < 0) {
     view_->setCurrentIndex({});
@@ -500,6 +519,7 @@ void DataGrid::currentRowMoved(int row) {
     }
     syncing_ = false;
   }
+  reportedRow_ = row;
   emit currentRowChanged(row);
 }
 
@@ -566,6 +586,7 @@ void DataGrid::noteSectionResized(int column, int width) {
   syncFrozen();
   footer_->update();
   if (internalResize_) return;
+  if (width == 0) dropUnseenFilters();  // a column the user dragged to nothing is hidden as well
   model_->noteColumnWidth(column, width);
   emit columnResized(column, width);
 }

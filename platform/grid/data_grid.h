@@ -80,7 +80,10 @@ class DataGrid : public QFrame {
   const std::vector<ColumnSort>& sort() const;
 
   // Column filters (DataSetModel says how rows pass them); the footer, the
-  // exports and the prints follow the rows they let through.
+  // exports and the prints follow the rows they let through. A column filters
+  // only while the trader can see it does: its title shows with its filter
+  // button. Hiding the column (or its button) clears its filter, and a filter
+  // set on such a column is none.
   void setColumnFilter(int column, std::vector<std::string> texts);
   const std::vector<std::string>& columnFilter(int column) const;
   void clearColumnFilters();
@@ -153,6 +156,10 @@ class DataGrid : public QFrame {
   friend class GridView;
 
   bool hasFocusInside() const;
+  // Whether the column's title shows, with its filter button.
+  bool showsFilter(int column) const;
+  // Clears the filters of the columns that no longer show them.
+  void dropUnseenFilters();
   // Columns in viewport coordinates: frozen ones at their fixed place, the
   // others as scrolled. -1 for a hidden column or outside every column.
   bool isFrozen(int column) const;
@@ -191,6 +198,7 @@ class DataGrid : public QFrame {
   int frozen_ = 0;
   int updateDepth_ = 0;
   bool syncing_ = false;  // moving the current row to follow the dataset
+  int reportedRow_ = -1;  // the row currentRowChanged last told of
   bool focusInside_ = false;
   bool fitting_ = false;  // sizing columns to the width
   bool internalResize_ = false;

@@ -143,7 +143,20 @@ void DataSetModel::refilter() {
   invalidateFooter();
   if (!columns_.empty()) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
   emit filterChanged();
-  if (ds_ && ds_->active()) emit cursorMoved(rowOf(ds_->recNo() - 1));
+  placeCursor();
+}
+
+void DataSetModel::placeCursor() {
+  if (!ds_ || !ds_->active()) {
+    emit cursorMoved(-1);
+    return;
+  }
+  const int row = rowOf(ds_->recNo() - 1);
+  if (row < 0 && rows_ > 0 && filtered() && ds_->state() == DataSet::State::Browse && !ds_->controlsDisabled()) {
+    ds_->setRecNo(positionOf(0) + 1);  // heard back as a cursor move to row 0
+    return;
+  }
+  emit cursorMoved(row);
 }
 
 const std::vector<std::string>& DataSetModel::columnFilter(int column) const {
@@ -283,7 +296,7 @@ void DataSetModel::rebuild() {
   applyOrder();
   endResetModel();
   invalidateFooter();
-  emit cursorMoved(ds_ && ds_->active() ? rowOf(ds_->recNo() - 1) : -1);
+  placeCursor();
 }
 
 void DataSetModel::resolveFields() {

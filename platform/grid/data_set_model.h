@@ -61,7 +61,9 @@ class DataSetModel : public QAbstractTableModel {
   const std::vector<ColumnSort>& sort() const { return sort_; }
 
   // Column filters as spreadsheets have them: a row shows when every filtered
-  // column shows one of the texts chosen for it. No texts: the column does not filter.
+  // column shows one of the texts chosen for it. No texts: the column does not
+  // filter. When the filters hide the dataset's current record, the cursor
+  // moves to the first row shown (none shown: it stays where it is).
   void setColumnFilter(int column, std::vector<std::string> texts);
   const std::vector<std::string>& columnFilter(int column) const;
   bool filtered() const;
@@ -93,6 +95,9 @@ class DataSetModel : public QAbstractTableModel {
   void applyOrder();
   // Shows the rows the filters now let through.
   void refilter();
+  // Tells where the cursor is, first moving it to the first row shown when
+  // the filters hide its record (and the dataset is not in the middle of an edit).
+  void placeCursor();
   // Whether the row at the dataset position passes every filter but the skipped column's.
   bool passesFilters(int position, int skippedColumn) const;
   const Cell* cellAt(int position, int column) const;

@@ -102,6 +102,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   painter->setPen(toQColor(options.dataLineColor));
   if (options.horizontalLines) painter->drawLine(cell.rect.bottomLeft(), cell.rect.bottomRight());
   if (options.verticalLines) painter->drawLine(cell.rect.topRight(), cell.rect.bottomRight());
+  if (options.focusRect && cell.focusedCell && cell.gridFocused) {
+    // In the cell's text colour, which stands out from its background.
+    painter->setPen(QPen(toQColor(cell.font.color), 1, Qt::DotLine));
+    painter->drawRect(cell.rect.adjusted(1, 1, -3, -3));
+  }
   if (grid_.paintedHook_) grid_.paintedHook_(cell);
 }
 

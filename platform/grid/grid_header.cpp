@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kSortMarkWidth = 12;
 constexpr int kFilterButtonWidth = 14;
+// The funnel a filtering title shows while the mouse is elsewhere: narrower
+// than the button, so a narrow title keeps its caption.
+constexpr int kFunnelWidth = 10;
 
 // A small filled triangle pointing up (ascending) or down.
 void paintSortMark(QPainter& painter, const QRect& area, bool descending) {
@@ -27,22 +30,27 @@ void paintSortMark(QPainter& painter, const QRect& area, bool descending) {
   painter.restore();
 }
 
-// A drop-down arrow; a filtering column's shows a funnel in the highlight colour instead.
-void paintFilterButton(QPainter& painter, const QRect& button, bool filtering) {
+// A funnel in the highlight colour, centred in area.
+void paintFunnel(QPainter& painter, const QRect& area) {
+  const int cx = area.center().x(), cy = area.center().y();
+  const QPoint funnel[] = {{cx - 4, cy - 4}, {cx + 5, cy - 4}, {cx + 1, cy}, {cx + 1, cy + 4}, {cx, cy + 4}, {cx, cy}};
   painter.save();
-  drawBevel(painter, button, true);
-  const int cx = button.center().x(), cy = button.center().y();
   painter.setPen(Qt::NoPen);
-  if (filtering) {
-    const QPoint funnel[] = {{cx - 4, cy - 4}, {cx + 5, cy - 4}, {cx + 1, cy}, {cx + 1, cy + 4},
-                             {cx, cy + 4},     {cx, cy}};
-    painter.setBrush(toQColor(clHighlight));
-    painter.drawPolygon(funnel, 6);
-  } else {
-    const QPoint arrow[] = {{cx - 3, cy - 1}, {cx + 4, cy - 1}, {cx, cy + 3}};
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(arrow, 3);
-  }
+  painter.setBrush(toQColor(clHighlight));
+  painter.drawPolygon(funnel, 6);
+  painter.restore();
+}
+
+// A drop-down arrow; a filtering column's shows the funnel instead.
+void paintFilterButton(QPainter& painter, const QRect& button, bool filtering) {
+  drawBevel(painter, button, true);
+  if (filtering) return paintFunnel(painter, button);
+  const int cx = button.center().x(), cy = button.center().y();
+  const QPoint arrow[] = {{cx - 3, cy - 1}, {cx + 4, cy - 1}, {cx, cy + 3}};
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawPolygon(arrow, 3);
   painter.restore();
 }
 
@@ -84,16 +92,23 @@ void GridHeader::paintTitle(QPainter& painter, const QRect& rect, int column) co
     painter.drawLine(rect.topRight(), rect.bottomRight());
   }
 
+  // The marks at the right: the filter button under the mouse (or the funnel
+  // of a filtering title), then the sort mark; marksLeft is where they begin.
   const auto& levels = grid_.model_->sort();
   const auto level = std::find_if(levels.begin(), levels.end(), [&](const ColumnSort& s) { return s.column == column; });
-  QRect textRect = rect;
-  if (showsFilterButton(column)) {
+  const bool filtering = !grid_.columnFilter(column).empty();
+  int marksLeft = rect.right() + 1;
+  if (grid_.hasFilterButton(column) && column == hovered_) {
     const QRect button = filterButtonArea(rect);
-    paintFilterButton(painter, button, !grid_.columnFilter(column).empty());
-    textRect.setRight(button.left() - 1);
+    paintFilterButton(painter, button, filtering);
+    marksLeft = button.left();
+  } else if (filtering) {
+    const QRect funnel(rect.right() - kFunnelWidth, rect.top(), kFunnelWidth, rect.height());
+    paintFunnel(painter, funnel);
+    marksLeft = funnel.left();
   }
   if (level != levels.end()) {
-    const QRect mark(textRect.right() - kSortMarkWidth, rect.top(), kSortMarkWidth, rect.height());
+    const QRect mark(marksLeft - 1 - kSortMarkWidth, rect.top(), kSortMarkWidth, rect.height());
     paintSortMark(painter, mark, level->descending);
     if (levels.size() > 1) {
       painter.setPen(toQColor(clBtnShadow));
@@ -101,13 +116,18 @@ void GridHeader::paintTitle(QPainter& painter, const QRect& rect, int column) co
       painter.drawText(mark.adjusted(0, 0, 0, -rect.height() / 2 - 1), Qt::AlignCenter,
                        QString::number(level - levels.begin() + 1));
     }
-    textRect.setRight(mark.left() - 1);
+    marksLeft = mark.left();
   }
 
   CanvasFont font = settings.titleFont.value_or(style.font.value_or(CanvasFont{}));
   if (style.textColor && !settings.titleFont) font.color = *style.textColor;
   painter.setFont(font.toQFont());
   painter.setPen(toQColor(font.color));
+  // The caption keeps its place in the whole title while it clears the marks; else it gives them room.
+  QRect textRect = rect;
+  if (cellTextArea(painter.fontMetrics(), rect, settings.caption, settings.titleAlignment).right() >= marksLeft) {
+    textRect.setRight(marksLeft - 1);
+  }
   drawCellText(painter, textRect, settings.caption, settings.titleAlignment, true);
 }
 
@@ -141,10 +161,6 @@ void GridHeader::mousePressEvent(QMouseEvent* event) {
 void GridHeader::mouseMoveEvent(QMouseEvent* event) {
   if (orientation() == Qt::Horizontal) hover(logicalIndexAt(event->position().toPoint()));
   QHeaderView::mouseMoveEvent(event);
-}
-
-bool GridHeader::showsFilterButton(int column) const {
-  return grid_.hasFilterButton(column) && (column == hovered_ || !grid_.columnFilter(column).empty());
 }
 
 void GridHeader::hover(int column) {

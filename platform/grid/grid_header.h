@@ -23,11 +23,11 @@ class GridHeader : public QHeaderView {
   bool viewportEvent(QEvent* event) override;
 
  private:
+  // A title shows its filter button while the mouse is over it, and a
+  // filtering title a funnel the rest of the time, narrower than the button,
+  // so a narrow title keeps its whole caption.
   void paintTitle(QPainter& painter, const QRect& rect, int column) const;
   void paintIndicator(QPainter& painter, const QRect& rect, int row) const;
-  // A title shows its filter button while the mouse is over it or while it filters,
-  // so a narrow title keeps its whole caption the rest of the time.
-  bool showsFilterButton(int column) const;
   void hover(int column);
 
   DataGrid& grid_;

@@ -53,6 +53,7 @@ struct GridOptions {
   bool columnFilter = false;  // filterable columns show a filter drop-down button in their title
   SelectionMode selection = SelectionMode::Cell;
   bool hideSelectionWhenInactive = false;
+  bool focusRect = false;  // a dotted frame inside the current cell while the grid has the focus
   bool horizontalScrollBar = true;
   bool verticalScrollBarAlways = false;  // else as needed
 };

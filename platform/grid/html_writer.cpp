@@ -5,7 +5,7 @@
 #include "platform/core/final_file.h"
 #include "platform/grid/export_writers.h"
 
-namespace platform {
+namespace platform::detail {
 namespace {
 
 void appendEscaped(std::string& out, const std::string& text) {
@@ -88,4 +88,4 @@ void writeHtml(const ExportTable& table, const std::filesystem::path& file) {
   replacing.place();
 }
 
-}  // namespace platform
+}  // namespace platform::detail

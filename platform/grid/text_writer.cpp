@@ -5,7 +5,7 @@
 #include "platform/core/final_file.h"
 #include "platform/grid/export_writers.h"
 
-namespace platform {
+namespace platform::detail {
 namespace {
 
 void appendCell(std::string& out, const std::string& text) {
@@ -42,4 +42,4 @@ void writeText(const ExportTable& table, const std::filesystem::path& file) {
   replacing.place();
 }
 
-}  // namespace platform
+}  // namespace platform::detail

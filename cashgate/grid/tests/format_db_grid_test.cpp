@@ -351,8 +351,9 @@ TEST(FormatDBGrid, ExportsAskForAFileAndAddTheExtension) {
   platform::setSaveDialogHandler({});
   const std::vector<std::string> log = form.folder.errorLog();
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].rfind("uQDBGrid -> ExportGridToHTML ->", 0), 0u);
-  EXPECT_NE(log[0].find((folder / "missing" / "report.htm").string()), std::string::npos) << log[0];
+  EXPECT_EQ(log[0].rfind("uQDBGrid -> ExportGridToHTML ->文件[" + (folder / "missing" / "report.htm").string() + "]导出失败!", 0),
+            0u)
+      << log[0];
 }
 
 TEST(FormatDBGrid, PrintLeavesTheSpacerOutAndShowsItAgain) {

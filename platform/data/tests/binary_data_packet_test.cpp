@@ -44,7 +44,7 @@ std::string everyTypePacket() {
              "02 4154  0400 0700 0000 0000"                   // AT: time
              "04 5748454E  0800 0800 0000 0000"               // WHEN: timestamp
              "04 4E414D45  0100 4900 0000 0100  05 5749445448 0200 0200 1400"  // NAME: varying, 1-byte length, WIDTH 20
-             "04 4E4F5445  0200 4900 0000 0100  05 5749445448 0200 0200 2C01"  // NOTE: varying, 2-byte length, WIDTH 300
+             "04 4E4F5445  0200 4900 0000 0100  05 5749445448 0200 0200 9001"  // NOTE: varying, 2-byte length, WIDTH 400
              "04 434F4445  0400 0900 0000 0000"               // CODE: fixed string of 4
              "04 57494445  0200 4A00 0000 0000"               // WIDE: varying Unicode string
              "03 504943  0400 4B00 0000 0000"                 // PIC: varying bytes, 4-byte length
@@ -70,7 +70,7 @@ TEST(BinaryDataPacket, ReadsEveryFieldTypeWithNullsAndSkipsProperties) {
       {"ID", FieldType::Integer},  {"SMALL", FieldType::Integer}, {"U", FieldType::Integer},
       {"OK", FieldType::Integer},  {"RATE", FieldType::Float},    {"DAY", FieldType::Date},
       {"AT", FieldType::Date},     {"WHEN", FieldType::Date},     {"NAME", FieldType::String, 20},
-      {"NOTE", FieldType::String, 300}, {"CODE", FieldType::String, 4}, {"WIDE", FieldType::String},
+      {"NOTE", FieldType::String, 400}, {"CODE", FieldType::String, 4}, {"WIDE", FieldType::String},
       {"PIC", FieldType::Blob}};
   EXPECT_EQ(p.fields, expected);
   ASSERT_EQ(p.rows.size(), 2u);
@@ -158,6 +158,10 @@ TEST(BinaryDataPacket, RefusesCorruptPacketsNamingTheOffset) {
       {"more records than bytes", changed(14, bytes("09")), "9 records cannot fit the 8 bytes left at byte 46"},
       {"bytes left over", good + "x", "1 bytes left over at byte 54"},
       {"truncated", good.substr(0, 52), "packet ends inside the value of field 'N' at byte 50"},
+      {"string past its WIDTH",
+       bytes("96 19 E0 BD 01000000 12000000 0100 01000000 03000000 3000"
+             "01 43 0100 4900 0000 0100 05 5749445448 0200 0200 0200 0000  00 00 03 616263"),
+       "the value of field 'C' is longer than its WIDTH 2 at byte 50"},
       {"timestamp not a number",
        bytes("96 19 E0 BD 01000000 12000000 0100 01000000 03000000 2400 01 54 0800 0800 0000 0000 0000 00 00 "
              "000000000000F87F"),

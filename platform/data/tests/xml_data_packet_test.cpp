@@ -101,6 +101,14 @@ TEST(XmlDataPacket, RefusesWhatIsNoPacketNamingThePlace) {
        "'4294967296' is not an integer from 0 to 4294967295"},
       {"rows without fields", head + "</FIELDS></METADATA><ROWDATA><ROW/></ROWDATA></DATAPACKET>",
        "ROWDATA has rows, but FIELDS names no field"},
+      {"string past its WIDTH in GBK bytes",
+       head + "<FIELD attrname=\"C\" fieldtype=\"string\" WIDTH=\"4\"/></FIELDS></METADATA><ROWDATA>"
+              "<ROW C=\"工商\"/><ROW C=\"工商银\"/></ROWDATA></DATAPACKET>",
+       "ROW 2, field 'C': '工商银' is not a text of at most 4 bytes in GBK"},
+      {"string.uni past its WIDTH in characters",
+       head + "<FIELD attrname=\"C\" fieldtype=\"string.uni\" WIDTH=\"2\"/></FIELDS></METADATA><ROWDATA>"
+              "<ROW C=\"中国\"/><ROW C=\"abc\"/></ROWDATA></DATAPACKET>",
+       "ROW 2, field 'C': 'abc' is not a text of at most 2 characters"},
       {"bad date",
        head + "<FIELD attrname=\"D\" fieldtype=\"date\"/></FIELDS></METADATA><ROWDATA><ROW D=\"20240230\"/>"
               "</ROWDATA></DATAPACKET>",

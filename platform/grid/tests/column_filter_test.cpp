@@ -2,8 +2,13 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "platform/core/tests/temp_folder.h"
 #include "platform/grid/export_table.h"
@@ -87,6 +92,129 @@ TEST(ColumnFilter, SortingAndDatasetChangesKeepTheFilter) {
   EXPECT_EQ(f.ids().front(), "51") << "a new row the filter lets through shows, sorted";
   EXPECT_EQ(f.ids().size(), 17u);
   EXPECT_EQ(grid.footerText(colId), "17");
+}
+
+// A filter never leaves the cursor on a record the grid does not show: it
+// moves to the first row shown, in the grid's order; with none shown it stays
+// and the grid has no current row.
+TEST(ColumnFilter, TheCurrentRecordFilteredOutMovesTheCursorToTheFirstRowShown) {
+  FilteredLedger f;
+  DataGrid& grid = f.grid;
+  const struct {
+    const char* what;
+    std::vector<ColumnSort> sort;
+    int recNo;  // the record current before the filter; its ID is the same
+    std::vector<std::string> kinds;
+    int currentId;  // after it; 0: no current row
+  } cases[] = {
+      {"filtered out", {}, 6, {"1.美元"}, 2},
+      {"filtered out, sorted by ID descending", {{colId, true}}, 6, {"1.美元"}, 50},
+      {"still shown: it stays", {}, 5, {"1.美元"}, 5},
+      {"none shown", {}, 6, {"9.日元"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid.clearColumnFilters();
+    grid.setSort(c.sort);
+    f.ds.setRecNo(c.recNo);
+    QSignalSpy moved(&grid, &DataGrid::currentRowChanged);
+    grid.setColumnFilter(colKind, c.kinds);
+    if (c.currentId == 0) {
+      EXPECT_EQ(grid.currentRow(), -1);
+      EXPECT_EQ(f.ds.recNo(), c.recNo);
+      ASSERT_FALSE(moved.isEmpty());
+      EXPECT_EQ(moved.last().at(0).toInt(), -1) << "whoever follows the rows hears there is none";
+      continue;
+    }
+    ASSERT_GE(grid.currentRow(), 0);
+    EXPECT_EQ(grid.cellText(grid.currentRow(), colId), std::to_string(c.currentId));
+    EXPECT_EQ(f.ds.text("ID"), std::to_string(c.currentId)) << "the dataset's cursor is on it";
+    if (c.currentId != c.recNo) {
+      ASSERT_FALSE(moved.isEmpty());
+      EXPECT_EQ(moved.last().at(0).toInt(), 0) << "whoever follows the rows hears of the move";
+    }
+  }
+}
+
+// A column the trader cannot see does not filter: hiding it (or its filter
+// button) clears its filter, and a filter set on it is none.
+TEST(ColumnFilter, AColumnOutOfSightDoesNotFilter) {
+  FilteredLedger f;
+  DataGrid& grid = f.grid;
+  auto withKind = [&](auto change) {
+    GridColumn kind = grid.column(colKind);
+    change(kind);
+    grid.setColumn(colKind, kind);
+  };
+  auto withOptions = [&](bool columnFilter) {
+    GridOptions options = grid.options();
+    options.columnFilter = columnFilter;
+    grid.setOptions(options);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> hide, show;
+  } ways[] = {
+      {"hidden", [&] { grid.setColumnVisible(colKind, false); }, [&] { grid.setColumnVisible(colKind, true); }},
+      {"hidden by its settings", [&] { withKind([](GridColumn& c) { c.visible = false; }); },
+       [&] { withKind([](GridColumn& c) { c.visible = true; }); }},
+      {"no longer filterable", [&] { withKind([](GridColumn& c) { c.filterable = false; }); },
+       [&] { withKind([](GridColumn& c) { c.filterable = true; }); }},
+      {"the grid's filters off", [&] { withOptions(false); }, [&] { withOptions(true); }},
+      {"dragged to no width", [&] { grid.view()->horizontalHeader()->resizeSection(colKind, 0); },
+       [&] { grid.view()->horizontalHeader()->resizeSection(colKind, 90); }},
+  };
+  TempFolder folder;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    grid.setColumnFilter(colKind, {"1.美元"});
+    ASSERT_EQ(grid.rowCount(), 17);
+    way.hide();
+    EXPECT_TRUE(grid.columnFilter(colKind).empty());
+    EXPECT_EQ(grid.rowCount(), 50);
+    EXPECT_EQ(grid.footerText(colAmount), "306.25");
+    grid.setColumnFilter(colKind, {"1.美元"});
+    EXPECT_EQ(grid.rowCount(), 50) << "a filter set on it is none";
+    writeText(GridExportTable(grid), folder / "rows.txt");
+    const std::string text = readBytes(folder / "rows.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 50 + 1) << "the exports hold every row";
+    way.show();
+    EXPECT_EQ(grid.rowCount(), 50) << "showing it again brings no filter back";
+  }
+}
+
+// The caption's ink: the dark pixels inside the title's edges, cut to their bounds.
+QImage captionInk(const QImage& title) {
+  QRect bounds;
+  for (int y = 2; y < title.height() - 2; ++y) {
+    for (int x = 2; x < title.width() - 2; ++x) {
+      const QColor c = title.pixelColor(x, y);
+      const bool grey = std::abs(c.red() - c.blue()) < 40 && std::abs(c.green() - c.blue()) < 40;
+      if (grey && qGray(c.rgb()) < 160) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return title.copy(bounds);
+}
+
+// A narrow title that filters keeps its whole caption: the funnel takes less
+// room than the filter button, which shows only under the mouse.
+TEST(ColumnFilter, ANarrowFilteringTitleKeepsItsCaption) {
+  FilteredLedger f;
+  DataGrid& grid = f.grid;
+  const QFontMetrics metrics(CanvasFont{}.toQFont());
+  // The caption, its padding and 12 pixels to spare.
+  grid.setColumnWidth(colKind, metrics.horizontalAdvance(QStringLiteral("币种")) + 4 + 12);
+  auto title = [&] {
+    const QRect cell = grid.cellRect(0, colKind);
+    return render(grid).copy(cell.left(), cell.top() - grid.options().titleHeight, cell.width(),
+                             grid.options().titleHeight);
+  };
+  const QImage plain = captionInk(title());
+  ASSERT_FALSE(plain.isNull());
+  grid.setColumnFilter(colKind, {"1.美元"});
+  const QImage filtering = title();
+  EXPECT_EQ(captionInk(filtering), plain) << "the caption whole, not cut to \"…\"";
+  writeSnapshot(render(grid).copy(0, 0, grid.width(), 40), "grid_narrow_filtering_title");
 }
 
 // What the drop-down offers: the texts the column shows over the rows the

@@ -332,6 +332,33 @@ TEST(DataGrid, KeysReachTheWindowBeforeTheGrid) {
   EXPECT_EQ(grid.currentRow(), 1);
 }
 
+// The focus rectangle frames the current cell while the grid has the focus,
+// and only when the options ask for it.
+TEST(DataGrid, TheFocusRectangleFramesTheCurrentCellWhileTheGridHasTheFocus) {
+  LedgerGrid f(5);
+  DataGrid& grid = f.grid;
+  grid.setCurrentRow(2);
+  auto cell = [&] { return render(grid).copy(grid.cellRect(2, grid.currentColumn())); };
+  // Offscreen the window may or may not be active: the view is told either way.
+  auto focus = [&](QEvent::Type type) {
+    if (type == QEvent::FocusOut) grid.view()->clearFocus();
+    QFocusEvent event(type);
+    QApplication::sendEvent(grid.view(), &event);
+  };
+  focus(QEvent::FocusIn);
+  const QImage plain = cell();
+  GridOptions options = grid.options();
+  options.focusRect = true;
+  grid.setOptions(options);
+  EXPECT_NE(cell(), plain) << "framed while focused";
+  writeSnapshot(render(grid), "grid_focus_rect");
+  focus(QEvent::FocusOut);
+  const QImage unfocused = cell();
+  options.focusRect = false;
+  grid.setOptions(options);
+  EXPECT_EQ(cell(), unfocused) << "no frame without the focus";
+}
+
 TEST(DataGrid, ADatasetThatGoesFirstLeavesAnEmptyGrid) {
   WithGuiApplication app;
   DataGrid grid;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include "platform/core/problem_report.h"
 #include "platform/core/tests/temp_folder.h"
+#include "platform/grid/export_error.h"
 #include "platform/grid/export_table.h"
 #include "platform/grid/export_writers.h"
 #include "platform/grid/tests/grid_test_support.h"
@@ -124,8 +127,50 @@ TEST(GridExport, TextsThatWouldBreakTheFormatsArriveWhole) {
   writeHtml(table, folder / "rows.htm");
   EXPECT_EQ(readHtmlExport(folder / "rows.htm")[1][1], "<a&b> \"x\"\ty");
   EXPECT_EQ(readTextExport(folder / "rows.txt")[1][1], "<a&b> \"x\" y");
-  EXPECT_THROW(writeText(table, folder / "missing" / "rows.txt"), std::runtime_error);
-  EXPECT_THROW(writeExcel(table, folder / "missing" / "rows.xlsx"), std::runtime_error);
+}
+
+// A file that cannot be written is named in a Chinese sentence that says why,
+// whichever writer met it; nothing is left where it was to go.
+TEST(GridExport, WriteErrorsNameTheFileAndWhyInChinese) {
+  LedgerGrid f(3);
+  GridExportTable table(f.grid);
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "taken.xlsx");
+  std::filesystem::create_directory(folder / "taken.htm");
+  std::filesystem::create_directory(folder / "taken.txt");
+  writeBytes(folder / "plain", "");
+  std::filesystem::create_directory(folder / "locked");
+  std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const bool rootIgnoresRights = ::geteuid() == 0;
+  const struct {
+    const char* what;
+    std::filesystem::path file;  // without its extension
+    std::string reason;
+  } cases[] = {
+      {"a missing folder", folder / "missing" / "rows", "文件夹[" + (folder / "missing").string() + "]不存在"},
+      {"a folder of the name", folder / "taken", "已有同名的文件夹"},
+      {"a file where the folder should be", folder / "plain" / "rows", "[" + (folder / "plain").string() + "]不是文件夹"},
+      {"a folder without the right to write", folder / "locked" / "rows",
+       "没有在文件夹[" + (folder / "locked").string() + "]中写文件的权限"},
+  };
+  using Writer = void (*)(const ExportTable&, const std::filesystem::path&);
+  const std::pair<Writer, const char*> writers[] = {{writeExcel, ".xlsx"}, {writeHtml, ".htm"}, {writeText, ".txt"}};
+  for (const auto& c : cases) {
+    if (rootIgnoresRights && std::string(c.what).find("right") != std::string::npos) continue;
+    for (const auto& [write, extension] : writers) {
+      std::filesystem::path file = c.file;
+      file += extension;
+      SCOPED_TRACE(std::string(c.what) + " " + extension);
+      try {
+        write(table, file);
+        ADD_FAILURE() << "written";
+      } catch (const ExportError& error) {
+        EXPECT_EQ(std::string(error.what()), "文件[" + file.string() + "]导出失败!原因:" + c.reason);
+      }
+      EXPECT_FALSE(std::filesystem::is_regular_file(file));
+    }
+  }
+  std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
 }
 
 TEST(GridExport, ExcelWorkbookReadsBackWithNumbersAsNumbers) {
@@ -157,7 +202,9 @@ TEST(GridExport, ExcelWorkbookReadsBackWithNumbersAsNumbers) {
 }
 
 // One column per kind of value a user computes with or reads, each cell read
-// back for its type, value and number format.
+// back for its type, value and number format; values a workbook cannot hold
+// as numbers (NaN, infinities) arrive as the text the grid shows, and texts
+// a spreadsheet would read as escaped characters arrive as typed.
 TEST(GridExport, ExcelCellsKeepTheirTypeValueAndFormat) {
   WithGuiApplication app;
   const std::string longText(40000, 'x');
@@ -173,6 +220,12 @@ TEST(GridExport, ExcelCellsKeepTheirTypeValueAndFormat) {
        FieldValue(int64_t{9007199254740993}), FieldValue(std::string("@SUM(A1)"))},
       {FieldValue(longText), FieldValue(0.5), std::nullopt, std::nullopt, std::nullopt, FieldValue(int64_t{42}),
        std::nullopt},
+      {FieldValue(std::string("_x0041_")), FieldValue(std::nan("")), std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, FieldValue(std::string("a_X004a_b"))},
+      {FieldValue(std::string("_x005F_")), FieldValue(HUGE_VAL), std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, FieldValue(std::string("_x41_ __x0041__"))},
+      {FieldValue(std::string("单价_x4E2D_")), FieldValue(-HUGE_VAL), std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt},
   };
   DataSet ds;
   ds.setDataPacket(packet);
@@ -201,6 +254,9 @@ TEST(GridExport, ExcelCellsKeepTheirTypeValueAndFormat) {
       {"", "", "", "", "d:2024-02-29T18:00:00|yyyy-mm-dd hh:mm:ss", "s:9007199254740993|General",
        "s:@SUM(A1)|General"},
       {"s:" + longText.substr(0, 32767) + "|General", "n:0.5|\"¥\"#,##0.00", "", "", "", "n:42.0|General", ""},
+      {"s:_x0041_|General", "s:NAN|General", "", "", "", "", "s:a_X004a_b|General"},
+      {"s:_x005F_|General", "s:INF|General", "", "", "", "", "s:_x41_ __x0041__|General"},
+      {"s:单价_x4E2D_|General", "s:-INF|General", "", "", "", "", ""},
   };
   const Table book = readExcelExport(folder / "cells.xlsx");
   ASSERT_EQ(book.size(), expected.size());

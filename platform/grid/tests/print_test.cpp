@@ -60,6 +60,12 @@ TEST(GridPrinter, PdfHoldsEveryRowAndThePageTexts) {
 
 TEST(GridPrinter, PrintsOnlyTheRowsAColumnFilterLetsThrough) {
   LedgerGrid f(30);
+  GridOptions options = f.grid.options();
+  options.columnFilter = true;
+  f.grid.setOptions(options);
+  GridColumn kind = f.grid.column(colKind);
+  kind.filterable = true;
+  f.grid.setColumn(colKind, kind);
   f.grid.setColumnFilter(colKind, {"2.港元"});
   TempFolder folder;
   QPrinter pdf(QPrinter::HighResolution);

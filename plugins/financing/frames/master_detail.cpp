@@ -60,7 +60,9 @@ bool TMasterDetail::eventFilter(QObject* watched, QEvent* event) {
 
 void TMasterDetail::MasterRowChanged() {
   rowMovedByPress_ = true;
-  if (PBFrameMaster->Busy() || PBFrameMaster->IsEmpty()) return;
+  if (PBFrameMaster->Busy()) return;
+  // The filters hid every contract: no details of one the trader cannot see.
+  if (PBFrameMaster->IsEmpty()) return PBFrameSub->ClearResult();
   loadDetail_();
 }
 

@@ -38,8 +38,12 @@ class TPBFrameQueryBase : public TFrameQueryBase {
   // The result goes: the grid shows no rows.
   void ClearResult();
 
+  // The rows the last result brought.
   int RecordCount() const { return DAMemDataTable.active() ? DAMemDataTable.recordCount() : 0; }
-  bool IsEmpty() const { return RecordCount() == 0; }
+  // No row shown: none came, or the grid's column filters hide them all. The
+  // actions on the current row refuse then, as the current record is not one
+  // the trader can see.
+  bool IsEmpty() const { return cxGrid->rowCount() == 0; }
   // The host's status bar, not as an error.
   void ShowStatusText(const std::string& text) const;
   static TSelfParams& GetSelfParams();

@@ -4,20 +4,40 @@
 
 #include "platform/window/dialog_seam.h"
 #include "plugins/financing/core/grid_xml.h"
+#include "plugins/financing/core/params.h"
 #include "plugins/financing/core/silent_abort.h"
 #include "plugins/financing/grids/column_builder.h"
 #include "plugins/financing/grids/grid_popup_menu.h"
 
 namespace loanwell {
 
+struct TFormatCxGridBase::TOwnDictionaries {
+  explicit TOwnDictionaries(const std::string& file)
+      : strings(file, replace), grids(file, replace) {}
+  static std::string replace(const std::string& text) { return GetWordReplace().Replace(text); }
+
+  TStringXML strings;
+  TGridXML grids;
+};
+
 TFormatCxGridBase::TFormatCxGridBase(const TStringXML& strings, TGridXML& grids, const std::string& baseFolder,
                                      bool showMenu, platform::WindowHandle owner)
+    : TFormatCxGridBase(nullptr, &strings, &grids, baseFolder, showMenu, owner) {}
+
+TFormatCxGridBase::TFormatCxGridBase(const std::string& baseFolder, bool showMenu, platform::WindowHandle owner)
+    : TFormatCxGridBase(std::make_unique<TOwnDictionaries>(baseFolder + "DictData.dat"), nullptr, nullptr, baseFolder,
+                        showMenu, owner) {}
+
+TFormatCxGridBase::TFormatCxGridBase(std::unique_ptr<TOwnDictionaries> own, const TStringXML* strings,
+                                     TGridXML* grids, const std::string& baseFolder, bool showMenu,
+                                     platform::WindowHandle owner)
     : BaseFolder(baseFolder),
       ResourceFolder(baseFolder + "Resource/"),
       OwnerHandle(owner),
-      strings_(strings),
-      grids_(grids),
-      styles_(strings_, ResourceFolder, [this](const std::string& text) { SendLog(text); }) {
+      ownDictionaries_(std::move(own)),
+      strings_(ownDictionaries_ ? &ownDictionaries_->strings : strings),
+      grids_(ownDictionaries_ ? &ownDictionaries_->grids : grids),
+      styles_(*strings_, ResourceFolder, [this](const std::string& text) { SendLog(text); }) {
   if (showMenu) menu_ = std::make_unique<TGridPopupMenu>(*this);
 }
 
@@ -61,9 +81,9 @@ void TFormatCxGridBase::Build() {
 }
 
 void TFormatCxGridBase::LoadParams() {
-  params_.Load(strings_);
-  privateParams_.Load(strings_, GridID);
-  columns_.Load(grids_, GridID);
+  params_.Load(*strings_);
+  privateParams_.Load(*strings_, GridID);
+  columns_.Load(*grids_, GridID);
 }
 
 void TFormatCxGridBase::ApplyGridParams() {
@@ -74,7 +94,7 @@ void TFormatCxGridBase::ApplyGridParams() {
 void TFormatCxGridBase::BuildColumns() {
   view_->BeginUpdate();
   try {
-    TColumnSources sources{strings_, contentStyles_, ResourceFolder, [this](const std::string& text) { SendLog(text); }};
+    TColumnSources sources{*strings_, contentStyles_, ResourceFolder, [this](const std::string& text) { SendLog(text); }};
     std::vector<platform::GridColumn> columns;
     std::vector<platform::ColumnSort> sort;
     for (int32_t i = 0; i < columns_.Count(); ++i) {
@@ -103,7 +123,7 @@ void TFormatCxGridBase::PrintPreview() {
 
 void TFormatCxGridBase::SaveLayout() {
   CheckGrid();
-  columns_.Save(view_->Layout(), grids_, LayoutFile);
+  columns_.Save(view_->Layout(), *grids_, LayoutFile);
 }
 
 void TFormatCxGridBase::SetColumnAutoWidth(bool value) {

@@ -41,7 +41,11 @@ class TFormatCxGridBase {
   // outlive the builder.
   TFormatCxGridBase(const TStringXML& strings, TGridXML& grids, const std::string& baseFolder, bool showMenu,
                     platform::WindowHandle owner = 0);
-  ~TFormatCxGridBase();
+  // Without dictionaries: the builder reads its own from "DictData.dat" in
+  // baseFolder (the host program's folder), with the plug-in's word
+  // replacement. Raises EDictionaryError when that file is missing or damaged.
+  TFormatCxGridBase(const std::string& baseFolder, bool showMenu, platform::WindowHandle owner = 0);
+  virtual ~TFormatCxGridBase();
   TFormatCxGridBase(const TFormatCxGridBase&) = delete;
   TFormatCxGridBase& operator=(const TFormatCxGridBase&) = delete;
 
@@ -63,11 +67,11 @@ class TFormatCxGridBase {
   // there are columns and the builder has a menu, the menu is built and put
   // on the grid. Raises EGridException without a grid or a view, ConvertError
   // for a colour of the dictionary that is no colour.
-  void Build();
+  virtual void Build();
   // True when the last Build found columns for the grid id.
   bool Built() const { return built_; }
 
-  void RefreshData();
+  virtual void RefreshData();
   // The rows in the print preview, headed by Title.
   void PrintPreview();
   // The columns as the user left them go into the grid's item of the
@@ -91,7 +95,7 @@ class TFormatCxGridBase {
 
   QWidget* Grid() const { return grid_; }
   IGridView* View() const { return view_; }
-  const TStringXML& Strings() const { return strings_; }
+  const TStringXML& Strings() const { return *strings_; }
   const TColumnsData& Columns() const { return columns_; }
   const TGridPrivateParams& PrivateParams() const { return privateParams_; }
   const platform::GridStyles& Styles() const { return styles_.Styles(); }
@@ -99,16 +103,24 @@ class TFormatCxGridBase {
   // None when the builder was made without a menu.
   TGridPopupMenu* PopupMenu() const { return menu_.get(); }
 
- private:
+ protected:
   void CheckGrid() const;
+  void SetBuilt(bool built) { built_ = built; }
+
+ private:
+  struct TOwnDictionaries;
+
+  TFormatCxGridBase(std::unique_ptr<TOwnDictionaries> own, const TStringXML* strings, TGridXML* grids,
+                    const std::string& baseFolder, bool showMenu, platform::WindowHandle owner);
   void LoadParams();
   void ApplyGridParams();
   void BuildColumns();
   // Asks for a file with the filter; writes with the format the answer's filter picks.
   void Export(const char* filter, int onlyFormat);
 
-  const TStringXML& strings_;
-  TGridXML& grids_;
+  std::unique_ptr<TOwnDictionaries> ownDictionaries_;  // only when none were given
+  const TStringXML* strings_;
+  TGridXML* grids_;
   QPointer<QWidget> grid_;
   IGridView* view_ = nullptr;
   TGridParams params_;

@@ -58,12 +58,8 @@ void TFormatCxGridBase::Export(const char* filter, int onlyFormat) {
   if (chosen < 1 || chosen > static_cast<int>(kFormats.size())) return;
   const ExportFormat& format = kFormats[static_cast<size_t>(chosen - 1)];
   const std::filesystem::path file = withExtension(answer->fileName, format);
-  try {
-    format.write(*view_->ExportRows(), file);
-  } catch (const std::exception& error) {
-    // The grid layer's text says why; the heading says what, as the success message would.
-    throw std::runtime_error(platform::Format("[%s]文件导出失败!\n原因:%s", file.string(), std::string(error.what())));
-  }
+  // A failure leaves as the grid layer's own sentence, which names the file and why.
+  format.write(*view_->ExportRows(), file);
   MessageBox(platform::Format("[%s]文件导出成功!", file.string()), platform::MB_ICONINFORMATION);
 }
 

@@ -27,6 +27,7 @@ void TGridPrivateParams::Load(const TStringXML& strings, const std::string& grid
   GridLines = strings.GetInt(Item, "GridLines", 0);
   CellSelect = strings.GetBool(Item, "CellSelect", true);
   HideSelection = strings.GetBool(Item, "HideSelection", false);
+  HideFocusRectOnExit = strings.GetBool(Item, "HideFocusRectOnExit", true);
   UnselectFocusedRecordOnExit = strings.GetBool(Item, "UnselectFocusedRecordOnExit", false);
 }
 
@@ -37,6 +38,7 @@ platform::GridOptions GridOptionsOf(const TGridParams& params, const TGridPrivat
   options.titleHeight = params.HeaderHeight;
   options.selection = privateParams.CellSelect ? platform::SelectionMode::Cell : platform::SelectionMode::Row;
   options.hideSelectionWhenInactive = privateParams.HideSelection || privateParams.UnselectFocusedRecordOnExit;
+  options.focusRect = !privateParams.HideFocusRectOnExit;
   options.columnFilter = privateParams.ColumnFilterVisible;
   options.autoWidth = privateParams.ColumnsAutoWidth;
   options.footerVisible = privateParams.FooterVisible;

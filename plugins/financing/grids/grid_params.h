@@ -20,8 +20,14 @@ struct TGridParams {
   void Load(const TStringXML& strings);
 };
 
-// Only what the grid layer can show is read: its grids have no nested
-// levels, filter box, customisation box, navigator or focus rectangle.
+// Only what the grid layer can show is read. Its grids have no nested levels
+// (which the key field names DetailKeyFieldName and MasterKeyFieldName link,
+// and FrameWidth and FrameColor frame), no filter box (FilterPosition,
+// FilterVisible) and no navigator (NavigatorVisible, NavigatorOffset); a
+// record is the dataset's row, which the grid follows itself (KeyFieldName);
+// the quick customisation button would sit on the indicator, which the
+// builder turns off (ColumnsQuickCustomization). HideFocusRect sets the same
+// thing as HideFocusRectOnExit before it, so only the latter counts.
 struct TGridPrivateParams {
   std::string Item;  // the dictionary item read
   bool ColumnFilterVisible = true;
@@ -31,6 +37,7 @@ struct TGridPrivateParams {
   int32_t GridLines = 0;  // 0 both, 1 none, 2 vertical, 3 horizontal
   bool CellSelect = true;
   bool HideSelection = false;
+  bool HideFocusRectOnExit = true;
   bool UnselectFocusedRecordOnExit = false;
 
   // Raises ConvertError for a GridLineColor that is no colour.
@@ -42,9 +49,9 @@ struct TGridPrivateParams {
 platform::TColor ColourSetting(const TStringXML& strings, const std::string& item, const std::string& key,
                                const char* defaultName);
 
-// The options both make: rows and titles, lines, selection, column filters,
-// widths and the footer; the builder's own choices besides (no indicator,
-// ellipses, read-only).
+// The options both make: rows and titles, lines, selection and the focus
+// rectangle, column filters, widths and the footer; the builder's own choices
+// besides (no indicator, ellipses, read-only).
 platform::GridOptions GridOptionsOf(const TGridParams& params, const TGridPrivateParams& privateParams);
 
 }  // namespace loanwell

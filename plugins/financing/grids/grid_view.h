@@ -17,6 +17,8 @@ class IGridView {
  public:
   virtual ~IGridView() = default;
 
+  // The rows the grid shows; the dataset must outlive the view or be replaced first.
+  virtual void SetDataSet(platform::DataSet* data) = 0;
   // Nothing repaints between these.
   virtual void BeginUpdate() = 0;
   virtual void EndUpdate() = 0;
@@ -42,6 +44,7 @@ class TDataGridView final : public IGridView {
  public:
   explicit TDataGridView(platform::DataGrid& grid) : grid_(grid) {}
 
+  void SetDataSet(platform::DataSet* data) override { grid_.setDataSet(data); }
   void BeginUpdate() override { grid_.beginUpdate(); }
   void EndUpdate() override { grid_.endUpdate(); }
   void SetOptions(const platform::GridOptions& options) override { grid_.setOptions(options); }

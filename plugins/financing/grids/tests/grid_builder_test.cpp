@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdio>
 #include <regex>
 
 #include "platform/core/text_to_number.h"
@@ -13,6 +14,7 @@
 #include "plugins/financing/grids/column_builder.h"
 #include "plugins/financing/grids/font_text.h"
 #include "plugins/financing/grids/grid_popup_menu.h"
+#include "plugins/financing/grids/mem_format_cx_grid.h"
 #include "plugins/financing/grids/tests/builder_fixture.h"
 
 namespace loanwell {
@@ -312,6 +314,188 @@ TEST_F(ShippedGrids, EveryGridTheWindowsAskForBuildsFromTheShippedDictionary) {
     EXPECT_EQ(builder->PopupMenu()->PopupMenu()->actions().size(), 9) << "six entries and three separators";
   }
   EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+}
+
+// The shipped dictionary with each (text, replacement) applied in turn.
+std::string shippedWith(const std::vector<std::pair<std::string, std::string>>& edits) {
+  std::string bytes = platform::testing::readBytes(SHIPPED_DICTIONARY);
+  for (const auto& [text, replacement] : edits) {
+    const size_t at = bytes.find(text);
+    if (at == std::string::npos) throw std::runtime_error("not in the shipped dictionary: " + text);
+    bytes.replace(at, text.size(), replacement);
+  }
+  return bytes;
+}
+
+// A "Dict" item of the grid's own settings, added to the shipped dictionary.
+std::pair<std::string, std::string> ownItem(const std::string& gridId, const std::string& entries) {
+  return {"</Dict>", "<Item Code=\"" + gridId + "\">" + entries + "</Item></Dict>"};
+}
+
+std::string entry(const char* code, const char* desc) {
+  return std::string("<Entry Code=\"") + code + "\" Desc=\"" + desc + "\"/>";
+}
+
+// The options a grid was given, as one line.
+std::string summary(const platform::GridOptions& o) {
+  char colour[16];
+  std::snprintf(colour, sizeof colour, "%06X", o.dataLineColor);
+  std::string out = "rows " + std::to_string(o.rowHeight) + ", titles " + std::to_string(o.titleHeight) +
+                    (o.titles3D ? " raised" : "") + ", lines " +
+                    (o.horizontalLines && o.verticalLines ? "both"
+                     : o.horizontalLines                  ? "horizontal"
+                     : o.verticalLines                    ? "vertical"
+                                                          : "none") +
+                    " " + colour + (o.selection == platform::SelectionMode::Row ? ", rows selected" : ", cells selected");
+  if (o.hideSelectionWhenInactive) out += ", selection hidden when inactive";
+  if (o.focusRect) out += ", focus rectangle";
+  if (o.columnFilter) out += ", column filters";
+  if (o.autoWidth) out += ", automatic widths";
+  if (o.footerVisible) out += ", footer";
+  return out;
+}
+
+// Each grid takes the shipped settings, else those of an item of its own;
+// the settings the grid layer has nothing for change nothing.
+TEST_F(ShippedGrids, TheSettingsOfEachGridComeFromTheShippedDictionary) {
+  const std::string ownPlain = "rows 23, titles 25, lines both 000000, cells selected, column filters";
+  const struct {
+    const char* grid;
+    std::vector<std::pair<std::string, std::string>> edits;
+    std::string options;
+  } cases[] = {
+      {"PBBillFinancingNoApplyGrid", {}, "rows 23, titles 25, lines both C0C0C0, cells selected, column filters, footer"},
+      {"PBPackFinancingNoApplyGrid",
+       {ownItem("PBPackFinancingNoApplyGrid", entry("HideFocusRect", "False") + entry("HideFocusRectOnExit", "False"))},
+       "rows 23, titles 25, lines both 000000, cells selected, focus rectangle, column filters"},
+      // HideFocusRectOnExit (true unless given) comes after HideFocusRect and wins.
+      {"PBFinancingCDListGrid", {ownItem("PBFinancingCDListGrid", entry("HideFocusRect", "False"))}, ownPlain},
+      {"PBFinancingMoneyGrid",
+       {ownItem("PBFinancingMoneyGrid",
+                entry("CellSelect", "False") + entry("UnselectFocusedRecordOnExit", "True") + entry("GridLines", "3") +
+                    entry("ColumnsAutoWidth", "1") + entry("FooterVisible", "True") +
+                    entry("ColumnFilterVisible", "False") + entry("GridLineColor", "clRed"))},
+       "rows 23, titles 25, lines horizontal 0000FF, rows selected, selection hidden when inactive, automatic widths, "
+       "footer"},
+      {"PBHoldPactQueryGrid",
+       {{"<Entry Code=\"LookAndFeelKind\" Desc=\"0\"/>", entry("LookAndFeelKind", "1")},
+        {"<Entry Code=\"DataRowHeight\" Desc=\"23\"/>", entry("DataRowHeight", "30")}},
+       "rows 30, titles 25 raised, lines both C0C0C0, cells selected, column filters, footer"},
+      // Nested levels (their keys and frames), a filter box, a navigator, the quick
+      // customisation button and a record key have no place in the grid layer.
+      {"PBFinancingWillApplyGrid",
+       {{"<Entry Code=\"FrameWidth\" Desc=\"0\"/>", entry("FrameWidth", "3") + entry("FrameColor", "255")},
+        ownItem("PBFinancingWillApplyGrid",
+                entry("KeyFieldName", "WSETNO") + entry("DetailKeyFieldName", "WSETNO") +
+                    entry("MasterKeyFieldName", "WSETNO") + entry("NavigatorVisible", "True") +
+                    entry("NavigatorOffset", "10") + entry("FilterVisible", "1") + entry("FilterPosition", "0") +
+                    entry("ColumnsQuickCustomization", "True"))},
+       ownPlain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grid);
+    testing::TDictionaries dictionaries(shippedWith(c.edits));
+    TFormatCxGridBase builder(dictionaries.strings, dictionaries.grids, folder_.path().string() + "/", true);
+    testing::TRecordingView view;
+    builder.GridID = c.grid;
+    builder.Bind(&grid_, &view);
+    EXPECT_TRUE(builder.Built());
+    EXPECT_EQ(summary(view.options), c.options);
+  }
+}
+
+// In memory-data mode the grid shows a dataset of the builder's own, one field
+// per column, which the window fills; the builder orders, filters and
+// refreshes it. Without the mode there is none and those operations do nothing.
+TEST_F(ShippedGrids, InMemoryDataModeTheGridShowsADatasetMadeFromItsColumns) {
+  using platform::FieldType;
+  TMemFormatCxGrid builder(dictionaries_.strings, dictionaries_.grids, folder_.path().string() + "/", true, true,
+                           log_.handle());
+  builder.GridID = "PBBillFinancingNoApplyGrid";
+  builder.Bind(&grid_, &view_);
+  ASSERT_TRUE(builder.Built());
+  platform::DataSet& data = *builder.MemDataSet();
+  EXPECT_EQ(view_.dataSet, &data);
+  EXPECT_EQ(data.fieldDefs(), (std::vector<platform::FieldDef>{{"CHECK", FieldType::Integer},
+                                                                {"SOURCEBILLID", FieldType::String, 30},
+                                                                {"WAREKINDID", FieldType::String, 30},
+                                                                {"WARENAME", FieldType::String, 30},
+                                                                {"NUM", FieldType::Float},
+                                                                {"DEPOTNAME", FieldType::String, 30},
+                                                                {"BILLDATE", FieldType::Date}}));
+  for (const char* num : {"5", "1", "3"}) {
+    data.append();
+    data.setText("NUM", num);
+    data.post();
+  }
+  auto nums = [&] {
+    std::string out;
+    for (int row = 0; row < data.recordCount(); ++row) out += platform::cellText(data.cellAt(row, 4), FieldType::Float);
+    return out;
+  };
+  data.addIndex("BYNUM", "NUM");
+  builder.SetIndexName("BYNUM");
+  builder.SetIndexName(" ");
+  EXPECT_EQ(nums(), "135") << "a blank index name changes nothing";
+  data.setRecNo(3);
+  builder.RefreshData();
+  EXPECT_EQ(nums(), "513") << "the index gone, the rows kept";
+  EXPECT_EQ(data.recNo(), 1);
+
+  builder.SetFilterText("NUM > 2");
+  builder.SetFiltered(true);
+  EXPECT_EQ(nums(), "53");
+  EXPECT_THROW(builder.SetFilterText("NUM >"), platform::DataSetError);
+  EXPECT_EQ(builder.FilterText(), "NUM > 2");
+  builder.SetFilterText("NOSUCH = 1");
+  EXPECT_FALSE(data.filtered()) << "a filter the rows cannot be tested by is switched off";
+  EXPECT_EQ(nums(), "513");
+  builder.SetFiltered(true);
+  EXPECT_FALSE(data.filtered());
+  EXPECT_TRUE(log_.texts.empty()) << log_.texts.front();
+
+  TMemFormatCxGrid plain(dictionaries_.strings, dictionaries_.grids, folder_.path().string() + "/", true, false);
+  testing::TRecordingView plainView;
+  plain.GridID = "PBBillFinancingNoApplyGrid";
+  plain.Bind(&grid_, &plainView);
+  EXPECT_TRUE(plain.Built());
+  EXPECT_EQ(plain.MemDataSet(), nullptr);
+  EXPECT_EQ(plainView.dataSet, nullptr);
+  plain.SetFilterText("NUM >");
+  plain.SetIndexName("BYNUM");
+  plain.RefreshData();
+}
+
+TEST_F(ShippedGrids, AMemoryDatasetThatCannotBeMadeIsLoggedAndTheGridIsNotBuilt) {
+  const std::string twice = R"(<Field FieldName="NUM" FieldType="2"/><Field FieldName="num" FieldType="0"/>)";
+  testing::TDictionaries dictionaries(shippedWith({{"</Grid>", "<Item Code=\"Twice\">" + twice + "</Item></Grid>"}}));
+  TMemFormatCxGrid builder(dictionaries.strings, dictionaries.grids, folder_.path().string() + "/", true, true,
+                           log_.handle());
+  builder.GridID = "Twice";
+  builder.Bind(&grid_, &view_);
+  EXPECT_FALSE(builder.Built());
+  ASSERT_EQ(log_.texts.size(), 1u);
+  EXPECT_EQ(log_.texts[0], "uXMLGrid -> InitDataSet -> 数据集创建失败!duplicate field name 'NUM'");
+}
+
+// Given no dictionaries, the builder reads its own from "DictData.dat" beside
+// the host program; without that file it cannot be made.
+TEST_F(GridBuilder, WithoutDictionariesTheBuilderReadsDictDataBesideTheHostProgram) {
+  platform::testing::writeBytes(folder_ / "DictData.dat", testing::GridDictionary());
+  TFormatCxGridBase builder(folder_.path().string() + "/", true);
+  builder.GridID = "Looks";
+  builder.Bind(&grid_, &view_);
+  EXPECT_TRUE(builder.Built());
+  EXPECT_EQ(view_.columns.size(), 4u);
+  EXPECT_EQ(builder.Styles().title.font->name, "黑体");
+
+  const std::string missing = (folder_ / "Resource/DictData.dat").string();
+  try {
+    TFormatCxGridBase none((folder_ / "Resource").string() + "/", true);
+    FAIL();
+  } catch (const EDictionaryError& error) {
+    EXPECT_EQ(std::string(error.what()), missing + "文件没有找到!");
+  }
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST_F(GridExports, AFailedExportNamesTheFileAndWhyInAWrappedBox) {
     ASSERT_EQ(boxes().size(), 1u);
     const RecordingDialogSeam::Request box = boxes()[0];
     EXPECT_EQ(box.number, platform::MB_ICONERROR);
-    const std::string heading = "[" + file + "]文件导出失败!\n原因:";
+    const std::string heading = "文件[" + file + "]导出失败!原因:";
     EXPECT_EQ(box.text.rfind(heading, 0), 0u) << box.text;
     EXPECT_GT(box.text.size(), heading.size()) << "the grid layer's reason follows";
     ASSERT_EQ(log_.texts.size(), 1u);

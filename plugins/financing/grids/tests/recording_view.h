@@ -14,6 +14,10 @@ namespace loanwell::testing {
 
 class TRecordingView final : public IGridView {
  public:
+  void SetDataSet(platform::DataSet* value) override {
+    calls.push_back("SetDataSet");
+    dataSet = value;
+  }
   void BeginUpdate() override { calls.push_back("BeginUpdate"); }
   void EndUpdate() override { calls.push_back("EndUpdate"); }
   void SetOptions(const platform::GridOptions& value) override {
@@ -68,6 +72,7 @@ class TRecordingView final : public IGridView {
   std::vector<int> order;
   std::vector<platform::ColumnSort> sort;
   QMenu* menu = nullptr;
+  platform::DataSet* dataSet = nullptr;
 };
 
 }  // namespace loanwell::testing

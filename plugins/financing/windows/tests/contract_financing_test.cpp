@@ -40,6 +40,32 @@ TEST_F(ContractFinancing, TheReceiptsOfTheCurrentContractAreAskedForByItsDateNum
   platform::testing::writeSnapshot(platform::testing::render(*window), "contract_financing_window");
 }
 
+// The list filtered to 即期 hides the current contract (SE202606, 竞价): the
+// cursor moves to the first contract shown, which the details and the apply
+// dialog are of; with no contract shown the apply refuses as on an empty list.
+TEST_F(ContractFinancing, AFilterThatHidesTheCurrentContractMovesTheApplyToTheFirstShown) {
+  platform::DataGrid& list = *contracts->PBFrameMaster->cxGrid;
+  list.setCurrentRow(5);
+  ASSERT_EQ(contracts->PBFrameMaster->DAMemDataTable.text("SETNO"), "SE202606");
+  const int tradeType = list.columnOfField("TRADETYPE");
+  list.setColumnFilter(tradeType, {"即期"});
+  ASSERT_EQ(list.rowCount(), 4);
+  EXPECT_EQ(queries().back(), "71007: SETDATE=2026-03-01 SETNO=SE202601 TRADETYPE=A");
+  std::vector<std::string> applied;
+  platform::ScopedModalRunner runner([&](platform::Form& form) {
+    applied.push_back(dynamic_cast<TfrmPBPactFinancingApplyDialog&>(form).lblSetNo->GetValue());
+    return platform::mrCancel;
+  });
+  contracts->btnApply->click();
+  EXPECT_EQ(applied, (std::vector<std::string>{"SE202601"}));
+
+  list.setColumnFilter(tradeType, {"不存在"});
+  ASSERT_EQ(list.rowCount(), 0);
+  contracts->btnApply->click();
+  EXPECT_EQ(applied.size(), 1u) << "no dialog for a contract no one sees";
+  EXPECT_EQ(contracts->PBFrameSub->cxGrid->rowCount(), 0) << "nor its receipts";
+}
+
 TEST_F(ContractFinancing, TheDialogOffersTheLoanFromThePaymentAndSendsTheApplication) {
   const struct {
     bool accept;
