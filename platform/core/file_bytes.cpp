@@ -1,6 +1,7 @@
 #include "file_bytes.h"
 
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -16,7 +17,7 @@ void writeAll(const std::filesystem::path& side, std::string_view bytes) {
   std::ofstream out(side, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw FileWriteError("无法写入" + side.string());
+  if (!out) throw FileWriteError("无法写入" + side.string(), {}, errno);
 }
 
 }  // namespace

@@ -22,11 +22,13 @@ namespace fs = std::filesystem;
 constexpr int kMostLinks = 8;
 
 [[noreturn]] void fail(const fs::path& file, int error) {
-  throw FileWriteError("无法写入" + file.string() + ":" + std::strerror(error));
+  const std::string reason = std::strerror(error);
+  throw FileWriteError("无法写入" + file.string() + ":" + reason, reason, error);
 }
 
 [[noreturn]] void failPlanted(const fs::path& file, uid_t owner) {
-  throw FileWriteError("未写入" + file.string() + ":它是另一用户(uid " + std::to_string(owner) + ")放置的链接");
+  const std::string reason = "它是另一用户(uid " + std::to_string(owner) + ")放置的链接";
+  throw FileWriteError("未写入" + file.string() + ":" + reason, reason, 0);
 }
 
 fs::path folderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }

@@ -10,13 +10,24 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace platform {
 
 // Why a final file was not written, naming the file, in the trader's words.
 class FileWriteError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  FileWriteError(const std::string& text, std::string reason, int errorNumber)
+      : std::runtime_error(text), reason_(std::move(reason)), errorNumber_(errorNumber) {}
+  // Why, without the file's name: for callers that word the file themselves.
+  const std::string& reason() const { return reason_; }
+  // What the failed call left in errno; 0 where no call failed (a refused link).
+  int errorNumber() const { return errorNumber_; }
+
+ private:
+  std::string reason_;
+  int errorNumber_;
 };
 
 // The file the name leads to: the name itself, or the file that the links

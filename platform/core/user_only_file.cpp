@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/core/final_file.h"
 
 namespace platform {
@@ -15,8 +17,9 @@ std::FILE* openUserOnlyForAppend(const std::filesystem::path& file) {
     (void)::fchmod(fd, status.st_mode & 0700);
   std::FILE* stream = ::fdopen(fd, "ab");
   if (!stream) {
+    const int error = errno;
     ::close(fd);
-    throw FileWriteError("无法写入" + file.string());
+    throw FileWriteError("无法写入" + file.string(), {}, error);
   }
   return stream;
 }

@@ -1,5 +1,7 @@
 #include "platform/grid/export_error.h"
 
+#include "platform/core/final_file.h"
+
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -27,7 +29,7 @@ std::optional<std::string> reasonOfErrorNumber(int errorNumber, const fs::path& 
     case EDQUOT: return "磁盘空间不足";
     case EISDIR: return "已有同名的文件夹";
     case ENAMETOOLONG: return "文件名太长";
-    case ELOOP: return "文件是一个链接,不通过链接写文件";
+    case ELOOP: return "文件的链接一层套一层,太多了";
     case EMFILE:
     case ENFILE: return "同时打开的文件太多";
     case ENOMEM: return "内存不足";
@@ -41,7 +43,6 @@ std::string writeFailureReason(const fs::path& file, int errorNumber) {
   std::error_code ec;
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (fs::is_directory(file, ec)) return "已有同名的文件夹";
-  if (fs::is_symlink(file, ec)) return "文件是一个链接,不通过链接写文件";
   if (!fs::exists(folder, ec)) return "文件夹" + quotedName(folder) + "不存在";
   if (!fs::is_directory(folder, ec)) return quotedName(folder) + "不是文件夹";
   if (::access(folder.c_str(), W_OK) != 0 && errno == EACCES) return *reasonOfErrorNumber(EACCES, folder);
@@ -60,6 +61,9 @@ void wordExportErrors(const fs::path& file, const std::function<void()>& write) 
     write();
   } catch (const ExportError&) {
     throw;
+  } catch (const FileWriteError& error) {
+    // A link another user planted is refused by name; any other failure is worded from its number.
+    throw ExportError(file, error.errorNumber() ? writeFailureReason(file, error.errorNumber()) : error.reason());
   } catch (const std::bad_alloc&) {
     throw ExportError(file, "内存不足");
   } catch (const std::system_error& error) {

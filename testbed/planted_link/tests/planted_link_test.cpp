@@ -161,7 +161,7 @@ TEST_P(PlantedLink, IsRefusedWithAClearErrorAndNeverFollowed) {
 
   EXPECT_EQ(platform::testing::readBytes(victims / "victim"), "keep");
   EXPECT_TRUE(fs::is_symlink(file));
-  EXPECT_THAT(said.all(), ::testing::HasSubstr(file.string() + ":" + kRefusal));
+  EXPECT_THAT(said.all(), ::testing::AllOf(::testing::HasSubstr(file.string()), ::testing::HasSubstr(kRefusal)));
   cashgate::setAppPath({});
 }
 
