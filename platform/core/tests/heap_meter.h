@@ -4,14 +4,14 @@
 // allocator's own count, not the resident size, so memory the allocator keeps
 // for later does not hide what was given back, and sanitizer builds measure
 // the same bytes.
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer's run-time (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
