@@ -5,7 +5,6 @@
 
 #include "cashgate/core/app_path.h"
 #include "cashgate/core/bank_unit.h"
-#include "cashgate/core/exchange_bounds.h"
 #include "cashgate/core/log_file.h"
 #include "cashgate/core/result_format.h"
 #include "cashgate/core/scramble.h"
@@ -86,7 +85,7 @@ bool TBankTransfer::SendText(BankMsgHead& head, std::string_view body) {
   // One time-out for the whole exchange and bounds on what its reply brings:
   // key packets or parts that come slowly, or fast and without end, must not
   // hold the caller's window past the time-out nor take all memory.
-  ExchangeBounds bounds(exchangeTimeout(Paras));
+  ExchangeBounds bounds(exchangeTimeout(Paras), Limits);
   try {
     sendMessage(head, body, bounds);
     std::optional<int> firstCount;
@@ -122,7 +121,7 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
   dropIndex();
   data.reset();
   const std::string requestCode(headField(head, head::Code, 5));
-  ExchangeBounds bounds(exchangeTimeout(Paras));
+  ExchangeBounds bounds(exchangeTimeout(Paras), Limits);
   std::string joined;
   Packet last;
   try {
@@ -146,7 +145,7 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
         const std::size_t chunk = last.body.size() - start - 1;
         // Grown in steps that stay within the byte bound the chunks were counted against.
         if (joined.size() + chunk > joined.capacity()) {
-          joined.reserve(std::min(ExchangeBounds::kMaxBytes, std::max(2 * joined.capacity(), joined.size() + chunk)));
+          joined.reserve(std::min(Limits.bytes, std::max(2 * joined.capacity(), joined.size() + chunk)));
         }
         joined.append(last.body, start, chunk);
       }

@@ -9,13 +9,12 @@
 #include "cashgate/core/bank_message.h"
 #include "cashgate/core/bank_owner.h"
 #include "cashgate/core/bank_paras.h"
+#include "cashgate/core/exchange_bounds.h"
 #include "platform/core/ini_file.h"
 #include "platform/data/data_set.h"
 #include "runtime/proxy/proxy_tcp_client.h"
 
 namespace cashgate {
-
-class ExchangeBounds;
 
 class TBankTransfer {
  public:
@@ -59,6 +58,10 @@ class TBankTransfer {
   // goes back to the first one on every disconnect, by the unit itself.
   void DoConnected();
   void DoDisconnected();
+
+ protected:
+  // What a reply may bring; tests lower it to reach it quickly.
+  ReplyLimits Limits;
 
  private:
   struct Packet {

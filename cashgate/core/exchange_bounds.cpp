@@ -4,7 +4,8 @@
 
 namespace cashgate {
 
-ExchangeBounds::ExchangeBounds(int timeoutMs) : timeoutMs_(timeoutMs), deadline_(timeoutMs) {}
+ExchangeBounds::ExchangeBounds(int timeoutMs, const ReplyLimits& limits)
+    : timeoutMs_(timeoutMs), limits_(limits), deadline_(timeoutMs) {}
 
 std::string ExchangeBounds::timedOut() const {
   return "与资金服务器的交换未在" + std::to_string(timeoutMs_) + "毫秒内完成,请求已放弃";
@@ -17,15 +18,15 @@ int ExchangeBounds::remainingMs() const {
 
 void ExchangeBounds::addBytes(std::size_t count) {
   bytes_ += count;
-  if (bytes_ > kMaxBytes) {
-    throw ExchangeLimit("资金服务器的应答超过" + std::to_string(kMaxBytes) + "字节,请求已放弃");
+  if (bytes_ > limits_.bytes) {
+    throw ExchangeLimit("资金服务器的应答超过" + std::to_string(limits_.bytes) + "字节,请求已放弃");
   }
 }
 
 void ExchangeBounds::addValues(std::size_t count) {
   values_ += count;
-  if (values_ > kMaxValues) {
-    throw ExchangeLimit("资金服务器的应答超过" + std::to_string(kMaxValues) + "个数据项,请求已放弃");
+  if (values_ > limits_.values) {
+    throw ExchangeLimit("资金服务器的应答超过" + std::to_string(limits_.values) + "个数据项,请求已放弃");
   }
 }
 

@@ -17,15 +17,18 @@ class ExchangeLimit : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The most one reply may bring, far above what a real one does.
+struct ReplyLimits {
+  // Bytes received, prefixes included: the biggest real reply, a data packet
+  // of 80003 with a table of bank branches, is a few megabytes.
+  std::size_t bytes = 64 * 1024 * 1024;
+  // Values of the text rows (rows times columns): 100,000 rows of ten columns.
+  std::size_t values = 1'000'000;
+};
+
 class ExchangeBounds {
  public:
-  // The biggest real reply, a data packet of 80003 with a table of bank
-  // branches, is a few megabytes.
-  static constexpr std::size_t kMaxBytes = 64 * 1024 * 1024;
-  // Rows times columns of the text rows: 100,000 rows of ten columns.
-  static constexpr std::size_t kMaxValues = 1'000'000;
-
-  explicit ExchangeBounds(int timeoutMs);
+  ExchangeBounds(int timeoutMs, const ReplyLimits& limits);
 
   // Milliseconds left for the next wait on the socket. Throws once the time
   // is up: a read with none left still takes what is buffered, so a server
@@ -43,6 +46,7 @@ class ExchangeBounds {
   std::string timedOut() const;
 
   int timeoutMs_;
+  ReplyLimits limits_;
   platform::Deadline deadline_;
   std::size_t bytes_ = 0;
   std::size_t values_ = 0;

@@ -213,8 +213,13 @@ TEST_F(Exchange, BinaryRefusalIsReadWhateverItsBodyLengthSays) {
   EXPECT_EQ(sql.Message, "10015 : 账户已冻结");
 }
 
-// Parts or key packets that trickle in one at a time never hold the caller
-// past its time-out, and the rows of the first parts do not stay behind.
+// A request whose reply limits a test sets.
+template <class Request>
+class Limited : public Request {
+ public:
+  explicit Limited(const ReplyLimits& limits) { this->Limits = limits; }
+};
+
 // Parts or key packets that come slowly, or back to back without end, stop
 // at the exchange's time-out or at a bound on the reply, whichever comes
 // first: the trader reads why, no row stays behind and the memory comes back.
@@ -234,7 +239,9 @@ TEST_F(Exchange, EndlessReplyStopsAtTheTimeOutOrABoundWithNoRowsAndItsMemoryBack
     trickled.insert(trickled.end(), {FundAction::send(part(i)), FundAction::delay(100)});
     trickledKeys.insert(trickledKeys.end(), {FundAction::send(key), FundAction::delay(100)});
   }
-  // 17 rows of 250 values to a packet: the value bound comes after some 240 packets.
+  // 17 rows of 250 values to a packet. A million values take a debug build
+  // with a sanitizer seconds to store: this row lowers the bound to 100,000.
+  const ReplyLimits fewerValues{ReplyLimits().bytes, 100'000};
   std::vector<std::string> columns;
   for (int i = 0; i < 250; ++i) columns.push_back("C" + std::to_string(i));
   const std::string wide = testbed::textPacket("90011", columns, std::vector(17, std::vector<std::string>(250, "x")), false);
@@ -245,6 +252,7 @@ TEST_F(Exchange, EndlessReplyStopsAtTheTimeOutOrABoundWithNoRowsAndItsMemoryBack
     Actions actions;
     int timeoutMs;
     std::string says;
+    ReplyLimits limits = {};
   } cases[] = {
       {"parts 100 ms apart", "90011", trickled, 300, timedOut},
       {"key packets 100 ms apart", "90011", trickledKeys, 300, timedOut},
@@ -252,7 +260,8 @@ TEST_F(Exchange, EndlessReplyStopsAtTheTimeOutOrABoundWithNoRowsAndItsMemoryBack
       {"parts and key packets back to back", "90011", backToBack(part(1) + key), 300, timedOut},
       {"data parts and key packets back to back", "80003",
        backToBack(testbed::binaryPacket("80003", "chunk", false) + key), 300, timedOut},
-      {"wide rows back to back", "90011", backToBack(wide), 8000, "失败:资金服务器的应答超过1000000个数据项,请求已放弃"},
+      {"wide rows back to back", "90011", backToBack(wide), 8000, "失败:资金服务器的应答超过100000个数据项,请求已放弃",
+       fewerValues},
       {"data parts back to back", "80003", backToBack(testbed::binaryPacket("80003", std::string(9800, 'd'), false)),
        8000, "失败:资金服务器的应答超过67108864字节,请求已放弃"},
   };
@@ -261,8 +270,8 @@ TEST_F(Exchange, EndlessReplyStopsAtTheTimeOutOrABoundWithNoRowsAndItsMemoryBack
     testing::resetUnit(server.port(), c.timeoutMs);
     reply(c.code, c.actions);
     std::unique_ptr<TBankRequest> request;
-    if (c.code == "80003") request = std::make_unique<TGetSqlDataSet>();
-    else request = std::make_unique<TQueryMarketMoney>();
+    if (c.code == "80003") request = std::make_unique<Limited<TGetSqlDataSet>>(c.limits);
+    else request = std::make_unique<Limited<TQueryMarketMoney>>(c.limits);
     request->OwnerWnd = &owner;
     platform::testing::HeapPeak heap;
     const auto started = std::chrono::steady_clock::now();
@@ -270,7 +279,7 @@ TEST_F(Exchange, EndlessReplyStopsAtTheTimeOutOrABoundWithNoRowsAndItsMemoryBack
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(c.timeoutMs + 1000));
     heap.stop();
     // The bounds keep a reply within some 100 MiB: a data packet of 64 MiB
-    // being grown, or a million values in rows.
+    // being grown, or a million values in rows (some 50 MiB).
     EXPECT_LT(heap.peakGrowth(), 192 * kMiB);
     EXPECT_LT(heap.growth(), 4 * kMiB) << "the reply's memory is given back";
     EXPECT_EQ(owner.messages.back(), (testing::OwnerRecord{c.says, 2}));
