@@ -9,7 +9,16 @@
 #include <cstddef>
 #include <thread>
 
+// GCC says so by macros, clang by features.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HEAP_METER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HEAP_METER_SANITIZER 1
+#endif
+#endif
+
+#if defined(HEAP_METER_SANITIZER)
 // From the sanitizer's run-time (GCC ships no header for it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -19,7 +28,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace platform::testing {
 
 inline std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(HEAP_METER_SANITIZER)
   return __sanitizer_get_current_allocated_bytes();
 #else
   const struct mallinfo2 info = mallinfo2();
