@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/core/gbk.h"
+
 namespace cashgate {
 
 void putField(std::string_view value, char* dest, std::size_t width) {
@@ -45,12 +47,12 @@ std::size_t prefixLength(std::string_view prefix) {
   const std::string_view digits = prefix.substr(0, 4);
   std::size_t i = 0;
   while (i < digits.size() && digits[i] == ' ') ++i;
-  if (i == digits.size()) throw FrameError("'" + std::string(digits) + "' is not a valid length");
+  // The bytes as the server sent them, readable in a box and the log.
+  auto notALength = [&] { return FrameError("'" + platform::quotedGbk(digits) + "' is not a valid length"); };
+  if (i == digits.size()) throw notALength();
   std::size_t length = 0;
   for (; i < digits.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(digits[i]))) {
-      throw FrameError("'" + std::string(digits) + "' is not a valid length");
-    }
+    if (!std::isdigit(static_cast<unsigned char>(digits[i]))) throw notALength();
     length = length * 10 + static_cast<std::size_t>(digits[i] - '0');
   }
   return length;
@@ -77,6 +79,12 @@ std::vector<std::string> splitBody(std::string_view body) {
     start = end + 1;
   }
   return items;
+}
+
+std::size_t countItems(std::string_view body) {
+  if (body.empty()) return 0;
+  const auto separators = static_cast<std::size_t>(std::count(body.begin(), body.end(), kItemEnd));
+  return body.back() == kItemEnd ? separators : separators + 1;
 }
 
 std::string getBodyItem(std::string_view body, int record, int fieldCount, int index) {

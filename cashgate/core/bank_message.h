@@ -57,6 +57,8 @@ std::string getBodyItem(std::string_view body, int record, int fieldCount, int i
 
 // The items of a body, split on byte 8 only; a trailing separator gives no empty last item.
 std::vector<std::string> splitBody(std::string_view body);
+// How many items splitBody gives, without making them.
+std::size_t countItems(std::string_view body);
 
 std::string_view headField(const BankMsgHead& head, std::size_t offset, std::size_t width);
 

@@ -1,5 +1,6 @@
 #include "cashgate/core/bank_transfer.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "cashgate/core/app_path.h"
@@ -8,7 +9,6 @@
 #include "cashgate/core/result_format.h"
 #include "cashgate/core/scramble.h"
 #include "platform/core/gbk.h"
-#include "platform/net/deadline.h"
 #include "platform/core/text_to_number.h"
 #include "platform/core/trim.h"
 
@@ -82,15 +82,16 @@ BankMsgHead TBankTransfer::BuildHeader(std::string_view code, std::size_t bodyLe
 bool TBankTransfer::SendText(BankMsgHead& head, std::string_view body) {
   dropIndex();
   const std::string requestCode(headField(head, head::Code, 5));
-  // One deadline for the whole exchange: key packets or parts that trickle in
-  // must not hold the caller's window past the time-out.
-  const platform::Deadline deadline(exchangeTimeout(Paras));
+  // One time-out for the whole exchange and bounds on what its reply brings:
+  // key packets or parts that come slowly, or fast and without end, must not
+  // hold the caller's window past the time-out nor take all memory.
+  ExchangeBounds bounds(exchangeTimeout(Paras), Limits);
   try {
-    sendMessage(head, body, deadline);
+    sendMessage(head, body, bounds);
     std::optional<int> firstCount;
     bool ok = false;
     for (bool first = true;; first = false) {
-      const Packet packet = checkReply(readDataPayload(deadline), requestCode);
+      const Packet packet = checkReply(readDataPayload(bounds), requestCode);
       head = packet.head;
       if (returnCodeOf(packet.head) != kSuccess) {
         reportServerError(packet);
@@ -100,10 +101,7 @@ bool TBankTransfer::SendText(BankMsgHead& head, std::string_view body) {
         ok = false;
         break;
       }
-      if (!platform::Trim(packet.body).empty()) {
-        checkFieldCount(packet, firstCount);
-        LoadResult(packet.body, fieldCountOf(packet.head), first);
-      }
+      if (!platform::Trim(packet.body).empty()) loadRows(packet, first, firstCount, bounds);
       ok = true;
       if (!Quiet) {
         Message = OperationName + GetValueText("hn0008");
@@ -114,7 +112,7 @@ bool TBankTransfer::SendText(BankMsgHead& head, std::string_view body) {
     if (!bankUnit().ConnectStyle) GetClient().Disconnect();
     return ok;
   } catch (const std::exception& error) {
-    failExchange(error);
+    failExchange(bounds.reason(error));
     return false;
   }
 }
@@ -123,34 +121,38 @@ bool TBankTransfer::SendData(BankMsgHead& head, std::string_view body, std::opti
   dropIndex();
   data.reset();
   const std::string requestCode(headField(head, head::Code, 5));
-  const platform::Deadline deadline(exchangeTimeout(Paras));
+  ExchangeBounds bounds(exchangeTimeout(Paras), Limits);
   std::string joined;
   Packet last;
   try {
-    sendMessage(head, body, deadline);
+    sendMessage(head, body, bounds);
     std::optional<int> firstCount;
     for (bool first = true;; first = false) {
-      last = checkReply(readDataPayload(deadline), requestCode);
+      last = checkReply(readDataPayload(bounds), requestCode);
       // A refusal is read by the text rules below, whatever its body length says.
       if (returnCodeOf(last.head) != kSuccess) break;
       const auto bodyLength = platform::TryStrToInt(platform::Trim(headField(last.head, head::BodyLength, 5)));
       if (!bodyLength || *bodyLength < 0 || static_cast<std::size_t>(*bodyLength) > last.body.size()) {
-        throw FrameError("reply body length '" + std::string(headField(last.head, head::BodyLength, 5)) +
+        throw FrameError("reply body length '" + platform::quotedGbk(headField(last.head, head::BodyLength, 5)) +
                          "' does not match the " + std::to_string(last.body.size()) + " bytes received");
       }
       last.body.resize(static_cast<std::size_t>(*bodyLength));
-      if (requestCode != "80003" && !platform::Trim(last.body).empty()) {
-        checkFieldCount(last, firstCount);
-        LoadResult(last.body, fieldCountOf(last.head), first);
-      }
+      if (requestCode != "80003" && !platform::Trim(last.body).empty()) loadRows(last, first, firstCount, bounds);
       // The chunk follows the first byte 8; the body's last byte is not part of it.
       const std::size_t separator = last.body.find(kItemEnd);
       const std::size_t start = separator == std::string::npos ? 0 : separator + 1;
-      if (last.body.size() > start + 1) joined.append(last.body, start, last.body.size() - start - 1);
+      if (last.body.size() > start + 1) {
+        const std::size_t chunk = last.body.size() - start - 1;
+        // Grown in steps that stay within the byte bound the chunks were counted against.
+        if (joined.size() + chunk > joined.capacity()) {
+          joined.reserve(std::min(Limits.bytes, std::max(2 * joined.capacity(), joined.size() + chunk)));
+        }
+        joined.append(last.body, start, chunk);
+      }
       if (last.head[head::More] == 'N') break;
     }
   } catch (const std::exception& error) {
-    failExchange(error);
+    failExchange(bounds.reason(error));
     return false;
   }
   head = last.head;
@@ -270,20 +272,22 @@ void TBankTransfer::DoDisconnected() {
   }
 }
 
-void TBankTransfer::sendMessage(const BankMsgHead& head, std::string_view body, const platform::Deadline& deadline) {
+void TBankTransfer::sendMessage(const BankMsgHead& head, std::string_view body, ExchangeBounds& bounds) {
   std::string payload(head.data(), head.size());
   payload.append(body);
-  GetClient().Socket().writeAll(frameMessage(payload), deadline.remainingMs());
+  GetClient().Socket().writeAll(frameMessage(payload), bounds.remainingMs());
 }
 
-std::string TBankTransfer::readDataPayload(const platform::Deadline& deadline) {
+std::string TBankTransfer::readDataPayload(ExchangeBounds& bounds) {
   BankUnit& unit = bankUnit();
   platform::TcpClient& socket = GetClient().Socket();
   for (;;) {
     char prefix[kPrefixSize];
-    socket.readExact(prefix, sizeof prefix, deadline.remainingMs());
-    std::string payload(prefixLength(std::string_view(prefix, sizeof prefix)), '\0');
-    socket.readExact(payload.data(), payload.size(), deadline.remainingMs());
+    socket.readExact(prefix, sizeof prefix, bounds.remainingMs());
+    const std::size_t length = prefixLength(std::string_view(prefix, sizeof prefix));
+    bounds.addBytes(kPrefixSize + length);
+    std::string payload(length, '\0');
+    socket.readExact(payload.data(), payload.size(), bounds.remainingMs());
     const auto kind = static_cast<PacketKind>(prefix[5]);
     if (kind == PacketKind::Scrambled || kind == PacketKind::ScrambledKey) {
       if (unit.SessionKey.empty()) throw FrameError("scrambled reply while the session key is empty");
@@ -305,7 +309,8 @@ TBankTransfer::Packet TBankTransfer::checkReply(const std::string& payload, std:
   const std::string_view code = headField(packet.head, head::Code, 5);
   // A refusal is read whatever its transaction code says: its text reaches the user.
   if (code != requestCode && returnCodeOf(packet.head) == kSuccess) {
-    throw FrameError("reply to transaction '" + std::string(code) + "' instead of '" + std::string(requestCode) + "'");
+    throw FrameError("reply to transaction '" + platform::quotedGbk(code) + "' instead of '" + std::string(requestCode) +
+                     "'");
   }
   return packet;
 }
@@ -317,6 +322,15 @@ void TBankTransfer::checkFieldCount(const Packet& packet, std::optional<int>& fi
     throw FrameError("reply field count changed from " + std::to_string(*firstCount) + " to " + std::to_string(count));
   }
   firstCount = count;
+}
+
+void TBankTransfer::loadRows(const Packet& packet, bool newFields, std::optional<int>& firstCount,
+                             ExchangeBounds& bounds) {
+  checkFieldCount(packet, firstCount);
+  const std::size_t fieldCount = static_cast<std::size_t>(fieldCountOf(packet.head));
+  const std::size_t items = countItems(packet.body);
+  bounds.addValues(items > fieldCount ? items - fieldCount : 0);
+  LoadResult(packet.body, static_cast<int>(fieldCount), newFields);
 }
 
 void TBankTransfer::reportServerError(const Packet& packet) {
@@ -331,9 +345,9 @@ void TBankTransfer::reportServerError(const Packet& packet) {
   Log(Message, 1);
 }
 
-void TBankTransfer::failExchange(const std::exception& error) {
+void TBankTransfer::failExchange(const std::string& reason) {
   Message = OperationName + GetValueText("hn0009");
-  Log(Message + error.what(), 2);
+  Log(Message + reason, 2);
   GetClient().Disconnect();
   emptyResults();
 }

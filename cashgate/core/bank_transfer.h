@@ -9,13 +9,10 @@
 #include "cashgate/core/bank_message.h"
 #include "cashgate/core/bank_owner.h"
 #include "cashgate/core/bank_paras.h"
+#include "cashgate/core/exchange_bounds.h"
 #include "platform/core/ini_file.h"
 #include "platform/data/data_set.h"
 #include "runtime/proxy/proxy_tcp_client.h"
-
-namespace platform {
-class Deadline;
-}
 
 namespace cashgate {
 
@@ -62,25 +59,31 @@ class TBankTransfer {
   void DoConnected();
   void DoDisconnected();
 
+ protected:
+  // What a reply may bring; tests lower it to reach it quickly.
+  ReplyLimits Limits;
+
  private:
   struct Packet {
     BankMsgHead head;
     std::string body;
   };
   // Sends the framed message; refuses one too long for the prefix.
-  void sendMessage(const BankMsgHead& head, std::string_view body, const platform::Deadline& deadline);
+  void sendMessage(const BankMsgHead& head, std::string_view body, ExchangeBounds& bounds);
   // Reads packets until a data packet; key packets set the session key on the way.
-  std::string readDataPayload(const platform::Deadline& deadline);
+  std::string readDataPayload(ExchangeBounds& bounds);
   // A value of the field as the format lists say; throws for a bad amount.
   std::string formattedValue(const std::string& fieldName, const std::string& value) const;
   // A reply must carry a whole head, and answer this request unless it refuses it.
   Packet checkReply(const std::string& payload, std::string_view requestCode) const;
   void checkFieldCount(const Packet& packet, std::optional<int>& firstCount) const;
+  // The text rows of a packet into Results, once the bounds allow their values.
+  void loadRows(const Packet& packet, bool newFields, std::optional<int>& firstCount, ExchangeBounds& bounds);
   // Message, ReturnCode and ReturnMsg of a server error; logs it.
   void reportServerError(const Packet& packet);
-  // After a failed exchange: log, and drop the connection so no late reply
-  // can be read by the next request.
-  void failExchange(const std::exception& error);
+  // After a failed exchange: log why, and drop the connection so no late
+  // reply can be read by the next request.
+  void failExchange(const std::string& reason);
   // A failed exchange leaves no rows, not even those of its first packets.
   void emptyResults();
   void dropIndex();

@@ -20,6 +20,11 @@ std::string fromGbk(std::string_view gbk);
 // The same into utf8, replacing its text and reusing its storage, so text read
 // again into the same strings allocates nothing. gbk must not lie inside utf8.
 void fromGbk(std::string_view gbk, std::string& utf8);
+// GBK bytes from outside quoted in a message (a log line, an error text): the
+// characters as UTF-8, and every byte that is no text (a control byte, a
+// sequence GBK does not hold) as "\xNN", so the reader sees what came.
+// Nothing is reported: the bytes are the message's subject, not a loss.
+std::string quotedGbk(std::string_view gbk);
 
 // Width of UTF-8 text in GBK bytes, the size toGbk gives it: 1 for ASCII, the
 // euro sign and a character GBK cannot hold (it becomes '?'), 2 for the rest.

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -195,6 +196,35 @@ std::string fromGbk(std::string_view gbk) {
   std::string utf8;
   fromGbk(gbk, utf8);
   return utf8;
+}
+
+std::string quotedGbk(std::string_view gbk) {
+  const Tables& table = tables();
+  const auto* text = reinterpret_cast<const unsigned char*>(gbk.data());
+  std::string quoted;
+  auto escape = [&](std::size_t from, std::size_t count) {
+    for (std::size_t k = from; k < from + count; ++k) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", text[k]);
+      quoted += hex;
+    }
+  };
+  for (std::size_t i = 0; i < gbk.size();) {
+    if (text[i] < 0x80) {
+      if (text[i] < 0x20 || text[i] == 0x7F) escape(i, 1);
+      else quoted += static_cast<char>(text[i]);
+      ++i;
+      continue;
+    }
+    const bool pair = i + 1 < gbk.size() && couldTrail(text[i], text[i + 1]);
+    const Unit& unit = pair ? table.pair[(text[i] - kFirstLead) * kTrails + text[i + 1] - kFirstTrail]
+                            : table.single[text[i] - 0x80];
+    const std::size_t length = pair ? 2 : 1;
+    if (unit.lost()) escape(i, length);
+    else quoted.append(unit.utf8, unit.length);
+    i += length;
+  }
+  return quoted;
 }
 
 }  // namespace platform

@@ -40,8 +40,10 @@ void DataSet::createDataSet() {
 }
 
 void DataSet::close() {
-  rows_.clear();
-  view_.clear();
+  // The storage goes too (clear() would keep it): a dataset closed after a
+  // huge reply gives the memory back.
+  decltype(rows_)().swap(rows_);
+  decltype(view_)().swap(view_);
   buffer_.clear();
   cursor_ = -1;
   eof_ = bof_ = true;

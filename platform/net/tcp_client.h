@@ -41,7 +41,9 @@ class TcpClient {
   void resetCancel();
   bool cancelled() const { return cancelled_.load(); }
 
-  // Reads exactly size bytes; timeoutMs bounds the whole read.
+  // Reads exactly size bytes; timeoutMs bounds the whole read. A time-out of 0
+  // still takes what has arrived already, so a caller that spreads one
+  // deadline over many reads checks it between them.
   void readExact(void* data, size_t size, int timeoutMs);
   // Reads between 1 and size bytes, whatever arrives first.
   size_t readSome(void* data, size_t size, int timeoutMs);

@@ -12,6 +12,8 @@ namespace {
 
 std::atomic<uint32_t> serialCounter{0};
 
+constexpr std::size_t kLargestWirePacket = TSocketPacket::HeaderSize + 0xFFFF;
+
 [[noreturn]] void seekOutOfBounds(int64_t position) {
   throw Error("Stream seek out of bounds (" + std::to_string(position) + ")");
 }
@@ -37,7 +39,14 @@ void TSocketPacket::Init(int32_t size, uint16_t protocol) {
   if (size < 0) throw Error("Packet size below zero (" + std::to_string(size) + ")");
   touch();
   Local = false;
-  memory_.assign(HeaderSize + static_cast<std::size_t>(size), 0);
+  const std::size_t wanted = HeaderSize + static_cast<std::size_t>(size);
+  // Memory beyond the largest packet the wire carries (a joined reply had it)
+  // goes back when the packet is used again or reset, not kept in the pool.
+  if (memory_.capacity() > std::max(wanted, kLargestWirePacket)) {
+    std::vector<uint8_t>(wanted, 0).swap(memory_);
+  } else {
+    memory_.assign(wanted, 0);
+  }
   setLength();
   memory_[2] = static_cast<uint8_t>(protocol >> 8);
   memory_[3] = static_cast<uint8_t>(protocol & 0xFF);

@@ -47,7 +47,8 @@ class TSocketPacket {
   virtual int64_t Seek(int64_t offset, SeekOrigin origin);
 
   // Not free, zero-filled header and body, Length and Protocol set, RetCode "00000",
-  // More 'N', position to the body start.
+  // More 'N', position to the body start. A packet that had grown beyond the
+  // largest one the wire carries gives that memory back.
   void Init(int32_t size, uint16_t protocol);
   uint8_t* GetHeader();
   uint8_t* GetBuffer();

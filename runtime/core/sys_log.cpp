@@ -57,7 +57,7 @@ std::string formatted(const std::string& text, const platform::LocalTime& now) {
 
 TSysLog::TSysLog(std::string logPath) : logPath_(std::move(logPath)) {
   Start();
-  platform::debugOutput("SYS TSysLog ThreadID" + std::to_string(ThreadID()));
+  platform::debugOutput("SYS TSysLog ThreadID " + std::to_string(ThreadID()));
 }
 
 TSysLog::~TSysLog() {

@@ -22,9 +22,9 @@ void linkTarget(const std::string& url, const std::string& ip, int port, std::st
     return;
   }
   address.clear();
-  // The port the host's record reads from the URL; a URL without a port: the
-  // host's configured port, not a fixed one.
-  targetPort = GetPortFromURL(text).value_or(port);
+  // The port the host's record reads from the URL; a URL without one connects
+  // to 8095, as Network.xml files written for the system expect.
+  targetPort = GetPortFromURL(text).value_or(kUrlPortDefault);
   const auto slash = text.find('/');
   if (slash == std::string::npos) return;
   std::string hostPart = text.substr(std::min(slash + 2, text.size()));

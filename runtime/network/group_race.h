@@ -9,8 +9,8 @@
 namespace rt {
 
 // Where a link connects: the host and port of the URL when it is not blank
-// (the host's Port when the URL names none, 8095 when its port is not a
-// number), else the IP and Port.
+// (8095 when the URL names no port or its port is not a number), else the IP
+// and Port.
 void linkTarget(const std::string& url, const std::string& ip, int port, std::string& address, int& targetPort);
 
 // The group's hosts on the chosen line (all when defaultWay is blank; WAY

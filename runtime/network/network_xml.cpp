@@ -12,8 +12,6 @@
 namespace rt {
 namespace {
 
-constexpr int32_t kUrlPortDefault = 8095;
-
 // A number attribute: its default when absent or not a number, then raised to the floor.
 int32_t number(const pugi::xml_node& node, const char* name, int32_t defaultValue, int32_t floor = INT32_MIN) {
   pugi::xml_attribute attribute = node.attribute(name);

@@ -1,5 +1,6 @@
 #include "runtime/network/packet_handler.h"
 
+#include <chrono>
 #include <cstring>
 
 #include <unistd.h>
@@ -13,6 +14,10 @@
 
 namespace rt {
 namespace {
+
+// How long the main thread hands packets on before it turns to its own
+// events (paint, input, timers) again.
+constexpr auto kSlice = std::chrono::milliseconds(5);
 
 // Gives back the reference and the pin a queued packet held.
 void giveBack(TSocketPacket* packet) {
@@ -107,13 +112,15 @@ void PacketHandler::Execute() {
   for (;;) {
     queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     if (stopping_) break;
-    // Everything queued by now goes in one call; what arrives meanwhile waits for the next.
+    // Everything queued by now goes in calls of one slice each; what arrives
+    // meanwhile waits for the next wake-up.
     batch_.swap(queue_);
     lock.unlock();
     countReceived();
     delivered_ = 0;
-    loop.invokeAndWait([this] { deliverBatch(); });
-    // Packets not handed on (the loop is terminating) go back undelivered.
+    bool ran = true;
+    while (ran && !stopping_ && delivered_ < batch_.size()) ran = loop.invokeAndWait([this] { deliverSlice(); });
+    // Packets not handed on (the loop or the handler is ending) go back undelivered.
     for (std::size_t i = delivered_; i < batch_.size(); ++i) giveBack(batch_[i]);
     batch_.clear();
     lock.lock();
@@ -131,8 +138,10 @@ void PacketHandler::countReceived() const {
   }
 }
 
-void PacketHandler::deliverBatch() {
-  while (delivered_ < batch_.size()) {
+void PacketHandler::deliverSlice() {
+  // At least one packet a call, so a receiver slower than a slice still gets the next.
+  const auto end = std::chrono::steady_clock::now() + kSlice;
+  do {
     TSocketPacket* packet = batch_[delivered_++];
     try {
       DoNotify(packet);
@@ -140,7 +149,7 @@ void PacketHandler::deliverBatch() {
       // The packet was given back; the rest of the batch is still delivered.
       if (logError_) logError_("在处理协议族[<BLUE>" + hexText(family_) + "</C>]时出错:<RED>" + error.what() + "</C>");
     }
-  }
+  } while (delivered_ < batch_.size() && std::chrono::steady_clock::now() < end);
 }
 
 void PacketHandler::DoNotify(TSocketPacket* packet) {

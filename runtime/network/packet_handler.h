@@ -1,8 +1,9 @@
 #pragma once
 // The dispatch thread of one protocol family: queues the group's packets of
 // that family in arrival order and hands each, on the main thread, to the
-// cache modules of its protocol or else to the plain receivers. One wake-up of
-// the main thread delivers every packet queued by then.
+// cache modules of its protocol or else to the plain receivers. The packets
+// queued by a wake-up go to the main thread in slices of a few milliseconds,
+// so between two slices it handles its own events however slow the receivers.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -56,7 +57,7 @@ class PacketHandler {
 
   void Execute();
   void countReceived() const;
-  void deliverBatch();  // main thread
+  void deliverSlice();  // main thread
   void DoNotify(TSocketPacket* packet);
   void deliver(TSocketPacket* packet, const NotifyItem& item);
   void logReceiverError(const NotifyItem& item, const std::string& reason);

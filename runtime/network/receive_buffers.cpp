@@ -60,49 +60,42 @@ void ReceiveBuffers::Add(TSocketPacket* packet, uint32_t staleAfterMs) {
 
   if (buffer && buffer->skipping) {
     buffer->lastTick = platform::tickMs();
-    if (more != 'Y') buffer->skipping = false;
+    if (more == 'N') buffer->skipping = false;
     packet->Release();
     return;
   }
-
   if (!buffer || !buffer->packet) {
     if (more == 'N') {
       hooks_.dispatch(packet);  // a lone packet is never cut
       return;
     }
+  }
+  if (!buffer) {
+    // Only 'Y' starts the first reply of a protocol; another byte is no part of one.
     if (more != 'Y') {
       packet->Release();
       return;
     }
-    if (!buffer) {
-      int32_t recordSize;
-      try {
-        recordSize = hooks_.recordSize(protocol);
-      } catch (...) {
-        packet->Release();
-        throw;
-      }
-      if (recordSize < 0) {
-        hooks_.dispatch(packet);
-        return;
-      }
-      buffers_.push_back({protocol, recordSize, nullptr, 0, false, false});
-      buffer = &buffers_.back();
+    int32_t recordSize;
+    try {
+      recordSize = hooks_.recordSize(protocol);
+    } catch (...) {
+      packet->Release();
+      throw;
     }
-    cutToRecords(packet, buffer->recordSize);
-    keep(packet);
-    buffer->packet = packet;
-    buffer->lastTick = platform::tickMs();
-    buffer->stale = false;
-    return;
+    if (recordSize < 0) {
+      hooks_.dispatch(packet);
+      return;
+    }
+    buffers_.push_back({protocol, recordSize, nullptr, 0, false, false});
+    buffer = &buffers_.back();
   }
 
   buffer->lastTick = platform::tickMs();
+  if (!buffer->packet) buffer->stale = false;
   cutToRecords(packet, buffer->recordSize);
-  const bool joined = join(*buffer, packet);
-  packet->Release();
-  if (!joined) {
-    buffer->skipping = more == 'Y';
+  if (!take(*buffer, packet)) {
+    buffer->skipping = more != 'N';
     return;
   }
   if (more == 'N') {
@@ -113,20 +106,36 @@ void ReceiveBuffers::Add(TSocketPacket* packet, uint32_t staleAfterMs) {
   }
 }
 
-bool ReceiveBuffers::join(Buffer& buffer, TSocketPacket* part) {
+int64_t ReceiveBuffers::joinedBytes() const {
+  int64_t total = 0;
+  for (const Buffer& buffer : buffers_)
+    if (buffer.packet) total += buffer.packet->GetBodySize();
+  return total;
+}
+
+bool ReceiveBuffers::take(Buffer& buffer, TSocketPacket* part) {
   TSocketPacket* joined = buffer.packet;
-  const int32_t joinedSize = joined->GetBodySize();
+  const int32_t joinedSize = joined ? joined->GetBodySize() : 0;
   const int32_t extra = part->GetBodySize();
-  if (extra > maxJoinedBody_ - joinedSize) {
+  const bool alone = extra > maxJoinedBody_ - joinedSize;
+  if (alone || extra > maxJoinedBody_ - joinedBytes()) {
     if (hooks_.logError)
-      hooks_.logError("[" + groupName_ + "]:协议号为[" + hexText(buffer.protocol) + "]的包超过" +
-                      std::to_string(maxJoinedBody_) + "字节,系统强制回收");
-    drop(joined);
+      hooks_.logError("[" + groupName_ + "]:协议号为[" + hexText(buffer.protocol) + "]的包" +
+                      (alone ? "" : "与其他协议未收完的包共") + "超过" + std::to_string(maxJoinedBody_) +
+                      "字节,系统强制回收");
+    if (joined) drop(joined);
     buffer.packet = nullptr;
+    part->Release();
     return false;
+  }
+  if (!joined) {
+    keep(part);
+    buffer.packet = part;
+    return true;
   }
   joined->SetBodySize(joinedSize + extra);
   std::memcpy(static_cast<uint8_t*>(joined->GetBody()) + joinedSize, part->GetBody(), static_cast<size_t>(extra));
+  part->Release();
   return true;
 }
 

@@ -13,8 +13,9 @@ class TSocketPacket;
 
 class ReceiveBuffers {
  public:
-  // A joined reply past this size is dropped: a peer that never ends one must
-  // not take all memory.
+  // The bytes that the partial replies of all protocols may hold together (so
+  // one reply alone too): a peer that never ends its replies must not take all
+  // memory. The part that would pass it drops its reply.
   static constexpr int32_t kMaxJoinedBody = 32 * 1024 * 1024;
 
   struct Hooks {
@@ -46,8 +47,11 @@ class ReceiveBuffers {
   };
 
   void dropStale(uint32_t staleAfterMs);
-  // True when the part went into the joined packet; false when the reply grew too large.
-  bool join(Buffer& buffer, TSocketPacket* part);
+  // The part into the buffer's reply (its first part, or appended), taking
+  // over its reference. False when the reply would pass the bound: the reply
+  // and the part are dropped then.
+  bool take(Buffer& buffer, TSocketPacket* part);
+  int64_t joinedBytes() const;
   static void cutToRecords(TSocketPacket* packet, int32_t recordSize);
 
   Hooks hooks_;

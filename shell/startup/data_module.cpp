@@ -13,6 +13,7 @@
 
 #include "platform/core/format.h"
 #include "platform/core/gbk.h"
+#include "platform/data/field.h"
 #include "platform/window/dialog_seam.h"
 #include "runtime/core/sys_log.h"
 #include "platform/core/detached_process.h"
@@ -51,7 +52,12 @@ bool TClientApplication::notify(QObject* receiver, QEvent* event) {
 
 void TDM::SetLog(rt::TSysLog* log) { handlerLog.store(log); }
 
-std::string TDM::ExceptionClassName(const std::exception& error) { return withoutNamespaces(typeid(error).name()); }
+std::string TDM::ExceptionClassName(const std::exception& error) {
+  // A dataset that cannot be read (a corrupt query result, say) raises the
+  // platform's dataset error: that is the database error the trader is shown.
+  if (typeid(error) == typeid(platform::DataSetError)) return "EDatabaseError";
+  return withoutNamespaces(typeid(error).name());
+}
 
 void TDM::ApplicationException(const std::string& senderClass, const std::exception& error) {
   const std::string className = ExceptionClassName(error);

@@ -27,7 +27,8 @@ class TDM {
   // Logs the exception; shows only an exact EDatabaseError (not a subclass).
   // senderClass is empty when no object raised it.
   static void ApplicationException(const std::string& senderClass, const std::exception& error);
-  // The class name of the exception as the handler reports it (no namespaces).
+  // The class name of the exception as the handler reports it (no namespaces);
+  // the platform's dataset error is "EDatabaseError".
   static std::string ExceptionClassName(const std::exception& error);
 
   // Icon and updater. programPath: the program's full path.

@@ -1,5 +1,6 @@
 #include "testbed/fund/fund_server.h"
 
+#include "platform/net/deadline.h"
 #include "testbed/fund/fund_packets.h"
 
 namespace testbed {
@@ -82,6 +83,12 @@ void FundServer::serve(platform::TcpClient& connection) {
           break;
         case FundAction::Kind::Close:
           return;
+        case FundAction::Kind::Flood: {
+          const platform::Deadline end(action.delayMs);
+          // A write fails once the client hangs up, which ends the session.
+          while (!end.passed() && !server_->waitForStop(0)) connection.writeAll(action.bytes, kReadTimeoutMs);
+          return;
+        }
       }
     }
   }

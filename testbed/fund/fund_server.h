@@ -30,15 +30,18 @@ struct FundRequest {
 
 // One step of a reply.
 struct FundAction {
-  enum class Kind { Send, Delay, Close } kind = Kind::Send;
-  std::string bytes;  // Send: written as they stand
-  int delayMs = 0;    // Delay: wait (ends early when the server stops)
+  enum class Kind { Send, Delay, Close, Flood } kind = Kind::Send;
+  std::string bytes;  // Send, Flood: written as they stand
+  int delayMs = 0;    // Delay: wait (ends early when the server stops); Flood: the longest it goes on
   bool dribble = false;  // Send one byte at a time
 
   static FundAction send(std::string bytes) { return {Kind::Send, std::move(bytes), 0, false}; }
   static FundAction dribbled(std::string bytes) { return {Kind::Send, std::move(bytes), 0, true}; }
   static FundAction delay(int ms) { return {Kind::Delay, {}, ms, false}; }
   static FundAction close() { return {Kind::Close, {}, 0, false}; }
+  // The bytes again and again, back to back, until the client hangs up, the
+  // server stops or ms pass; then the connection is closed.
+  static FundAction flood(std::string bytes, int ms) { return {Kind::Flood, std::move(bytes), ms, false}; }
 };
 
 using FundScript = std::function<std::vector<FundAction>(const FundRequest&)>;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cashgate/core/scramble.h"
+#include "platform/core/gbk.h"
 
 namespace cashgate {
 namespace {
@@ -57,9 +58,30 @@ TEST(BankMessage, ReplyPrefixLengthAllowsLeadingBlanksOnly) {
   }
 }
 
+// The server's bytes are named as text: GBK decoded, the rest escaped.
+TEST(BankMessage, ARefusedPrefixShowsItsBytesReadably) {
+  const struct {
+    std::string prefix;
+    const char* says;
+  } cases[] = {
+      {platform::toGbk("长度") + "20", "'长度' is not a valid length"},
+      {"1\r\n\xFF" "20", "'1\\x0D\\x0A\\xFF' is not a valid length"},
+  };
+  for (const auto& c : cases) {
+    try {
+      prefixLength(c.prefix);
+      ADD_FAILURE() << c.says;
+    } catch (const FrameError& error) {
+      EXPECT_STREQ(error.what(), c.says);
+    }
+  }
+}
+
 TEST(BankMessage, BodyItemsSplitOnByteEightOnly) {
   const std::string body = "A\bB\bline1\r\nline2\b\b";
   EXPECT_EQ(splitBody(body), (std::vector<std::string>{"A", "B", "line1\r\nline2", ""}));
+  for (const std::string& text : {body, std::string("A\bB"), std::string(), std::string("\b")})
+    EXPECT_EQ(countItems(text), splitBody(text).size()) << text;
   EXPECT_EQ(getBodyItem(body, 2, 2, 0), "line1\r\nline2");
   EXPECT_EQ(getBodyItem(body, 2, 2, 1), "");
   EXPECT_EQ(getBodyItem(body, 3, 2, 0), "");  // out of range

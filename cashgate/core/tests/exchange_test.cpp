@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "cashgate/core/requests.h"
 #include "cashgate/core/tests/bank_test_support.h"
+#include "platform/core/tests/heap_meter.h"
 #include "platform/data/binary_data_packet.h"
 #include "testbed/fund/fund_packets.h"
 #include "testbed/fund/fund_server.h"
@@ -211,25 +213,81 @@ TEST_F(Exchange, BinaryRefusalIsReadWhateverItsBodyLengthSays) {
   EXPECT_EQ(sql.Message, "10015 : 账户已冻结");
 }
 
-// Parts or key packets that trickle in one at a time never hold the caller
-// past its time-out, and the rows of the first parts do not stay behind.
-TEST_F(Exchange, TrickledReplyEndsAtTheExchangeTimeOutWithNoRows) {
-  testing::resetUnit(server.port(), 300);
-  Actions more, keys;
+// A request whose reply limits a test sets.
+template <class Request>
+class Limited : public Request {
+ public:
+  explicit Limited(const ReplyLimits& limits) { this->Limits = limits; }
+};
+
+// Parts or key packets that come slowly, or back to back without end, stop
+// at the exchange's time-out or at a bound on the reply, whichever comes
+// first: the trader reads why, no row stays behind and the memory comes back.
+TEST_F(Exchange, EndlessReplyStopsAtTheTimeOutOrABoundWithNoRowsAndItsMemoryBack) {
+  constexpr int kFloodMs = 10000;  // how long the server would go on
+  constexpr std::size_t kMiB = 1024 * 1024;
+  const auto part = [](int i) { return testbed::textPacket("90011", {"N"}, {{std::to_string(i)}}, false); };
+  const std::string key = testbed::keyPacket("K1", "", false);
+  // A hundred copies to a write: the server sends faster than the client reads.
+  const auto backToBack = [](const std::string& packets) {
+    std::string batch;
+    for (int i = 0; i < 100; ++i) batch += packets;
+    return Actions{FundAction::flood(batch, kFloodMs)};
+  };
+  Actions trickled, trickledKeys;
   for (int i = 0; i < 30; ++i) {
-    more.push_back(FundAction::send(testbed::textPacket("90011", {"N"}, {{std::to_string(i)}}, false)));
-    more.push_back(FundAction::delay(100));
-    keys.push_back(FundAction::send(testbed::keyPacket("K" + std::to_string(i), "", false)));
-    keys.push_back(FundAction::delay(100));
+    trickled.insert(trickled.end(), {FundAction::send(part(i)), FundAction::delay(100)});
+    trickledKeys.insert(trickledKeys.end(), {FundAction::send(key), FundAction::delay(100)});
   }
-  for (const auto& [what, actions] : {std::pair{"more follows", more}, std::pair{"key packets", keys}}) {
-    SCOPED_TRACE(what);
-    TQueryMarketMoney request;
+  // 17 rows of 250 values to a packet. A million values take a debug build
+  // with a sanitizer seconds to store: this row lowers the bound to 100,000.
+  const ReplyLimits fewerValues{ReplyLimits().bytes, 100'000};
+  std::vector<std::string> columns;
+  for (int i = 0; i < 250; ++i) columns.push_back("C" + std::to_string(i));
+  const std::string wide = testbed::textPacket("90011", columns, std::vector(17, std::vector<std::string>(250, "x")), false);
+  const std::string timedOut = "失败:与资金服务器的交换未在300毫秒内完成,请求已放弃";
+  const struct {
+    const char* what;
+    std::string code;
+    Actions actions;
+    int timeoutMs;
+    std::string says;
+    ReplyLimits limits = {};
+  } cases[] = {
+      {"parts 100 ms apart", "90011", trickled, 300, timedOut},
+      {"key packets 100 ms apart", "90011", trickledKeys, 300, timedOut},
+      {"parts back to back", "90011", backToBack(part(1)), 300, timedOut},
+      {"parts and key packets back to back", "90011", backToBack(part(1) + key), 300, timedOut},
+      {"data parts and key packets back to back", "80003",
+       backToBack(testbed::binaryPacket("80003", "chunk", false) + key), 300, timedOut},
+      {"wide rows back to back", "90011", backToBack(wide), 8000, "失败:资金服务器的应答超过100000个数据项,请求已放弃",
+       fewerValues},
+      {"data parts back to back", "80003", backToBack(testbed::binaryPacket("80003", std::string(9800, 'd'), false)),
+       8000, "失败:资金服务器的应答超过67108864字节,请求已放弃"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::resetUnit(server.port(), c.timeoutMs);
+    reply(c.code, c.actions);
+    std::unique_ptr<TBankRequest> request;
+    if (c.code == "80003") request = std::make_unique<Limited<TGetSqlDataSet>>(c.limits);
+    else request = std::make_unique<Limited<TQueryMarketMoney>>(c.limits);
+    request->OwnerWnd = &owner;
+    platform::testing::HeapPeak heap;
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(queryMarket(actions, request));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
-    EXPECT_EQ(request.Message, "失败:");
-    EXPECT_EQ(request.Results.recordCount(), 0);
+    EXPECT_FALSE(request->Execute());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(c.timeoutMs + 1000));
+    heap.stop();
+    // The bounds keep a reply within some 100 MiB: a data packet of 64 MiB
+    // being grown, or a million values in rows (some 50 MiB).
+    EXPECT_LT(heap.peakGrowth(), 192 * kMiB);
+    EXPECT_LT(heap.growth(), 4 * kMiB) << "the reply's memory is given back";
+    EXPECT_EQ(owner.messages.back(), (testing::OwnerRecord{c.says, 2}));
+    EXPECT_EQ(request->Message, "失败:");
+    EXPECT_EQ(request->Results.recordCount(), 0);
+    if (auto* sql = dynamic_cast<TGetSqlDataSet*>(request.get())) {
+      EXPECT_FALSE(sql->Data.has_value());
+    }
   }
 }
 

@@ -31,6 +31,26 @@ TEST(Gbk, ReplacesWhatItCannotHoldAndReportsIt) {
   setProblemReporter(nullptr);
 }
 
+TEST(Gbk, QuotedBytesShowTheirTextAndEscapeWhatIsNone) {
+  std::string reported;
+  setProblemReporter([&](const std::string& m) { reported = m; });
+  const struct {
+    std::string gbk;
+    const char* quoted;
+  } cases[] = {
+      {toGbk("长度 12"), "长度 12"},
+      {"1\r\n\t\x7F", "1\\x0D\\x0A\\x09\\x7F"},
+      {std::string("A\0B", 3), "A\\x00B"},
+      {"\xFF" "9", "\\xFF9"},
+      // A lead byte without a trail byte stands alone; the next character stays.
+      {"\x81 x", "\\x81 x"},
+      {toGbk("码") + "\xB0", "码\\xB0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(quotedGbk(c.gbk), c.quoted);
+  EXPECT_EQ(reported, "");
+  setProblemReporter(nullptr);
+}
+
 // The system's converter driven directly, one unit at a time: the reference
 // the table-driven decoder must match byte for byte. A unit iconv refuses
 // becomes one '?' and spans two bytes when its second byte could trail a lead.

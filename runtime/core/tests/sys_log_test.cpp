@@ -56,8 +56,8 @@ TEST_F(SysLogTest, WritesExactBytesInAFolderItCreates) {
               "09:05:07.089 a\r\n"
               "                  b\r\n"
               "                  c\r\n");
-    EXPECT_NE(capture.messages().front().find("SYS TSysLog ThreadID" + std::to_string(log.ThreadID())),
-              std::string::npos);
+    // As the other threads of Client say it: one blank before the id.
+    EXPECT_EQ(capture.messages().front(), "SYS TSysLog ThreadID " + std::to_string(log.ThreadID()));
   }
   EXPECT_EQ(capture.messages().at(1), "[lgError] first\r\nsecond");
 }

@@ -16,9 +16,10 @@ TEST(LinkTargetTest, UrlHostAndPortWinOverIpAndPort) {
       {"", "10.0.0.1", 7000},
       {"   ", "10.0.0.1", 7000},
       {"http://127.0.0.3:9000/quote", "127.0.0.3", 9000},
-      {"http://127.0.0.3/quote", "127.0.0.3", 7000},
+      // A URL without a port stands for 8095, whatever the host's Port says.
+      {"http://127.0.0.3/quote", "127.0.0.3", 8095},
       {"http://127.0.0.3:abc/", "127.0.0.3", 8095},
-      {"no-slash", "", 7000},
+      {"no-slash", "", 8095},
   };
   for (const Case& c : cases) {
     std::string address;

@@ -118,10 +118,10 @@ TEST_F(NetworkService, ProbeGivesUpWithoutAWinnerWhenTheProgramIsEnding) {
   EXPECT_EQ(network->GetHostItem("Trade", true), nullptr);
 }
 
-TEST_F(NetworkService, UrlWithoutPortConnectsToTheHostsPort) {
+TEST_F(NetworkService, ProbeConnectsToTheUrlsHostAndPort) {
   platform::TcpListener live;
-  load("<G Kind=\"Trade\">" + host(closedPort()) + "<Host URL=\"http://127.0.0.1/trade\" Port=\"" +
-       std::to_string(live.port()) + "\"/></G>");
+  load("<G Kind=\"Trade\">" + host(closedPort()) + "<Host URL=\"http://127.0.0.1:" + std::to_string(live.port()) +
+       "/trade\" IP=\"127.0.0.9\"/></G>");
   EXPECT_EQ(network->GetHostItem("Trade", true), &network->GetServerItem(0)->Hosts[1]);
 }
 

@@ -1,14 +1,19 @@
 // A family's dispatch thread hands the main thread everything queued by the
-// time it wakes, in arrival order; what receivers do still counts packet by
-// packet inside such a batch.
+// time it wakes, in arrival order and in slices that leave the main loop
+// turning; what receivers do still counts packet by packet inside a batch.
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/loop/qt_main_loop.h"
 #include "platform/loop/test_main_loop.h"
 #include "runtime/contract/records.h"
 #include "runtime/core/packet_pool.h"
@@ -60,11 +65,11 @@ class PacketHandlerTest : public ::testing::Test {
   PacketHandler handler_{0x7E, item_, [this](const std::string& text) { logs_.push_back(text); }};
 };
 
-TEST_F(PacketHandlerTest, OneWakeUpDeliversEverythingQueuedInOrder) {
+TEST_F(PacketHandlerTest, PacketsQueuedWhileTheMainThreadIsBusyFollowInOrder) {
   RecordingReceiver receiver;
   registerReceiver(receiver);
   deliverWhileQueuing(receiver, {"1", "2", "3", "4", "5"});
-  loop_.processPending();
+  ASSERT_TRUE(loop_.pumpUntil([&] { return receiver.deliveries.size() == 6; }));
   EXPECT_EQ(bodies(receiver), (std::vector<std::string>{"first", "1", "2", "3", "4", "5"}));
   EXPECT_EQ(item_.RecvCount.load(), 6);
   EXPECT_EQ(item_.RecvBytes.load(), 10);
@@ -80,7 +85,7 @@ TEST_F(PacketHandlerTest, ReceiversChangesAndErrorsInsideABatchCountFromTheNextP
   };
   for (RecordingReceiver* r : {&starter, &thrower, &changer, &dropped}) registerReceiver(*r);
   deliverWhileQueuing(starter, {"a", "b", "c"});
-  loop_.processPending();
+  ASSERT_TRUE(loop_.pumpUntil([&] { return starter.deliveries.size() == 4; }));
   EXPECT_EQ(bodies(starter), (std::vector<std::string>{"first", "a", "b", "c"}));
   EXPECT_EQ(bodies(dropped), (std::vector<std::string>{"first"})) << "removed before its turn on a";
   EXPECT_EQ(bodies(late), (std::vector<std::string>{"b", "c"}));
@@ -101,6 +106,52 @@ TEST_F(PacketHandlerTest, PacketsTheMainThreadNeverTakesGoBackToThePool) {
     EXPECT_EQ(packet->RefCount(), 0);
     EXPECT_FALSE(packet->Pinned());
   }
+}
+
+// A receiver that takes a millisecond a packet, under a burst: the main loop
+// still runs its timers between slices of the burst, and the packets keep
+// their order.
+TEST(PacketHandlerOnQt, ASlowReceiverUnderABurstLeavesTheMainLoopTurning) {
+  using Clock = std::chrono::steady_clock;
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name};
+  QCoreApplication app(argc, argv);
+  platform::QtMainLoop loop;
+  platform::ScopedMainLoop scopedLoop(loop);
+  TPacketPool pool;
+  TServerItem item;
+  PacketHandler handler(0x7E, item, {});
+  RecordingReceiver slow;
+  slow.onPacket = [](TSocketPacket*) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+  handler.RegisterModule(&slow, &kProtocol, 1);
+
+  Clock::duration longestGap{};
+  Clock::time_point lastTick = Clock::now();
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] {
+    longestGap = std::max(longestGap, Clock::now() - lastTick);
+    lastTick = Clock::now();
+  });
+  ticker.start(10);
+  constexpr int kBurst = 300;
+  std::vector<std::string> sent;
+  for (int i = 0; i < kBurst; ++i) {
+    sent.push_back(std::to_string(i));
+    TSocketPacket* packet = pool.GetPacket(0);
+    packet->SetProtocol(kProtocol);
+    packet->Write(sent.back().data(), static_cast<int32_t>(sent.back().size()));
+    handler.AddPacket(packet);
+    packet->Release();
+  }
+  const auto limit = Clock::now() + std::chrono::seconds(20);
+  while (slow.deliveries.size() < sent.size() && Clock::now() < limit)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  ticker.stop();
+  longestGap = std::max(longestGap, Clock::now() - lastTick);  // the stretch since the last tick counts too
+
+  EXPECT_EQ(bodies(slow), sent);
+  EXPECT_LT(longestGap, std::chrono::milliseconds(100));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/core/user_only_folder.h"
+#include "platform/data/field.h"
 #include "platform/window/recording_dialog_seam.h"
 #include "runtime/core/process_end.h"
 #include "shell/core/process_exit.h"
@@ -159,12 +160,16 @@ TEST(ApplicationException, OnlyAnExactDatabaseErrorIsShownEveryErrorIsLogged) {
   TDM::ApplicationException("TButton", EDatabaseError("table locked"));
   TDM::ApplicationException("", EDatabaseErrorDetail("row gone"));
   TDM::ApplicationException("", std::runtime_error("other"));
+  // The platform's error of a dataset that cannot be read is its database error.
+  TDM::ApplicationException("TButton", platform::DataSetError("bad stream"));
   TDM::SetLog(nullptr);
 
   EXPECT_THAT(dialogs.messages(platform::DialogKind::Warning),
-              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>early", "<BR><RED>加载数据失败:</C>table locked"));
+              ::testing::ElementsAre("<BR><RED>加载数据失败:</C>early", "<BR><RED>加载数据失败:</C>table locked",
+                                     "<BR><RED>加载数据失败:</C>bad stream"));
   const std::string text = folder.dayLog(log);
   EXPECT_THAT(text, HasSubstr("TButton系统错误[EDatabaseError]:table locked"));
+  EXPECT_THAT(text, HasSubstr("TButton系统错误[EDatabaseError]:bad stream"));
   EXPECT_THAT(text, HasSubstr("系统错误[EDatabaseErrorDetail]:row gone"));
   EXPECT_THAT(text, HasSubstr("系统错误[runtime_error]:other"));
   EXPECT_THAT(text, ::testing::Not(HasSubstr("early")));
