@@ -9,6 +9,7 @@
 #include "cashgate/entry/application_host.h"
 #include "cashgate/entry/caller_window.h"
 #include "cashgate/entry/host_verify.h"
+#include "cashgate/entry/main_thread_wake.h"
 #include "cashgate/entry/open_cashgate.h"
 #include "cashgate/forms/application_window.h"
 #include "platform/core/gbk.h"
@@ -37,6 +38,7 @@ void openWindows(const char* what, uintptr_t appHandle, const std::function<void
       logged(std::string(what) + " -> 调用程序的应用对象不能显示窗口");
       return;
     }
+    const cashgate::MainThreadWakeUps wakeUps;
     cashgate::SetApplicationWindow(appHandle);
     open();
     cashgate::RunLibraryWindows();
