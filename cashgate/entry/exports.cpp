@@ -65,12 +65,18 @@ CASHGATE_EXPORT void SetCashgateVerify(uintptr_t verifyWnd, const char* verifyTe
   cashgate::SetVerifyWindow(verifyWnd, copied(verifyText));
 }
 
+// Never 0: a caller that registers what it got without looking must not
+// switch the veto off.
 CASHGATE_EXPORT uintptr_t CreateCashgateVerifyWindow(cashgate::CashgateWindowProc proc, void* context) {
+  if (!proc) {
+    logged("CreateCashgateVerifyWindow -> 确认函数为空, 未建立确认窗口; 以返回值登记后资金操作一律不进行");
+    return cashgate::kNoVerifyWindow;
+  }
   try {
     return cashgate::MakeCallerWindow(proc, context);
   } catch (const std::exception& error) {
     logged(std::string("CreateCashgateVerifyWindow -> ") + error.what());
-    return 0;
+    return cashgate::kNoVerifyWindow;
   }
 }
 }

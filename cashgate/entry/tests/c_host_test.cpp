@@ -1,8 +1,9 @@
 // Cashgate.so in a program written in C that links nothing of ours, as its
-// users load it: the example of docs/cashgate-library.md and a host that calls
-// from two threads, one after the other or both at once, built here with the
-// C compiler and run on a virtual X display of the test's own, where xdotool
-// plays the trader. Skipped where no X server can be started.
+// users load it: the example of docs/cashgate-library.md, a host that calls
+// from two threads, one after the other or both at once, and one whose veto
+// function is null, built here with the C compiler and run on a virtual X
+// display of the test's own, where xdotool plays the trader. Skipped where no
+// X server can be started.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -311,6 +312,14 @@ TEST_F(CHostTest, TwoThreadsMakingTheFirstCallTogetherOpenOneLoginAndTheOtherIsL
     }
     EXPECT_EQ(dayLogCount(kOtherThread), static_cast<size_t>(round * kHostsAtOnce)) << dayLog();
   }
+}
+
+TEST_F(CHostTest, ANullVetoFunctionIsRefusedWithAHandleThatStopsMoneyOperations) {
+  Program host({compile(readBytes(CASHGATE_NULL_VERIFY_HOST), "null_verify_host").string(),
+                (folder / "Cashgate.so").string()},
+               folder / "host.txt");
+  EXPECT_EQ(host.waitExit(std::chrono::seconds(30)), 0) << readBytes(folder / "host.txt");
+  EXPECT_EQ(dayLogCount("CreateCashgateVerifyWindow -> 确认函数为空"), 1u) << dayLog();
 }
 
 }  // namespace
