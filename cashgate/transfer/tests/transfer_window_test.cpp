@@ -564,14 +564,21 @@ TEST_F(TransferWindowTest, EachPageActsOnTheBankItShowsWhereverTheLastPickWasMad
     const char* fee;                                  // the bank the fee is asked at; nullptr: no fee
     const char* fundPassword, *bankPassword;          // what the money request carries
   } cases[] = {
-      {"details page", "T001", false, {{Page::Transfer, "001"}, {Page::Details, "002"}}, Act::Direct, "001", "001", "2468", ""},
-      {"card balance page", "T001", false, {{Page::Transfer, "001"}, {Page::CardBalance, "002"}}, Act::Direct, "001", "001", "2468", ""},
-      {"exchange account", "T0001", false, {{Page::Exchange, "999"}}, Act::Direct, "001", "001", "2468", ""},
-      {"page 0's bank asks its password", "T001", false, {{Page::Transfer, "002"}, {Page::CardBalance, "001"}}, Act::Direct, "002", nullptr, "123456", "8642"},
-      {"page 0's bank takes deposits on the web", "T001", true, {{Page::Transfer, "002"}, {Page::Details, "001"}}, Act::Web, "002", nullptr, "", ""},
+      {"details page", "T001", false, {{Page::Transfer, "001"}, {Page::Details, "002"}},
+       Act::Direct, "001", "001", "2468", ""},
+      {"card balance page", "T001", false, {{Page::Transfer, "001"}, {Page::CardBalance, "002"}},
+       Act::Direct, "001", "001", "2468", ""},
+      {"exchange account", "T0001", false, {{Page::Exchange, "999"}},
+       Act::Direct, "001", "001", "2468", ""},
+      {"page 0's bank asks its password", "T001", false, {{Page::Transfer, "002"}, {Page::CardBalance, "001"}},
+       Act::Direct, "002", nullptr, "123456", "8642"},
+      {"page 0's bank takes deposits on the web", "T001", true, {{Page::Transfer, "002"}, {Page::Details, "001"}},
+       Act::Web, "002", nullptr, "", ""},
       // Page 7 has no bank password of its own: page 0's goes only to page 0's bank.
-      {"page 7's application, page 0 on another bank", "T001", false, {{Page::Deposit, "001"}, {Page::Transfer, "002"}}, Act::Application, "001", nullptr, "2468", ""},
-      {"page 7's application, page 0 on its bank", "T001", false, {{Page::Deposit, "002"}, {Page::Transfer, "002"}}, Act::Application, "002", nullptr, "2468", "8642"},
+      {"page 7's application, page 0 on another bank", "T001", false, {{Page::Deposit, "001"}, {Page::Transfer, "002"}},
+       Act::Application, "001", nullptr, "2468", ""},
+      {"page 7's application, page 0 on its bank", "T001", false, {{Page::Deposit, "002"}, {Page::Transfer, "002"}},
+       Act::Application, "002", nullptr, "2468", "8642"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -712,7 +719,8 @@ TEST_F(TransferWindowTest, AMoneyButtonThatCannotWorkSendsNothingAndTheTraderIsT
       {"the permissions say nothing",
        [&] {
          fund.script("70002", [](const testbed::FundRequest&) {
-           return std::vector{testbed::FundAction::send(testbed::textPacket("70002", {"OrderCode", "Param", "ProRet"}, {}))};
+           const std::string noRows = testbed::textPacket("70002", {"OrderCode", "Param", "ProRet"}, {});
+           return std::vector{testbed::FundAction::send(noRows)};
          });
          closedWindow();
        },
