@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QWidget>
 #include <memory>
+#include <mutex>
 
 #include "cashgate/entry/library_dialog_seam.h"
 #include "platform/loop/main_loop.h"
@@ -37,8 +38,17 @@ bool anyWindowOpen() {
 }  // namespace
 
 bool OnApplicationThread() {
-  const QCoreApplication* application = QCoreApplication::instance();
-  return !application || QThread::currentThread() == application->thread();
+  // The first call claims the thread under a lock: two threads making it
+  // together would each make an application. Qt's thread objects, unlike
+  // thread ids, are not reused by a later thread.
+  static std::mutex claimLock;
+  static const QThread* claimed = nullptr;
+  std::lock_guard lock(claimLock);
+  if (!claimed) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    claimed = application ? application->thread() : QThread::currentThread();
+  }
+  return QThread::currentThread() == claimed;
 }
 
 bool EnsureApplication() {

@@ -5,8 +5,10 @@
 // and keeps them for the life of the process.
 namespace cashgate {
 
-// True without an application yet, or on the thread that made it: windows
-// built on any other thread never run their events, so the call would hang.
+// True on the thread of the caller's application, or, for a caller without
+// one, on the thread of the first call, which it claims: windows built on
+// any other thread never run their events, so the call would hang. Of two
+// threads making the first call together, one wins.
 bool OnApplicationThread();
 // False when the caller has an application that cannot show windows.
 bool EnsureApplication();

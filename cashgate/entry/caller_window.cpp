@@ -29,7 +29,6 @@ CallerWindows& callerWindows = *new CallerWindows;
 }  // namespace
 
 platform::WindowHandle MakeCallerWindow(CashgateWindowProc proc, void* context) {
-  if (!proc) return 0;
   std::lock_guard lock(callerWindows.mutex);
   return callerWindows.windows.emplace_back(std::make_unique<CallerWindow>(proc, context))->handle();
 }

@@ -7,8 +7,8 @@
 
 namespace cashgate {
 
-// A new window whose messages go to proc with context; 0 for a null proc. The
-// window stays for the life of the process, as the caller cannot free it.
+// A new window whose messages go to proc (not null) with context. The window
+// stays for the life of the process, as the caller cannot free it.
 platform::WindowHandle MakeCallerWindow(CashgateWindowProc proc, void* context);
 
 }  // namespace cashgate

@@ -16,7 +16,12 @@ using OpenCashgateExProc = void (*)(uintptr_t appHandle, const char* traderId);
 using SetCashgateVerifyProc = void (*)(uintptr_t verifyWnd, const char* verifyText);
 // A window procedure of the caller's: the context it gave, the message and its parameters.
 using CashgateWindowProc = intptr_t (*)(void* context, uint32_t msg, intptr_t wParam, intptr_t lParam);
-// Makes a window for SetCashgateVerify from a caller's procedure; 0 for a null one.
+// Makes a window for SetCashgateVerify from a caller's procedure; kNoVerifyWindow
+// for a null one or a window it could not make.
 using CreateCashgateVerifyWindowProc = uintptr_t (*)(CashgateWindowProc proc, void* context);
+
+// A handle that names no window: registered, it stops every money operation,
+// where 0 would switch the veto off.
+constexpr uintptr_t kNoVerifyWindow = UINTPTR_MAX;
 
 }  // namespace cashgate

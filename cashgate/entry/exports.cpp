@@ -9,6 +9,7 @@
 #include "cashgate/entry/application_host.h"
 #include "cashgate/entry/caller_window.h"
 #include "cashgate/entry/host_verify.h"
+#include "cashgate/entry/main_thread_wake.h"
 #include "cashgate/entry/open_cashgate.h"
 #include "cashgate/forms/application_window.h"
 #include "platform/core/gbk.h"
@@ -37,6 +38,7 @@ void openWindows(const char* what, uintptr_t appHandle, const std::function<void
       logged(std::string(what) + " -> 调用程序的应用对象不能显示窗口");
       return;
     }
+    const cashgate::MainThreadWakeUps wakeUps;
     cashgate::SetApplicationWindow(appHandle);
     open();
     cashgate::RunLibraryWindows();
@@ -63,12 +65,18 @@ CASHGATE_EXPORT void SetCashgateVerify(uintptr_t verifyWnd, const char* verifyTe
   cashgate::SetVerifyWindow(verifyWnd, copied(verifyText));
 }
 
+// Never 0: a caller that registers what it got without looking must not
+// switch the veto off.
 CASHGATE_EXPORT uintptr_t CreateCashgateVerifyWindow(cashgate::CashgateWindowProc proc, void* context) {
+  if (!proc) {
+    logged("CreateCashgateVerifyWindow -> 确认函数为空, 未建立确认窗口; 以返回值登记后资金操作一律不进行");
+    return cashgate::kNoVerifyWindow;
+  }
   try {
     return cashgate::MakeCallerWindow(proc, context);
   } catch (const std::exception& error) {
     logged(std::string("CreateCashgateVerifyWindow -> ") + error.what());
-    return 0;
+    return cashgate::kNoVerifyWindow;
   }
 }
 }

@@ -6,6 +6,20 @@
 #include "platform/core/format_float.h"
 
 namespace cashgate {
+namespace {
+
+int digitsOfValue(const QString& amount) {
+  QString whole = amount.trimmed();
+  if (whole.startsWith(u'+') || whole.startsWith(u'-')) whole.remove(0, 1);
+  const qsizetype point = whole.indexOf(u'.');
+  QString decimals = point < 0 ? QString() : whole.mid(point + 1);
+  if (point >= 0) whole.truncate(point);
+  while (whole.startsWith(u'0')) whole.remove(0, 1);
+  while (decimals.endsWith(u'0')) decimals.chop(1);
+  return static_cast<int>(whole.size() + decimals.size());
+}
+
+}  // namespace
 
 std::string Hundredths(double amount) { return platform::FormatFloat("0", amount * 100); }
 
@@ -34,6 +48,8 @@ bool TAmountEdit::IsValidChar(QChar key) const {
   // Behind the point: no second point, no third decimal.
   return key != u'.' && content.size() - point - 1 < 2;
 }
+
+bool TAmountEdit::TooLong() const { return digitsOfValue(text()) > longest_; }
 
 void TAmountEdit::focusInEvent(QFocusEvent* event) {
   TKxNumericEdit::focusInEvent(event);

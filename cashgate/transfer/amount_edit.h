@@ -23,10 +23,12 @@ class TAmountEdit : public TKxNumericEdit {
 
   bool IsValidChar(QChar key) const override;
 
-  // The most characters an amount may have.
+  // The most digits an amount may have.
   int Longest() const { return longest_; }
   void SetLongest(int longest) { longest_ = longest; }
-  bool TooLong() const { return text().size() > longest_; }
+  // More digits than Longest in the value: a sign, the point, leading zeros
+  // and zeros ending the decimals write no digit of it.
+  bool TooLong() const;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -48,6 +48,8 @@ constexpr int kWidth = 780, kHeight = 560;
 constexpr int kPagesHeight = 262;
 constexpr const char* kPrompt = "系统提示";
 constexpr const char* kExchangeBank = "999";
+// Parameters that grant nothing leave every money button closed.
+constexpr const char* kNoParameters = "资金服务器没有返回系统参数,暂时不能出入金!";
 
 const platform::CanvasFont kSmallFont{"宋体", 9, platform::clWindowText, 0};
 
@@ -63,7 +65,7 @@ TfrmCashgate::TfrmCashgate() : TfrmNoneForm(nullptr, true, "frmCashgate", "客�
   card_ = new CardBalancePage(*this, pageControl_);
   exchange_ = new ExchangePage(*this, pageControl_);
   market_ = new MarketPage(*this, pageControl_);
-  deposit_ = new DepositPage(*this, transfer_->passwords.txtBankPass, pageControl_);
+  deposit_ = new DepositPage(*this, *transfer_, pageControl_);
   log_ = new TLogPage(pageControl_);
   log_->setObjectName("TabSheet6");
   const std::pair<QWidget*, const char*> pages[] = {
@@ -152,7 +154,11 @@ void TfrmCashgate::Setup() {
   params.Paras.TraderID = traderId_;
   params.SetValue("CustTradeID", traderId_);
   // The request logs nothing, so the reason transfers stay closed is told here.
-  if (!params.Execute()) bankMessage(params.Message, 0);
+  if (!params.Execute()) {
+    bankMessage(params.Message, 0);
+  } else if (!params.Results.active() || params.Results.isEmpty()) {
+    Box(kNoParameters);
+  }
 
   grids_->Format(hostMenu_);
   const std::vector<std::string> captions = ReadSectionValues("MoneyMGKind");

@@ -4,6 +4,7 @@
 #include "cashgate/transfer/confirmation_text.h"
 #include "cashgate/transfer/permissions.h"
 #include "cashgate/transfer/transfer_context.h"
+#include "cashgate/transfer/transfer_page.h"
 #include "cashgate/transfer/transfer_requests.h"
 #include "cashgate/transfer/transfer_settings.h"
 #include "controls/bit_btn.h"
@@ -17,12 +18,12 @@
 
 namespace cashgate {
 
-DepositPage::DepositPage(TransferContext& context, TPasswordEdit* transferBankPassword, QWidget* parent)
+DepositPage::DepositPage(TransferContext& context, const TransferPage& transferPage, QWidget* parent)
     : QWidget(parent),
       bank(this, 8),
       passwords(this, 1, 1, "txtMoneyPass8", "", 0),
       context_(context),
-      transferBankPassword_(transferBankPassword) {
+      transferPage_(transferPage) {
   setObjectName("TabSheet9");
   lblMoney8 = makeLabel(this, "lblMoney8", "划转金额", place::label(0, 2));
   txtMoney8 = makeAmountEdit(this, "txtMoney8", place::field(0, 2), 10);
@@ -104,7 +105,7 @@ void DepositPage::btnOk8Click() {
 
   TInMoneyApply& apply = context_.Requests().InMoneyApply;
   bank.fillRequest(apply, context_.TraderID());
-  apply.SetValue("CustBankPass", transferBankPassword_->typedPassword());
+  apply.SetValue("CustBankPass", transferPage_.BankPasswordFor(bank));
   apply.SetValue("CustMoneyPwd", passwords.txtMoneyPass->typedPassword());
   apply.SetValue("InOutStart", txtIO8->GetValue());
   apply.SetValue("RelName", trimmedText(edtRelName));

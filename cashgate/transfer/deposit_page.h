@@ -10,13 +10,14 @@ namespace cashgate {
 
 class TAmountEdit;
 class TransferContext;
+class TransferPage;
 struct TBankInfo;
 
 class DepositPage : public QWidget {
   Q_OBJECT
  public:
-  // transferBankPassword: page 0's bank password, which the registration carries.
-  DepositPage(TransferContext& context, TPasswordEdit* transferBankPassword, QWidget* parent);
+  // transferPage: page 0, whose bank password the registration carries when it shows the same account.
+  DepositPage(TransferContext& context, const TransferPage& transferPage, QWidget* parent);
 
   void Setup();
   void ShowFor(const TBankInfo& bank);
@@ -51,7 +52,7 @@ class DepositPage : public QWidget {
   void queryApplications();
 
   TransferContext& context_;
-  TPasswordEdit* transferBankPassword_;
+  const TransferPage& transferPage_;
 };
 
 }  // namespace cashgate

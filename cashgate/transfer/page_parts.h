@@ -49,7 +49,7 @@ TKxButton* makeButton(QWidget* parent, const std::string& name, const char* capt
 TKxComboBox* makeList(QWidget* parent, const std::string& name, QRect at);
 TKxCustomMemo* makeMemo(QWidget* parent, const std::string& name, QRect at);
 TKxDateEdit* makeDateEdit(QWidget* parent, const std::string& name, QRect at);
-// longest: the most characters its amount may have.
+// longest: the most digits its amount may have.
 TAmountEdit* makeAmountEdit(QWidget* parent, const std::string& name, QRect at, int longest);
 // A failed check: the box, the focus on the field; always false.
 bool refuse(TransferContext& context, const char* text, QWidget* field);

@@ -167,6 +167,11 @@ void TransferPage::Clear() {
   if (passwords.txtMoneyPass->isVisibleTo(this) && passwords.txtMoneyPass->isEnabled()) passwords.txtMoneyPass->setFocus();
 }
 
+std::string TransferPage::BankPasswordFor(const BankBlock& other) const {
+  const bool sameAccount = !other.account().empty() && other.bankId() == bank.bankId() && other.account() == bank.account();
+  return sameAccount ? passwords.txtBankPass->typedPassword() : std::string();
+}
+
 bool TransferPage::checkInputs() {
   if (!bank.checked(context_)) return false;
   if (!passwords.bankPasswordShown() && platform::Trim(passwords.txtMoneyPass->text().toStdString()).empty())

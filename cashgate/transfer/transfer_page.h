@@ -37,6 +37,10 @@ class TransferPage : public QWidget {
   // The trader chose the other direction (also when page 7's deposit way changed).
   void DirectionChanged();
   void Clear();
+  // The bank password typed here, for another page's request on the account
+  // this page shows; empty for any other account, as one bank's password
+  // must never go with another bank's request.
+  std::string BankPasswordFor(const BankBlock& other) const;
 
   WebOpeners web;
 

@@ -4,7 +4,8 @@
 //   70002 "0 "  the system parameters: bank 001 allows everything but the
 //               card-union withdrawal and asks its own password for the
 //               supervised balance; bank 002 allows transfers, the card
-//               balance, the market funds and the card-union deposit, asks
+//               balance, the market funds, deposit applications and the
+//               card-union deposit, asks
 //               its password for transfers in and for the card balance, and
 //               has no fee; the exchange business (999) allows buy and settle;
 //   70002 "1x"  the fee of a transfer: ProRet 250 (2.50 yuan);

@@ -81,7 +81,7 @@ class HostVerifyTest : public ::testing::Test, platform::testing::WithGuiApplica
 };
 
 TEST_F(HostVerifyTest, TheCallersAnswerDecides) {
-  enum class Veto { None, PlatformWindow, CFunction, GoneWindow, NeverAWindow };
+  enum class Veto { None, PlatformWindow, CFunction, NullCFunction, GoneWindow, NeverAWindow };
   struct Case {
     const char* name;
     Veto veto;
@@ -97,6 +97,8 @@ TEST_F(HostVerifyTest, TheCallersAnswerDecides) {
       {"C function: stop", Veto::CFunction, 1, false, true, "主程序不允许出金"},
       {"a window that is gone", Veto::GoneWindow, 0, false, false, kUnreachableVerifyText},
       {"a handle that never was a window", Veto::NeverAWindow, 0, false, false, kUnreachableVerifyText},
+      // What the library gives for a null function never switches the veto off.
+      {"a null C function", Veto::NullCFunction, 0, false, false, kUnreachableVerifyText},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,6 +115,7 @@ TEST_F(HostVerifyTest, TheCallersAnswerDecides) {
         registered = window->handle();
         break;
       case Veto::CFunction: registered = library.CreateCashgateVerifyWindow(answerFromC, &cAnswer); break;
+      case Veto::NullCFunction: registered = library.CreateCashgateVerifyWindow(nullptr, nullptr); break;
       case Veto::GoneWindow: registered = VetoWindow().handle(); break;
       case Veto::NeverAWindow: registered = 0x7FFF0001; break;
     }
@@ -148,8 +151,10 @@ TEST_F(HostVerifyTest, TheCallersAnswerDecides) {
   }
 }
 
-TEST_F(HostVerifyTest, ANullFunctionMakesNoWindow) {
-  EXPECT_EQ(library.CreateCashgateVerifyWindow(nullptr, nullptr), 0u);
+TEST_F(HostVerifyTest, ANullFunctionIsRefusedWhereTheCallerSeesIt) {
+  EXPECT_EQ(library.CreateCashgateVerifyWindow(nullptr, nullptr), kNoVerifyWindow);
+  EXPECT_NE(folder.dayLog().find("CreateCashgateVerifyWindow -> 确认函数为空, 未建立确认窗口"), std::string::npos)
+      << folder.dayLog();
 }
 
 TEST_F(HostVerifyTest, RegisteringNoWindowSwitchesTheVetoOff) {

@@ -227,7 +227,12 @@ TEST_F(TransferWindowTest, ATransferInSendsTheAmountInHundredthsAndTheTypedPassw
     const char* amount;
     const char* sent;
     const char* confirmed;  // as the question shows it
-  } cases[] = {{"12.34", "1234", "12.34"}, {"0.29", "29", "0.29"}, {"+0012.5", "1250", "12.50"}};
+  } cases[] = {{"12.34", "1234", "12.34"},
+               {"0.29", "29", "0.29"},
+               {"+0012.5", "1250", "12.50"},
+               // Twelve digits at most: leading zeros and the point write none of them.
+               {"0000000000001", "100", "1.00"},
+               {"1234567890.12", "123456789012", "1234567890.12"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
     TransferPage& page = open("T0001").transferPage();
@@ -544,48 +549,57 @@ TEST_F(TransferWindowTest, TheExchangeOffersWhatTheExchangeAccountAllows) {
 }
 
 TEST_F(TransferWindowTest, EachPageActsOnTheBankItShowsWhereverTheLastPickWasMade) {
-  // Page 0 shows its bank (picked there, or the one account at show); the last pick is made on
-  // another page. Page 0 then moves money, the password page and the market page act; bank 002
-  // asks its own password for transfers in, and has web deposits with NetBank on.
+  // Page 0 and page 7 show their bank (picked there, or the one account at show); the last pick is
+  // made on another page. Page 0 then moves money, or page 7 files an application; the password
+  // page and the market page act. Bank 002 asks its own password for transfers in, and has web
+  // deposits with NetBank on.
+  enum class Act { Direct, Web, Application };
   const struct {
     const char* name;
     const char* trader;
     bool netBank;
-    const char* transferBank;  // picked on page 0; nullptr: the one account shown
-    Page lastPage;
-    const char* lastBank;
-    bool web;               // page 0's web button, else its direct transfer
-    const char* fee;        // the bank the fee is asked at; nullptr: no fee
-    const char* fundPassword, *bankPassword;  // what the transfer carries
+    std::vector<std::pair<Page, const char*>> picks;  // in this order, after the window showed
+    Act act;                                          // page 0's transfer, or page 7's application
+    const char* bank;                                 // where the money request goes
+    const char* fee;                                  // the bank the fee is asked at; nullptr: no fee
+    const char* fundPassword, *bankPassword;          // what the money request carries
   } cases[] = {
-      {"details page", "T001", false, "001", Page::Details, "002", false, "001", "2468", ""},
-      {"card balance page", "T001", false, "001", Page::CardBalance, "002", false, "001", "2468", ""},
-      {"exchange account", "T0001", false, nullptr, Page::Exchange, "999", false, "001", "2468", ""},
-      {"page 0's bank asks its password", "T001", false, "002", Page::CardBalance, "001", false, nullptr, "123456", "8642"},
-      {"page 0's bank takes deposits on the web", "T001", true, "002", Page::Details, "001", true, nullptr, "", ""},
+      {"details page", "T001", false, {{Page::Transfer, "001"}, {Page::Details, "002"}},
+       Act::Direct, "001", "001", "2468", ""},
+      {"card balance page", "T001", false, {{Page::Transfer, "001"}, {Page::CardBalance, "002"}},
+       Act::Direct, "001", "001", "2468", ""},
+      {"exchange account", "T0001", false, {{Page::Exchange, "999"}},
+       Act::Direct, "001", "001", "2468", ""},
+      {"page 0's bank asks its password", "T001", false, {{Page::Transfer, "002"}, {Page::CardBalance, "001"}},
+       Act::Direct, "002", nullptr, "123456", "8642"},
+      {"page 0's bank takes deposits on the web", "T001", true, {{Page::Transfer, "002"}, {Page::Details, "001"}},
+       Act::Web, "002", nullptr, "", ""},
+      // Page 7 has no bank password of its own: page 0's goes only to page 0's bank.
+      {"page 7's application, page 0 on another bank", "T001", false, {{Page::Deposit, "001"}, {Page::Transfer, "002"}},
+       Act::Application, "001", nullptr, "2468", ""},
+      {"page 7's application, page 0 on its bank", "T001", false, {{Page::Deposit, "002"}, {Page::Transfer, "002"}},
+       Act::Application, "002", nullptr, "2468", "8642"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     open(c.trader, c.netBank ? kNetBank : "");
-    if (c.transferBank) pickOn(Page::Transfer, c.transferBank);
-    pickOn(c.lastPage, c.lastBank);
-    const std::string transferBank = c.transferBank ? c.transferBank : "001";
+    for (const auto& [page, bankId] : c.picks) pickOn(page, bankId);
     TransferPage& page = window->transferPage();
     page.txtIO1->setItemIndex(kIn);
     page.DirectionChanged();
     page.txtMoney1->setText("5");
-    if (c.web) {
+    if (page.passwords.bankPasswordShown()) type(page.passwords.txtBankPass, "8642");
+    if (c.act == Act::Web) {
       ASSERT_TRUE(!page.btnHttp->isHidden() && page.btnHttp->isEnabled());
       page.btnHttp->click();
       const auto asked = sent("90012");
       ASSERT_EQ(asked.size(), 1u);
-      EXPECT_EQ(asked[0].bankId, transferBank);
+      EXPECT_EQ(asked[0].bankId, c.bank);
       EXPECT_EQ(asked[0].value("TradeType"), "1");
       EXPECT_EQ(opened.size(), 1u);
-    } else {
+    } else if (c.act == Act::Direct) {
       ASSERT_TRUE(page.btnOk1->isEnabled());
       type(page.passwords.txtMoneyPass, "2468");
-      if (page.passwords.bankPasswordShown()) type(page.passwords.txtBankPass, "8642");
       page.btnOk1->click();
       const auto fees = sent("70002");
       ASSERT_EQ(fees.size(), c.fee ? 1u : 0u);
@@ -595,9 +609,23 @@ TEST_F(TransferWindowTest, EachPageActsOnTheBankItShowsWhereverTheLastPickWasMad
       }
       const auto transfers = sent("90004");
       ASSERT_EQ(transfers.size(), 1u);
-      EXPECT_EQ(transfers[0].bankId, transferBank);
+      EXPECT_EQ(transfers[0].bankId, c.bank);
       EXPECT_EQ(transfers[0].value("CustMoneyPwd"), c.fundPassword);
       EXPECT_EQ(transfers[0].value("CustBankPass"), c.bankPassword);
+    } else {
+      DepositPage& deposit = window->depositPage();
+      ASSERT_TRUE(deposit.btnOk8->isEnabled());
+      deposit.txtMoney8->setText("5");
+      type(deposit.passwords.txtMoneyPass, "2468");
+      deposit.edtRelAccount->setText("6214830000001111");
+      deposit.edtRelBank->setText("招商银行");
+      deposit.edtRelName->setText("张三");
+      deposit.btnOk8->click();
+      const auto applications = sent("90013");
+      ASSERT_EQ(applications.size(), 1u);
+      EXPECT_EQ(applications[0].bankId, c.bank);
+      EXPECT_EQ(applications[0].value("CustMoneyPwd"), c.fundPassword);
+      EXPECT_EQ(applications[0].value("CustBankPass"), c.bankPassword);
     }
 
     // The password and the market funds belong to the window's bank, its first account.
@@ -635,6 +663,14 @@ TEST_F(TransferWindowTest, AMoneyButtonThatCannotWorkSendsNothingAndTheTraderIsT
       EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
       QTest::mouseClick(button, Qt::LeftButton);
     }
+  };
+  // No money button works, before a pick or after one.
+  const auto closedWindow = [&] {
+    TfrmCashgate& w = open("T001", kNetBank);
+    clickAll(w.transferPage());
+    pickOn(Page::Transfer, "002");
+    w.transferPage().txtMoney1->setText("5");
+    clickAll(w.transferPage());
   };
   const auto longAmount = [](TransferPage& page) {
     page.txtMoney1->clear();
@@ -679,15 +715,20 @@ TEST_F(TransferWindowTest, AMoneyButtonThatCannotWorkSendsNothingAndTheTraderIsT
          page.btnHttp->click();
        },
        "系统提示: 划转金额最多只能输入12位!"},
-      // Last: the refusal stays for the rest of the tes
+      // Last: the parameters stay as scripted for the rest of the test.
+      {"the permissions say nothing",
+       [&] {
+         fund.script("70002", [](const testbed::FundRequest&) {
+           const std::string noRows = testbed::textPacket("70002", {"OrderCode", "Param", "ProRet"}, {});
+           return std::vector{testbed::FundAction::send(noRows)};
+         });
+         closedWindow();
+       },
+       "系统提示: 资金服务器没有返回系统参数,暂时不能出入金!"},
       {"the permissions could not be read",
        [&] {
          refuse("70002", "系统参数读取失败");
-         TfrmCashgate& w = open("T001", kNetBank);
-         clickAll(w.transferPage());
-         pickOn(Page::Transfer, "002");
-         w.transferPage().txtMoney1->setText("5");
-         clickAll(w.transferPage());
+         closedWindow();
        },
        "系统提示: 10001 : 系统参数读取失败"},
   };
