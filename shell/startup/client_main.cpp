@@ -7,6 +7,7 @@
 #include "platform/core/ini_file.h"
 #include "platform/core/paths.h"
 #include "platform/gui/canvas_font.h"
+#include "platform/gui/qt_chinese_texts.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
 #include "runtime/contract/system_config.h"
@@ -57,6 +58,7 @@ void RunClient(int argc, char** argv) {
   int qtArgc = 1;
   TClientApplication app(qtArgc, argv);
   platform::useFormFontAsApplicationFont();
+  platform::installQtChineseTexts();
   platform::QtMainLoop loop;
   platform::setMainLoop(&loop);
 
