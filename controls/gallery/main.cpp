@@ -238,6 +238,27 @@ void panelSheet() {
   title->setCaption(" 软键盘");
   title->show();
   sheet.save("panels");
+
+  const std::pair<platform::TGradientDirection, const char*> directions[] = {
+      {platform::gdHorizontalEnd, "上到下（默认）"}, {platform::gdHorizontalCenter, "上下到中间"},
+      {platform::gdVerticalEnd, "左到右"},           {platform::gdVerticalCenter, "左右到中间"},
+      {platform::gdDiagonalDown, "左上到右下"},      {platform::gdDiagonalUp, "左下到右上"},
+      {platform::gdSquareBox, "四边到中心"}};
+  Sheet gradients(4, 200, 80, 8);
+  for (const auto& [direction, name] : directions) {
+    auto* panel = gradients.add<TKxPanel>(name);
+    panel->resize(185, 50);
+    panel->setVisualStyle(vsGradient);
+    panel->setGradientColorStart(0xFFFFFF);
+    panel->setGradientColorStop(0xC06020);
+    panel->setGradientDirection(direction);
+    panel->setRoundStyle(rtTop | rtBottom);
+  }
+  auto* defaults = gradients.add<TKxPanel>("默认颜色");
+  defaults->resize(185, 50);
+  defaults->setVisualStyle(vsGradient);
+  defaults->setCaption("渐变");
+  gradients.save("panel_gradients");
 }
 
 void labelSheet() {
