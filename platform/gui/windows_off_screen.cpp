@@ -34,9 +34,10 @@ WindowsOffScreen::WindowsOffScreen() : active_(QApplication::activeWindow()) {
     }
     others.push_back(window);
   }
-  for (QWidget* window : bottomToTop(others)) held_.push_back({window, true});
+  for (QWidget* window : bottomToTop(others)) held_.push_back({window, true, false, Qt::NonModal});
   for (QWidget* window : others) setOnScreen(window, false);
-  for (auto window = modal.rbegin(); window != modal.rend(); ++window) held_.push_back({*window, true});
+  for (auto window = modal.rbegin(); window != modal.rend(); ++window)
+    held_.push_back({*window, true, false, Qt::NonModal});
 }
 
 WindowsOffScreen::~WindowsOffScreen() { BringBack(); }
@@ -53,7 +54,28 @@ bool WindowsOffScreen::holds(const QWidget* window) const {
 
 void WindowsOffScreen::setWanted(QWidget* window, bool wanted) {
   if (THeld* held = find(window)) held->wanted = wanted;
-  else held_.push_back({window, wanted});
+  else held_.push_back({window, wanted, false, Qt::NonModal});
+}
+
+void WindowsOffScreen::holdBack(QWidget* window) {
+  setWanted(window, true);
+  THeld& held = *find(window);
+  if (held.heldBack) return;
+  held.heldBack = true;
+  held.modality = window->windowModality();
+  window->setAttribute(Qt::WA_DontShowOnScreen, true);
+}
+
+// Qt takes a window off its modal list only as it hides it; shown again
+// without modality, held back still, it blocks nothing.
+void WindowsOffScreen::stopBlocking(QWidget* window) {
+  THeld* held = find(window);
+  if (!held || !held->heldBack || held->modality == Qt::NonModal || window->windowModality() == Qt::NonModal) return;
+  settling_ = window;
+  setOnScreen(window, false);
+  window->setWindowModality(Qt::NonModal);
+  setOnScreen(window, true);
+  settling_ = nullptr;
 }
 
 void WindowsOffScreen::BringBack() {
@@ -61,9 +83,10 @@ void WindowsOffScreen::BringBack() {
   broughtBack_ = true;
   for (const THeld& held : held_) {
     QWidget* window = held.window;
-    if (!window || !window->testAttribute(Qt::WA_DontShowOnScreen)) continue;
+    if (!window || !held.heldBack) continue;
     window->setAttribute(Qt::WA_DontShowOnScreen, false);
     if (window->isVisible()) setOnScreen(window, false);  // Qt's visible, never on screen
+    if (held.modality != Qt::NonModal) window->setWindowModality(held.modality);
   }
   // The plain windows first, in their order; the modal ones over them.
   std::vector<QWidget*> order;

@@ -22,10 +22,20 @@ class WindowsOffScreen {
   bool holds(const QWidget* window) const;
   // Whether the window comes back; one not held yet is held after the others.
   void setWanted(QWidget* window, bool wanted);
+  // A window that is being shown (its Show event) stays off the screen until
+  // BringBack, and comes back then.
+  void holdBack(QWidget* window);
+  // A modal window held back still counts for Qt as modal over all the
+  // others, and would block the windows left on the screen. Once its show is
+  // over (QEvent::ShowToParent) it is made to block nothing; it is modal again
+  // when it comes back.
+  void stopBlocking(QWidget* window);
+  // Whether stopBlocking is hiding and showing the window now: those events
+  // are not the program's.
+  bool settling(const QWidget* window) const { return window == settling_; }
 
-  // Brings back every window held that is still there and wanted, once. A
-  // window shown meanwhile but kept from the screen (Qt::WA_DontShowOnScreen)
-  // reaches it now; one not wanted is hidden.
+  // Brings back every window held that is still there and wanted, once; one
+  // held back but no longer wanted is hidden.
   void BringBack();
 
   // Shows or hides a window without ending its modal run, as QDialog's own hide would.
@@ -35,11 +45,14 @@ class WindowsOffScreen {
   struct THeld {
     QPointer<QWidget> window;
     bool wanted;
+    bool heldBack = false;
+    Qt::WindowModality modality = Qt::NonModal;  // a window held back: its own
   };
   THeld* find(const QWidget* window);
 
   std::vector<THeld> held_;
   QPointer<QWidget> active_;
+  const QWidget* settling_ = nullptr;
   bool broughtBack_ = false;
 };
 

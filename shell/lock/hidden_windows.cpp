@@ -54,10 +54,14 @@ bool THiddenWindows::eventFilter(QObject* watched, QEvent* event) {
   if (!window->isWindow()) return false;
   if (window == lockWindow_ && event->type() == QEvent::Hide) {
     showAgain();
+  } else if (offScreen_.settling(window)) {
+    return false;
   } else if (event->type() == QEvent::Show && !belongsToLock(window)) {
     // Still before the window reaches the screen: it stays off it until the unlock.
-    window->setAttribute(Qt::WA_DontShowOnScreen, true);
-    offScreen_.setWanted(window, true);
+    offScreen_.holdBack(window);
+  } else if (event->type() == QEvent::ShowToParent) {
+    // A modal window waiting for the unlock must not block the lock window.
+    offScreen_.stopBlocking(window);
   } else if ((event->type() == QEvent::Close || event->type() == QEvent::Hide) && offScreen_.holds(window)) {
     // Closed or hidden by its own program meanwhile: it stays so.
     offScreen_.setWanted(window, false);

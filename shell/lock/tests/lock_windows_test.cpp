@@ -242,5 +242,36 @@ TEST_F(LockWindowsTest, ModalWindowsComeBackInTheirOrderAndCloseByEscOneAtATime)
   EXPECT_THAT(closed, ElementsAre("提示", "浏览窗口", "连接状态"));
 }
 
+// A module's window opened modally while locked waits out of sight, its run
+// going on under the lock window, which stays usable; at the unlock it comes
+// up on top, so that the user can end its run and the lock's.
+TEST_F(LockWindowsTest, AModalWindowOpenedWhileLockedComesUpAtTheUnlock) {
+  EscapableWindow browse("浏览窗口");
+  bool hiddenWhileLocked = false, upAtTheUnlock = false;
+  QObject steps;  // nothing queued outlives the test
+  platform::ScopedModalRunner runner([](platform::Form& form) { return form.exec(); });
+  QTimer::singleShot(0, &steps, [&] {
+    TfrmLockScreen* lock = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* found = qobject_cast<TfrmLockScreen*>(window)) lock = found;
+    ASSERT_NE(lock, nullptr);
+    QTimer::singleShot(0, &steps, [&, lock] {
+      hiddenWhileLocked = !onScreen(browse);
+      // Typed as the user types, through the window system, which refuses keys to a blocked window.
+      lock->passwordEdit()->setFocus();
+      for (const char c : std::string("Secret1")) QTest::keyClick(lock->windowHandle(), c);
+      QTest::keyClick(lock->windowHandle(), Qt::Key_Return);
+      upAtTheUnlock = onScreen(browse) && QApplication::activeModalWidget() == &browse;
+      browse.setModalResult(platform::mrCancel);
+      if (lock->isVisible()) lock->setModalResult(platform::mrOk);  // the lock ends in any case, and so the test
+    });
+    platform::runModal(browse);
+  });
+  ShowLockScreen();
+  EXPECT_TRUE(hiddenWhileLocked);
+  EXPECT_TRUE(upAtTheUnlock);
+  EXPECT_TRUE(onScreen(mainWindow_));
+}
+
 }  // namespace
 }  // namespace shell
