@@ -98,8 +98,11 @@ void WindowsOffScreen::BringBack() {
     setOnScreen(window, true);
     if (isModal(window)) innermost = window;
   }
-  QWidget* front = innermost ? innermost : active_.data();
-  if (front && front->isVisible()) {
+  // The innermost modal window takes the keys; else the one that had them, else the top one.
+  QWidget* front = innermost;
+  if (!front && active_ && active_->isVisible()) front = active_;
+  if (!front && !order.empty()) front = order.back();
+  if (front) {
     front->raise();
     front->activateWindow();
   }
