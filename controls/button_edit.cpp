@@ -6,6 +6,7 @@
 
 #include "controls/control_helpers.h"
 #include "platform/gui/beep.h"
+#include "platform/gui/edit_menu_command.h"
 
 TKxCustomButtonEdit::TKxCustomButtonEdit(QWidget* parent) : TKxCustomEdit(parent), pair_(new TKxButtonPair(this)) {
   flatButtonColor_ = color();
@@ -174,9 +175,7 @@ void TKxCustomButtonEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (!allowKeyEdit_)
     for (QAction* action : menu->actions())
-      if (action->objectName() == QLatin1String("edit-paste") || action->objectName() == QLatin1String("edit-cut") ||
-          action->objectName() == QLatin1String("edit-delete"))
-        action->setEnabled(false);
+      if (platform::editMenuCommand(*action) != platform::EditMenuCommand::Other) action->setEnabled(false);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

@@ -18,16 +18,26 @@ std::string TKxComboBox::GetValue() const {
   return index >= 0 ? GetItemValue(index) : text();
 }
 
+int TKxComboBox::indexOfValue(const std::string& value) const {
+  for (int i = 0; i < count(); ++i)
+    if (GetItemValue(i) == value) return i;
+  return -1;
+}
+
 void TKxComboBox::selectValue(const std::string& value) {
-  int found = -1;
-  for (int i = 0; i < count() && found < 0; ++i)
-    if (GetItemValue(i) == value) found = i;
-  setItemIndex(found);
+  setItemIndex(indexOfValue(value));
   lastValue_ = value;
 }
 
+bool TKxComboBox::showsValue(const std::string& value) const {
+  const int index = indexOfValue(value);
+  if (itemIndex() != index) return false;
+  return !hasEditPart() || text() == (index >= 0 ? item(index) : std::string());
+}
+
 void TKxComboBox::SetValue(const std::string& value) {
-  if (value == lastValue_) return;
+  // Free text equal to the value is not the value's item: it is put back.
+  if (value == lastValue_ && showsValue(value)) return;
   selectValue(value);
   // The user may have edited the text of the item the value selects already.
   if (hasEditPart()) SetTextQuiet(itemIndex() >= 0 ? itemText(itemIndex()) : QString());

@@ -29,7 +29,11 @@ class TKxComboBox : public TKxCustomComboBox {
  private:
   // The index of the selected item: of the text in the drop-down style.
   int selectedIndex() const;
+  // The first item of that value, or -1.
+  int indexOfValue(const std::string& value) const;
   void selectValue(const std::string& value);
+  // Whether what SetValue(value) would show already stands: its item selected and, with an edit part, its text.
+  bool showsValue(const std::string& value) const;
   // After a change by the user: the value now shown is remembered, OnChange already fired.
   void rememberSelection();
 

@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
@@ -13,6 +15,7 @@
 #include "controls/frame_drawing.h"
 #include "platform/core/gbk.h"
 #include "platform/gui/beep.h"
+#include "platform/gui/edit_menu_command.h"
 #include "platform/gui/image_list_drawing.h"
 #include "platform/gui/system_facts.h"
 
@@ -106,6 +109,8 @@ void TKxCustomComboBox::applyStyle() {
     // Completion is this control's own.
     setCompleter(nullptr);
     edit->setReadOnly(readOnly_);
+    // No text arrives by dragging, as in the system's combo box: every way in keeps MaxLength.
+    edit->setAcceptDrops(false);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this] {
       if (!updating_) Change();
@@ -342,9 +347,9 @@ bool TKxCustomComboBox::completeDelete() {
   return false;
 }
 
-void TKxCustomComboBox::pasteWithinMaxLength() {
+void TKxCustomComboBox::pasteWithinMaxLength(const QString& clipboardText) {
   QLineEdit* edit = lineEdit();
-  std::string pasted = QGuiApplication::clipboard()->text().toStdString();
+  std::string pasted = clipboardText.toStdString();
   if (maxLength_ > 0) {
     QString kept = edit->text();
     if (edit->hasSelectedText()) kept.remove(edit->selectionStart(), edit->selectedText().size());
@@ -354,9 +359,28 @@ void TKxCustomComboBox::pasteWithinMaxLength() {
   edit->insert(QString::fromStdString(pasted));
 }
 
-void TKxCustomComboBox::afterPasteOrCut() {
+void TKxCustomComboBox::pasteOrCut(bool paste, QClipboard::Mode from) {
+  if (autoComplete_ && !allowEdit_) return;
+  if (paste) pasteWithinMaxLength(QGuiApplication::clipboard()->text(from));
+  else lineEdit()->cut();
+  if (!autoComplete_) return;
   search_ = lineEdit()->text();
   CompleteBySearch(search_);
+}
+
+// The edit's own menu, with its paste and cut going the way the keys' go.
+void TKxCustomComboBox::showEditMenu(const QPoint& where) {
+  QMenu* menu = lineEdit()->createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    const platform::EditMenuCommand command = platform::editMenuCommand(*action);
+    const bool paste = command == platform::EditMenuCommand::Paste;
+    if (!paste && command != platform::EditMenuCommand::Cut) continue;
+    action->disconnect(lineEdit());
+    if (autoComplete_ && !allowEdit_) action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, paste] { pasteOrCut(paste, QClipboard::Clipboard); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(where);
 }
 
 bool TKxCustomComboBox::overMaxLength(const QString& typed) const {
@@ -477,10 +501,7 @@ void TKxCustomComboBox::keyPressEvent(QKeyEvent* event) {
   }
   if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
     event->accept();
-    if (autoComplete_ && !allowEdit_) return;
-    if (event->matches(QKeySequence::Paste)) pasteWithinMaxLength();
-    else QComboBox::keyPressEvent(event);
-    if (autoComplete_) afterPasteOrCut();
+    pasteOrCut(event->matches(QKeySequence::Paste), QClipboard::Clipboard);
     return;
   }
   QComboBox::keyPressEvent(event);
@@ -547,6 +568,14 @@ bool TKxCustomComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
       if (readOnly_) return true;
       search_ = lineEdit()->text();
+    } else if (type == QEvent::ContextMenu) {
+      showEditMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    } else if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+               QGuiApplication::clipboard()->supportsSelection()) {
+      // The X11 selection pasted by the middle button.
+      if (!readOnly_) pasteOrCut(true, QClipboard::Selection);
+      return true;
     }
   }
   return QComboBox::eventFilter(watched, event);

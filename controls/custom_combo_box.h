@@ -3,6 +3,7 @@
 // button (or a picture of an image list), colours that follow the enabled,
 // focused and hot states, a bound caption label, incremental search over the
 // items in the list styles and completion from them in the drop-down style.
+#include <QClipboard>
 #include <QComboBox>
 #include <QPointer>
 #include <functional>
@@ -173,9 +174,12 @@ class TKxCustomComboBox : public QComboBox, public platform::ParentColorFollower
   // Backspace and Delete with completion; Delete answers true when it is refused.
   void completeBackspace();
   bool completeDelete();
-  // The clipboard's text at the caret, as much of it as MaxLength leaves room for.
-  void pasteWithinMaxLength();
-  void afterPasteOrCut();
+  // The text at the caret, as much of it as MaxLength leaves room for.
+  void pasteWithinMaxLength(const QString& clipboardText);
+  // Paste (from that clipboard) or cut, by key, menu or middle button: refused
+  // without AllowEdit, completed after.
+  void pasteOrCut(bool paste, QClipboard::Mode from);
+  void showEditMenu(const QPoint& where);
   // The drop-down style refuses a typed key that would pass MaxLength.
   bool overMaxLength(const QString& typed) const;
   void selectQuietly(int index);

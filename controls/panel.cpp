@@ -47,7 +47,8 @@ void TKxCustomPanel::setVisualStyle(TVisualStyle value) {
   update();
 }
 
-void TKxCustomPanel::changeGradient(TColor& field, TColor value) {
+template <class T>
+void TKxCustomPanel::changeGradient(T& field, T value) {
   if (value == field) return;
   field = value;
   update();
@@ -56,6 +57,9 @@ void TKxCustomPanel::changeGradient(TColor& field, TColor value) {
 
 void TKxCustomPanel::setGradientColorStart(TColor value) { changeGradient(gradientStart_, value); }
 void TKxCustomPanel::setGradientColorStop(TColor value) { changeGradient(gradientStop_, value); }
+void TKxCustomPanel::setGradientDirection(platform::TGradientDirection value) {
+  changeGradient(gradientDirection_, value);
+}
 
 void TKxCustomPanel::AdjustBorderRect(TRect& rect, bool includeBorderWidth) const {
   if (includeBorderWidth) rect = rect.shrunk(borderWidth());
@@ -82,8 +86,11 @@ void TKxCustomPanel::resizeEvent(QResizeEvent* event) {
 }
 
 QRegion TKxCustomPanel::ResizeRepaintRegion(QSize before) const {
-  const bool gradientHeight = visualStyle_ == vsGradient && before.height() != height();
-  if (fullRepaint() || !caption().empty() || !before.isValid() || gradientHeight) return QRegion(rect());
+  const bool rowsOnly =
+      gradientDirection_ == platform::gdHorizontalEnd || gradientDirection_ == platform::gdHorizontalCenter;
+  const bool gradientChanged =
+      visualStyle_ == vsGradient && (before.height() != height() || (!rowsOnly && before.width() != width()));
+  if (fullRepaint() || !caption().empty() || !before.isValid() || gradientChanged) return QRegion(rect());
   // The borders of the smaller size: growing must clear the old border line, shrinking draws the new one.
   TRect border{0, 0, std::min(before.width(), width()), std::min(before.height(), height())};
   AdjustBorderRect(border, true);
@@ -110,7 +117,7 @@ void TKxCustomPanel::paintTo(Canvas& canvas) {
     Canvas off(buffer);
     off.font() = canvas.font();
     if (visualStyle_ == vsGradient)
-      off.verticalGradient(r, gradientStart_, gradientStop_);
+      off.gradient(r, gradientDirection_, gradientStart_, gradientStop_);
     else
       off.fillRect(r, color());
     if (bevelInner() != platform::TBevelCut::bvNone || bevelOuter() != platform::TBevelCut::bvNone)

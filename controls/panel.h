@@ -4,6 +4,7 @@
 #include <QRegion>
 
 #include "controls/sides.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/custom_panel.h"
 
 enum TRoundStyleItem : uint8_t { rtTop = 1, rtBottom = 2 };
@@ -34,6 +35,8 @@ class TKxCustomPanel : public platform::CustomPanel {
   void setGradientColorStart(platform::TColor value);
   platform::TColor gradientColorStop() const { return gradientStop_; }
   void setGradientColorStop(platform::TColor value);
+  platform::TGradientDirection gradientDirection() const { return gradientDirection_; }
+  void setGradientDirection(platform::TGradientDirection value);
 
   // Shrinks rect by the border width (when asked) and by 1 on each border side.
   virtual void AdjustBorderRect(platform::TRect& rect, bool includeBorderWidth) const;
@@ -52,7 +55,9 @@ class TKxCustomPanel : public platform::CustomPanel {
 
  private:
   void paintBorderAndCorners(platform::Canvas& canvas, const platform::TRect& r);
-  void changeGradient(platform::TColor& field, platform::TColor value);
+  // Stores the value and repaints the panel and its transparent children when it changed.
+  template <class T>
+  void changeGradient(T& field, T value);
 
   platform::TColor borderColor_ = 0xC68A52;
   TSides borderSides_ = TSides::all();
@@ -61,6 +66,7 @@ class TKxCustomPanel : public platform::CustomPanel {
   TVisualStyle visualStyle_ = vsClassic;
   platform::TColor gradientStart_ = 0xFFFFFF;
   platform::TColor gradientStop_ = 0xFFE3BD;
+  platform::TGradientDirection gradientDirection_ = platform::gdHorizontalEnd;
 };
 
 class TKxPanel : public TKxCustomPanel {

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "cashgate/entry/library_dialog_seam.h"
+#include "platform/gui/qt_chinese_texts.h"
 #include "platform/loop/main_loop.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
@@ -56,6 +57,7 @@ bool EnsureApplication() {
     // The embedded browser shares its drawing contexts; this must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     own.application = std::make_unique<QApplication>(own.argumentCount, own.arguments);
+    platform::installQtChineseTexts();
   }
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
   if (!platform::mainLoopInstalled()) {

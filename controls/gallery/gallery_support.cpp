@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <cstdio>
 #include <stdexcept>
 
 #include "platform/gui/canvas_font.h"
+#include "platform/gui/qt_chinese_texts.h"
+#include "platform/gui/testing/widget_harness.h"
 
 namespace gallery {
 
@@ -53,6 +56,14 @@ void focusIn(QWidget* widget) {
   QApplication::sendEvent(widget, &event);
 }
 
+QImage contextMenuPicture(QWidget* widget) {
+  QMenu* menu = platform::testing::openContextMenu(*widget);
+  if (!menu) throw std::runtime_error("no menu opened");
+  const QImage picture = menu->grab().toImage();
+  menu->close();
+  return picture;
+}
+
 int run(int argc, char** argv, const SheetList& sheets) {
   const char* program = argc > 0 ? argv[0] : "gallery";
   if (argc != 2) {
@@ -62,6 +73,7 @@ int run(int argc, char** argv, const SheetList& sheets) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   platform::useFormFontAsApplicationFont();
+  platform::installQtChineseTexts();  // as the programs do
   outputFolder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(outputFolder)) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);

@@ -46,6 +46,9 @@ class Sheet {
   int columns_, cellWidth_, cellHeight_, count_ = 0;
 };
 
+// The right-click menu of a shown widget, as it opens; it is closed again.
+QImage contextMenuPicture(QWidget* widget);
+
 void enter(QWidget* widget);
 void press(QWidget* widget);
 void focusIn(QWidget* widget);

@@ -1,7 +1,9 @@
 // gallery <folder>: paints the Kx controls in their states and writes one PNG
 // sheet per family into the folder.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QLineEdit>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include "controls/bit_btn.h"
 #include "controls/button_edit.h"
 #include "controls/colour_tags.h"
+#include "controls/combo_box.h"
 #include "controls/container.h"
 #include "controls/control_button.h"
 #include "controls/custom_button.h"
@@ -235,6 +238,27 @@ void panelSheet() {
   title->setCaption(" 软键盘");
   title->show();
   sheet.save("panels");
+
+  const std::pair<platform::TGradientDirection, const char*> directions[] = {
+      {platform::gdHorizontalEnd, "上到下（默认）"}, {platform::gdHorizontalCenter, "上下到中间"},
+      {platform::gdVerticalEnd, "左到右"},           {platform::gdVerticalCenter, "左右到中间"},
+      {platform::gdDiagonalDown, "左上到右下"},      {platform::gdDiagonalUp, "左下到右上"},
+      {platform::gdSquareBox, "四边到中心"}};
+  Sheet gradients(4, 200, 80, 8);
+  for (const auto& [direction, name] : directions) {
+    auto* panel = gradients.add<TKxPanel>(name);
+    panel->resize(185, 50);
+    panel->setVisualStyle(vsGradient);
+    panel->setGradientColorStart(0xFFFFFF);
+    panel->setGradientColorStop(0xC06020);
+    panel->setGradientDirection(direction);
+    panel->setRoundStyle(rtTop | rtBottom);
+  }
+  auto* defaults = gradients.add<TKxPanel>("默认颜色");
+  defaults->resize(185, 50);
+  defaults->setVisualStyle(vsGradient);
+  defaults->setCaption("渐变");
+  gradients.save("panel_gradients");
 }
 
 void labelSheet() {
@@ -452,6 +476,29 @@ void editSheet() {
   memos.save("memos");
 }
 
+// Qt draws these menus itself, in its own Chinese.
+void editMenuSheet() {
+  Sheet sheet(2, 200, 40, 2);
+  auto* edit = withLabel(sheet.add<TKxEdit>("编辑框"), "名称");
+  edit->setText("铜 CU2601");
+  edit->selectAll();
+  auto* combo = sheet.add<TKxComboBox>("组合框");
+  combo->setItems({"铜", "铝"});
+  combo->setItemIndex(0);
+  QGuiApplication::clipboard()->setText(QStringLiteral("铝 AL2601"));
+  const QImage editMenu = contextMenuPicture(edit), comboMenu = contextMenuPicture(combo->lineEdit());
+  QImage image = blank(editMenu.width() + comboMenu.width() + 36, std::max(editMenu.height(), comboMenu.height()) + 34);
+  {
+    platform::Canvas canvas(image);
+    canvas.brush().style = platform::BrushStyle::Clear;
+    canvas.textOut(12, 8, "编辑框的右键菜单");
+    canvas.draw(12, 26, editMenu);
+    canvas.textOut(editMenu.width() + 24, 8, "组合框的右键菜单");
+    canvas.draw(editMenu.width() + 24, 26, comboMenu);
+  }
+  save(image, "edit_menus");
+}
+
 void buttonEditSheet() {
   Sheet sheet(3, 230, 56, 16);
   const std::pair<TButtonKind, const char*> kinds[] = {
@@ -503,6 +550,7 @@ int main(int argc, char** argv) {
                           {"marqueeSheet", marqueeSheet},
                           {"pngButtonSheet", pngButtonSheet},
                           {"editSheet", editSheet},
+                          {"editMenuSheet", editMenuSheet},
                           {"buttonEditSheet", buttonEditSheet},
                           {"comboBoxSheet", comboBoxSheet},
                           {"calendarSheet", calendarSheet},

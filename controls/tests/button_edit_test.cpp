@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
 
 #include "controls/button_edit.h"
@@ -88,7 +89,7 @@ TEST(ButtonEditShortCutTest, ItsOwnShortCutComesBeforeTheWindowsAccelerators) {
   form.hide();
 }
 
-TEST_F(ButtonEditTest, WithoutKeyEditingEveryChangeIsRefusedWithABeep) {
+TEST_F(ButtonEditTest, WithoutKeyEditingEveryChangeIsRefused) {
   edit->setText("abc");
   edit->setAllowKeyEdit(false);
   QApplication::clipboard()->setText("pasted");
@@ -106,6 +107,16 @@ TEST_F(ButtonEditTest, WithoutKeyEditingEveryChangeIsRefusedWithABeep) {
   QTest::keyClick(edit, Qt::Key_F4);
   EXPECT_EQ(beeps.count(), 8) << "moving and shortcuts are not refused";
   EXPECT_EQ(mainClicks, 1);
+  host.show();
+  QMenu* menu = platform::testing::openContextMenu(*edit);
+  ASSERT_NE(menu, nullptr);
+  for (const auto command :
+       {platform::EditMenuCommand::Cut, platform::EditMenuCommand::Paste, platform::EditMenuCommand::Delete}) {
+    const QAction* action = platform::testing::editMenuAction(*menu, command);
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->isEnabled()) << "the menu's " << action->text().toStdString();
+  }
+  menu->close();
   edit->setAllowKeyEdit(true);
   QTest::keyClick(edit, Qt::Key_End);
   QTest::keyClick(edit, Qt::Key_D);

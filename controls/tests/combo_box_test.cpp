@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -156,7 +157,19 @@ TEST_F(ComboBoxTest, MaxLengthCountsGbkBytes) {
   EXPECT_EQ(beeps.count(), 1);
 }
 
-// A paste takes as much of the clipboard as MaxLength (GBK bytes) leaves room for, never half a character.
+// Pastes "Paste" from the edit's own right-click menu, as a user would.
+void pasteFromMenu(TKxComboBox& box) {
+  QMenu* menu = platform::testing::openContextMenu(*box.lineEdit());
+  ASSERT_NE(menu, nullptr) << "no menu opened";
+  QAction* paste = platform::testing::editMenuAction(*menu, platform::EditMenuCommand::Paste);
+  ASSERT_NE(paste, nullptr);
+  EXPECT_TRUE(paste->isEnabled());
+  paste->trigger();
+  menu->close();
+}
+
+// A paste, by key or from the menu, takes as much of the clipboard as
+// MaxLength (GBK bytes) leaves room for, never half a character.
 TEST_F(ComboBoxTest, MaxLengthLimitsPastedText) {
   const struct {
     const char* what;
@@ -172,21 +185,28 @@ TEST_F(ComboBoxTest, MaxLengthLimitsPastedText) {
       {"never half a character", false, "ab", false, "中国", "ab中"},
       {"with completion", true, "", false, "abcdefghij", "abcde"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TKxComboBox box(&host);
-    box.setItems({"Apple", "Banana"});
-    box.setMaxLength(5);
-    box.setAutoComplete(c.autoComplete);
-    box.lineEdit()->setText(c.before);
-    if (c.selectAll) box.lineEdit()->selectAll();
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
-    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.lineEdit()->text().toStdString(), c.after);
+  host.show();
+  for (const bool byMenu : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (byMenu ? ", from the menu" : ", by Ctrl+V"));
+      TKxComboBox box(&host);
+      box.setItems({"Apple", "Banana"});
+      box.setMaxLength(5);
+      box.setAutoComplete(c.autoComplete);
+      box.show();
+      box.lineEdit()->setText(c.before);
+      if (c.selectAll) box.lineEdit()->selectAll();
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+      if (byMenu) pasteFromMenu(box);
+      else QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(box.lineEdit()->text().toStdString(), c.after);
+    }
   }
+  host.hide();
 }
 
-// After the user edited the text away from its item, setting that item's value puts it back.
+// After the user edited the text away from its item, or typed free text equal
+// to its value, setting that item's value puts its text back.
 TEST_F(ComboBoxTest, SetValueAfterTheUserEditedTheText) {
   const struct {
     const char* what;
@@ -212,6 +232,13 @@ TEST_F(ComboBoxTest, SetValueAfterTheUserEditedTheText) {
        },
        "2", "Banana", "2", 1},
       {"a value no item has", [](TKxComboBox& box) { type(&box, "bx"); }, "9", "", "", 1},
+      {"free text equal to the value", [](TKxComboBox& box) { type(&box, "2"); }, "2", "Banana", "2", 1},
+      {"free text equal to the value, set twice",
+       [](TKxComboBox& box) {
+         type(&box, "2");
+         box.SetValue("2");
+       },
+       "2", "Banana", "2", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -58,6 +58,48 @@ TEST_F(PanelTest, GradientWithoutBevelsHasNoBorderOrCorners) {
   }
 }
 
+// Where each direction puts its start and stop colours, on a 40 by 20 panel without border.
+TEST_F(PanelTest, GradientDirections) {
+  panel->setBevelOuter(platform::TBevelCut::bvNone);
+  panel->setGradientColorStart(0x000000);
+  panel->setGradientColorStop(0xFFFFFF);
+  EXPECT_EQ(panel->gradientDirection(), platform::gdHorizontalEnd);
+  constexpr TColor S = 0x000000, E = 0xFFFFFF;
+  // Between them: step of steps, each channel truncated.
+  const auto grey = [](int step, int steps) {
+    const auto level = static_cast<uint8_t>(255 * step / steps);
+    return platform::rgb(level, level, level);
+  };
+  struct Case {
+    const char* name;
+    platform::TGradientDirection direction;
+    TColor topLeft, topRight, bottomLeft, bottomRight, topMiddle, middleLeft, middle;
+  };
+  const Case cases[] = {
+      {"top to bottom", platform::gdHorizontalEnd, S, S, E, E, S, grey(9, 19), grey(9, 19)},
+      {"from top and bottom to the middle", platform::gdHorizontalCenter, S, S, S, S, S, E, E},
+      {"left to right", platform::gdVerticalEnd, S, E, S, E, grey(20, 39), S, grey(20, 39)},
+      {"from left and right to the middle", platform::gdVerticalCenter, S, S, S, S, E, S, E},
+      {"down the diagonal", platform::gdDiagonalDown, S, grey(39, 58), grey(19, 58), E, grey(20, 58), grey(9, 58),
+       grey(29, 58)},
+      {"up the diagonal", platform::gdDiagonalUp, grey(19, 58), E, S, grey(39, 58), grey(39, 58), grey(10, 58),
+       grey(30, 58)},
+      {"rings to the middle", platform::gdSquareBox, S, S, S, S, S, S, E},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel->setGradientDirection(c.direction);
+    const QImage image = rgbImage(*panel);
+    EXPECT_EQ(pixelAt(image, 0, 0), c.topLeft);
+    EXPECT_EQ(pixelAt(image, 39, 0), c.topRight);
+    EXPECT_EQ(pixelAt(image, 0, 19), c.bottomLeft);
+    EXPECT_EQ(pixelAt(image, 39, 19), c.bottomRight);
+    EXPECT_EQ(pixelAt(image, 20, 0), c.topMiddle);
+    EXPECT_EQ(pixelAt(image, 0, 9), c.middleLeft);
+    EXPECT_EQ(pixelAt(image, 20, 9), c.middle);
+  }
+}
+
 TEST_F(PanelTest, BorderSidesAndCornersNeedingBothSides) {
   struct Case {
     const char* name;
@@ -157,6 +199,9 @@ TEST(PanelResize, RepaintsOnlyTheBorderStripsWithoutFullRepaint) {
   panel.setCaption("");
   panel.setVisualStyle(vsGradient);
   EXPECT_EQ(panel.ResizeRepaintRegion({100, 30}), whole) << "a gradient follows the height";
+  EXPECT_EQ(panel.ResizeRepaintRegion({80, 40}), QRegion(76, 0, 24, 40)) << "top to bottom it keeps to the rows";
+  panel.setGradientDirection(platform::gdVerticalEnd);
+  EXPECT_EQ(panel.ResizeRepaintRegion({80, 40}), whole) << "left to right it follows the width";
 }
 
 TEST(Container, FrameWidthInsideChosenSidesAndStretchedPicture) {

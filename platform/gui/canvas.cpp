@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/gui/line_metrics.h"
 #include "platform/gui/system_colours.h"
@@ -203,15 +204,58 @@ void Canvas::drawKeyed(const TRect& dest, const QImage& source, const TRect& sou
   painter_.drawImage(dest.left, dest.top, piece);
 }
 
-void Canvas::verticalGradient(const TRect& rect, TColor top, TColor bottom) {
-  const TColor a = resolveColour(top), b = resolveColour(bottom);
-  const int rows = rect.height();
-  for (int row = 0; row < rows; ++row) {
-    const int steps = std::max(1, rows - 1);
-    const TColor c = rgb(mix(redOf(a), redOf(b), row, steps), mix(greenOf(a), greenOf(b), row, steps),
-                         mix(blueOf(a), blueOf(b), row, steps));
-    fillRect(TRect{rect.left, rect.top + row, rect.right, rect.top + row + 1}, c);
+void Canvas::gradient(const TRect& rect, TGradientDirection direction, TColor start, TColor stop) {
+  const int w = rect.width(), h = rect.height();
+  if (w <= 0 || h <= 0) return;
+  const TColor a = resolveColour(start), b = resolveColour(stop);
+  // How far from the nearer end along a length.
+  const auto fromEnd = [](int at, int length) { return std::min(at, length - 1 - at); };
+  const int halfW = std::max(1, (w - 1) / 2), halfH = std::max(1, (h - 1) / 2);
+  // The pixel's step from start (0) towards stop (steps).
+  int steps = 1;
+  std::function<int(int x, int y)> step;
+  switch (direction) {
+    case gdHorizontalEnd:
+      steps = h - 1;
+      step = [](int, int y) { return y; };
+      break;
+    case gdHorizontalCenter:
+      steps = halfH;
+      step = [&](int, int y) { return fromEnd(y, h); };
+      break;
+    case gdVerticalEnd:
+      steps = w - 1;
+      step = [](int x, int) { return x; };
+      break;
+    case gdVerticalCenter:
+      steps = halfW;
+      step = [&](int x, int) { return fromEnd(x, w); };
+      break;
+    case gdDiagonalDown:
+      steps = w - 1 + h - 1;
+      step = [](int x, int y) { return x + y; };
+      break;
+    case gdDiagonalUp:
+      steps = w - 1 + h - 1;
+      step = [&](int x, int y) { return x + h - 1 - y; };
+      break;
+    case gdSquareBox:
+      // The nearer edge, each axis measured against its own half.
+      steps = halfW * halfH;
+      step = [&](int x, int y) { return std::min(fromEnd(x, w) * halfH, fromEnd(y, h) * halfW); };
+      break;
   }
+  steps = std::max(1, steps);
+  QImage piece(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const int at = std::min(step(x, y), steps);
+      line[x] = qRgb(mix(redOf(a), redOf(b), at, steps), mix(greenOf(a), greenOf(b), at, steps),
+                     mix(blueOf(a), blueOf(b), at, steps));
+    }
+  }
+  draw(rect.left, rect.top, piece);
 }
 
 }  // namespace platform

@@ -40,6 +40,23 @@ enum TextFlag : unsigned {
   dtNoPrefix = 0x800,
 };
 
+// Which way a gradient runs from its start colour to its stop colour:
+// - gdHorizontalEnd: horizontal bands, start in the top row, stop in the bottom row;
+// - gdHorizontalCenter: start in the top and bottom rows, stop in the middle;
+// - gdVerticalEnd, gdVerticalCenter: the same with vertical bands, from the left;
+// - gdDiagonalDown: start at the top left corner, stop at the bottom right;
+// - gdDiagonalUp: start at the bottom left corner, stop at the top right;
+// - gdSquareBox: rings along the edges, start at the edges, stop in the middle.
+enum TGradientDirection {
+  gdHorizontalEnd,
+  gdHorizontalCenter,
+  gdVerticalEnd,
+  gdVerticalCenter,
+  gdDiagonalDown,
+  gdDiagonalUp,
+  gdSquareBox,
+};
+
 class Canvas : public TextCanvas {
  public:
   // Paints into image, which must outlive the canvas and not be null.
@@ -85,8 +102,10 @@ class Canvas : public TextCanvas {
   void stretchDraw(const TRect& dest, const QImage& source);
   // Like copyRect, leaving the canvas unchanged where source has keyColor.
   void drawKeyed(const TRect& dest, const QImage& source, const TRect& sourceRect, TColor keyColor);
+  // Every pixel between start and stop, mixed linearly per channel.
+  void gradient(const TRect& rect, TGradientDirection direction, TColor start, TColor stop);
   // top in the first row, bottom in the last, one solid row per step.
-  void verticalGradient(const TRect& rect, TColor top, TColor bottom);
+  void verticalGradient(const TRect& rect, TColor top, TColor bottom) { gradient(rect, gdHorizontalEnd, top, bottom); }
   // Draws from now on only inside area, which starts out transparent; pixels
   // outside it are left as they were.
   void limitTo(const QRect& area);

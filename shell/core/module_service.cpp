@@ -60,8 +60,11 @@ rt::LResult sendToMainWindow(uint32_t msg, platform::WParam wParam, rt::LParam l
 
 }  // namespace
 
-TModuleService::TModuleService(THostStart start)
-    : start_(withFolderSeparator(std::move(start))), ownConfig_(std::make_unique<rt::TSystemConfig>()), config_(ownConfig_.get()) {
+TModuleService::TModuleService(THostStart start, std::shared_ptr<const platform::IniFile> startConfig)
+    : start_(withFolderSeparator(std::move(start))),
+      ownConfig_(std::make_unique<rt::TSystemConfig>()),
+      config_(ownConfig_.get()),
+      startConfig_(std::move(startConfig)) {
   LoadConfig();
 }
 
@@ -77,10 +80,9 @@ void TModuleService::SetServices(TSkinService* skin, TMessageService* messages, 
 
 void TModuleService::LoadConfig() {
   hostFlag_ = false;
-  platform::IniFile ini(start_.appPath + kConfigFileName);
   // AppTitle is not made Qt's application display name: Qt would append it
   // to every window title, and the windows' titles are the system's own.
-  showSwitchAppMode_ = ReadSystemConfig(ini, start_.parentWnd != 0, *config_);
+  showSwitchAppMode_ = ReadSystemConfig(*ConfigFile(), start_.parentWnd != 0, *config_);
   rt::TRunParams params = ReadRunParams(start_.parameters);
   rt::DebugTrace(RunParamsTrace(params));
   ApplyRunMode(params, *config_);
@@ -88,27 +90,32 @@ void TModuleService::LoadConfig() {
   runParams_ = params;
 }
 
-bool TModuleService::SaveWindowBounds() {
+std::shared_ptr<const platform::IniFile> TModuleService::ConfigFile() const {
+  if (startConfig_) return startConfig_;
+  return std::make_shared<const platform::IniFile>(start_.appPath + kConfigFileName);
+}
+
+bool TModuleService::WriteConfig(const std::string& failure, const std::function<bool(platform::IniFile&)>& write) {
+  startConfig_.reset();  // the start's copy no longer holds
   platform::IniFile ini(start_.appPath + kConfigFileName);
-  if (shell::SaveWindowBounds(ini, *config_)) return true;
-  LogError("窗口位置保存失败: " + ini.fileName().string());
+  if (write(ini)) return true;
+  LogError(failure + ": " + ini.fileName().string());
   return false;
+}
+
+bool TModuleService::SaveWindowBounds() {
+  return WriteConfig("窗口位置保存失败", [&](platform::IniFile& ini) { return shell::SaveWindowBounds(ini, *config_); });
 }
 
 bool TModuleService::SaveLockSettings() {
-  platform::IniFile ini(start_.appPath + kConfigFileName);
-  if (shell::SaveLockSettings(ini, *config_)) return true;
-  LogError("锁屏设置保存失败: " + ini.fileName().string());
-  return false;
+  return WriteConfig("锁屏设置保存失败", [&](platform::IniFile& ini) { return shell::SaveLockSettings(ini, *config_); });
 }
 
 bool TModuleService::SaveSystemFlags() {
-  platform::IniFile ini(start_.appPath + kConfigFileName);
   rt::TRunParams params;
   GetRunParams(params);
-  if (shell::SaveSystemFlags(ini, *config_, params)) return true;
-  LogError("系统设置保存失败: " + ini.fileName().string());
-  return false;
+  return WriteConfig("系统设置保存失败",
+                     [&](platform::IniFile& ini) { return shell::SaveSystemFlags(ini, *config_, params); });
 }
 
 // ---- modules and frames

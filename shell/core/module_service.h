@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class IniFile;
+}
+
 namespace rt {
 class TSysLog;
 }
@@ -44,8 +48,9 @@ struct TNetworkLookups {
 
 class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleService> {
  public:
-  // Reads the configuration at once (LoadConfig).
-  explicit TModuleService(THostStart start);
+  // Reads the configuration at once (LoadConfig). startConfig: Config.ini as
+  // the start read it, or none.
+  explicit TModuleService(THostStart start, std::shared_ptr<const platform::IniFile> startConfig = nullptr);
   ~TModuleService() override;
 
   // References set by the start routine after construction.
@@ -59,7 +64,15 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   // those of the start-up.
   void Refuse(const std::string& text);
 
+  // Reads ConfigFile() into the system configuration.
   void LoadConfig();
+  // Config.ini: the start's copy while the start lasts, so that a large file
+  // is read once on the way to the main window; else read now.
+  std::shared_ptr<const platform::IniFile> ConfigFile() const;
+  // The start is over: from now on the file is read as it stands.
+  void ForgetStartConfig() { startConfig_.reset(); }
+  // Every write of Config.ini: false, logged with failure, when it could not be written.
+  bool WriteConfig(const std::string& failure, const std::function<bool(platform::IniFile&)>& write);
   // False when Config.ini could not be written (the failure is logged).
   bool SaveWindowBounds();
   bool SaveLockSettings();
@@ -165,6 +178,7 @@ class TModuleService : public rt::Implements<rt::TInterfaceModule, rt::IModuleSe
   rt::TTradeDateTime tradeClock_;
   std::unique_ptr<rt::TSystemConfig> ownConfig_;
   rt::TSystemConfig* config_;
+  std::shared_ptr<const platform::IniFile> startConfig_;
   bool showSwitchAppMode_ = true;
   bool hostFlag_ = false;
   std::string currentModuleFileName_;

@@ -2,68 +2,48 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindow>
 
 namespace shell {
 
 namespace {
 
 THiddenWindows* open = nullptr;  // main thread only, as the windows are
-bool lockOwnWindows = false;
 
-// QDialog's own hide would end a modal run (a browse window's): the plain
-// widget's keeps the run going, out of sight.
-void setOnScreen(QWidget* window, bool shown) { window->QWidget::setVisible(shown); }
+// The window that stands over: its parent's, or the one it is transient for.
+const QWidget* owner(const QWidget* window) {
+  if (const QWidget* parent = window->parentWidget()) return parent->window();
+  const QWindow* handle = window->windowHandle();
+  const QWindow* over = handle ? handle->transientParent() : nullptr;
+  if (!over) return nullptr;
+  for (const QWidget* candidate : QApplication::topLevelWidgets())
+    if (candidate->windowHandle() == over) return candidate;
+  return nullptr;
+}
 
 }  // namespace
 
 THiddenWindows::THiddenWindows() : before_(open) {
   open = this;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible()) continue;
-    // An open menu or a tip closes as it would on any other click: it has nothing to come back to.
-    if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) {
-      window->hide();
-      continue;
-    }
-    hidden_.push_back({window, true});
-    setOnScreen(window, false);
-  }
   qApp->installEventFilter(this);
 }
 
-THiddenWindows::~THiddenWindows() {
-  qApp->removeEventFilter(this);
-  open = before_;
-  for (const THidden& entry : hidden_) {
-    QWidget* window = entry.window;
-    if (!window) continue;
-    // A window that asked to be shown meanwhile counts as shown, though it never reached the screen.
-    const bool shownMeanwhile = window->testAttribute(Qt::WA_DontShowOnScreen);
-    window->setAttribute(Qt::WA_DontShowOnScreen, false);
-    if (shownMeanwhile && window->isVisible()) setOnScreen(window, false);
-    if (entry.shownAfter) setOnScreen(window, true);
-  }
-}
+THiddenWindows::~THiddenWindows() { showAgain(); }
 
 THiddenWindows* THiddenWindows::current() { return open; }
 
-void THiddenWindows::setShownAfter(QWidget* window, bool shown) {
-  if (THidden* entry = find(window)) {
-    entry->shownAfter = shown;
-  } else if (shown) {
-    hidden_.push_back({window, true});
-  }
-}
-
-THiddenWindows::THidden* THiddenWindows::find(const QWidget* window) {
-  for (THidden& entry : hidden_)
-    if (entry.window == window) return &entry;
-  return nullptr;
+void THiddenWindows::showAgain() {
+  if (shownAgain_) return;
+  shownAgain_ = true;
+  qApp->removeEventFilter(this);
+  open = before_;
+  offScreen_.BringBack();
 }
 
 bool THiddenWindows::belongsToLock(const QWidget* window) const {
-  if (lockOwnWindows) return true;
-  for (const QWidget* w = window; w; w = w->parentWidget())
+  // Bounded: an owner chain is short, and a loop in it must not hang the lock.
+  int steps = 0;
+  for (const QWidget* w = window; w && steps < 32; w = owner(w), ++steps)
     if (w == lockWindow_) return true;
   return false;
 }
@@ -72,19 +52,21 @@ bool THiddenWindows::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* window = static_cast<QWidget*>(watched);
   if (!window->isWindow()) return false;
-  if (event->type() == QEvent::Show && !belongsToLock(window)) {
+  if (window == lockWindow_ && event->type() == QEvent::Hide) {
+    showAgain();
+  } else if (offScreen_.settling(window)) {
+    return false;
+  } else if (event->type() == QEvent::Show && !belongsToLock(window)) {
     // Still before the window reaches the screen: it stays off it until the unlock.
-    window->setAttribute(Qt::WA_DontShowOnScreen, true);
-    setShownAfter(window, true);
-  } else if (event->type() == QEvent::Close || event->type() == QEvent::Hide) {
+    offScreen_.holdBack(window);
+  } else if (event->type() == QEvent::ShowToParent) {
+    // A modal window waiting for the unlock must not block the lock window.
+    offScreen_.stopBlocking(window);
+  } else if ((event->type() == QEvent::Close || event->type() == QEvent::Hide) && offScreen_.holds(window)) {
     // Closed or hidden by its own program meanwhile: it stays so.
-    if (THidden* entry = find(window)) entry->shownAfter = false;
+    offScreen_.setWanted(window, false);
   }
   return false;
 }
-
-THiddenWindows::TLockOwnWindows::TLockOwnWindows() : before_(lockOwnWindows) { lockOwnWindows = true; }
-
-THiddenWindows::TLockOwnWindows::~TLockOwnWindows() { lockOwnWindows = before_; }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/lock/lock_screen.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <filesystem>
 
 #include "controls/button_edit.h"
@@ -10,6 +11,7 @@
 #include "platform/gui/image_box.h"
 #include "platform/gui/image_file.h"
 #include "platform/gui/modal_run.h"
+#include "platform/gui/next_window_over.h"
 #include "platform/gui/work_area.h"
 #include "platform/window/dialog_seam.h"
 #include "runtime/contract/module_service.h"
@@ -29,6 +31,13 @@ namespace shell {
 namespace {
 
 constexpr int kButtonWidth = 65, kButtonHeight = 25;
+constexpr int kPasswordMaxLength = 15;
+
+std::string StoredPassword() {
+  std::string stored;
+  if (rt::IModuleService* host = ShellHost()) host->GetParam("Trade.Password", stored);
+  return stored;
+}
 
 // Both sides trimmed alike, so every password that logged in also unlocks.
 bool PasswordUnlocks(const std::string& input, const std::string& stored) {
@@ -74,6 +83,9 @@ TfrmLockScreen::TfrmLockScreen(ExitProcess exitProcess)
   ed_PassWord->setLabelFont(font);
   ed_PassWord->setTransparent(true);
   ed_PassWord->setPasswordChar(u'*');
+  // A longer password of the trader's own still fits: the lock must be able to end.
+  const int ownLength = static_cast<int>(QString::fromStdString(platform::Trim(StoredPassword())).size());
+  ed_PassWord->setMaxLength(std::max(kPasswordMaxLength, ownLength));
   ed_PassWord->setFrameColor(platform::clBlack);
   ed_PassWord->SetGlyph(TKxCustomButtonEdit::MainButton, KeyboardGlyph());
   ed_PassWord->OnButtonClick = [this] { ShowSoftKeyboard(*ed_PassWord, ShellSkin()); };
@@ -84,8 +96,8 @@ TfrmLockScreen::TfrmLockScreen(ExitProcess exitProcess)
   bt_Exit = lockButton(this, 238, "退出系统", font);
   bt_Exit->OnClick = [this] { ExitSystem(); };
   btnSet = lockButton(this, 80, "设置", font);
-  btnSet->OnClick = [] {
-    const THiddenWindows::TLockOwnWindows own;
+  btnSet->OnClick = [this] {
+    const platform::NextWindowOver over(*this);
     ShowParamsDialog();
   };
 
@@ -128,14 +140,12 @@ void TfrmLockScreen::ApplyLook() {
 bool TfrmLockScreen::keyboardHeld() const { return hook_->keyboardHeld(); }
 
 void TfrmLockScreen::Unlock() {
-  std::string stored;
-  if (rt::IModuleService* host = ShellHost()) host->GetParam("Trade.Password", stored);
-  if (PasswordUnlocks(ed_PassWord->text().toStdString(), stored)) {
+  if (PasswordUnlocks(ed_PassWord->text().toStdString(), StoredPassword())) {
     setModalResult(platform::mrOk);
     return;
   }
   {
-    const THiddenWindows::TLockOwnWindows own;
+    const platform::NextWindowOver over(*this);
     platform::dialogSeam().showMessage(platform::DialogKind::Warning, "<RED>密码不正确</C>请重新输入!", 0);
   }
   ed_PassWord->clear();
@@ -143,7 +153,7 @@ void TfrmLockScreen::Unlock() {
 }
 
 void TfrmLockScreen::ExitSystem() {
-  const THiddenWindows::TLockOwnWindows own;
+  const platform::NextWindowOver over(*this);
   if (platform::dialogSeam().showMessage(platform::DialogKind::Question, "确认<RED>退出系统</C>吗?", 0) ==
       platform::mrOk)
     exitProcess_();

@@ -205,9 +205,7 @@ void Tfrm_Main::FormCreate() {
   }();
   parentHandle_ = parentNumber.value_or(0);
 
-  std::string appPath;
-  host_.GetAppPath(appPath);
-  analyseMarketPos_ = ReadAnalyseMarketPos(platform::IniFile(appPath + kConfigFileName));
+  analyseMarketPos_ = ReadAnalyseMarketPos(*host_.ConfigFile());
   if (isEmbedded()) {
     SendToParent(SendMsgHandleText(handle()));
     img_Caption->hide();
@@ -320,10 +318,7 @@ void Tfrm_Main::LoadScreenTitle() {
   if (!config_.SingleMarketFlag) return;
   maximized_ = true;
   bt_Max2Click();
-  std::string appPath;
-  host_.GetAppPath(appPath);
-  const TScreenTitleSettings settings =
-      ReadScreenTitleSettings(platform::IniFile(appPath + kConfigFileName), config_.AppTitle);
+  const TScreenTitleSettings settings = ReadScreenTitleSettings(*host_.ConfigFile(), config_.AppTitle);
   pl_Title->setVisible(settings.showTitle);
   pnlTempTitle->setVisible(settings.showBigTitle);
   pnlTempTitle->setCaption(settings.title);
@@ -341,10 +336,7 @@ void Tfrm_Main::LoadScreenTitle() {
 
 void Tfrm_Main::SaveScreenTitle() {
   if (!config_.SingleMarketFlag) return;
-  std::string appPath;
-  host_.GetAppPath(appPath);
-  platform::IniFile ini(appPath + kConfigFileName);
-  if (!SaveScreenBounds(ini, geometry())) host_.LogError("窗口位置保存失败: " + ini.fileName().string());
+  host_.WriteConfig("窗口位置保存失败", [this](platform::IniFile& ini) { return SaveScreenBounds(ini, geometry()); });
 }
 
 void Tfrm_Main::EnterFullScreen() {

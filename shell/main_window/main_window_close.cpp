@@ -75,11 +75,10 @@ void Tfrm_Main::pl_AppModeClick() {
   const std::string caption = sb_Status->appModePane()->caption();
   if (host_.ShowQuestion("确认切换至<RED>" + caption + "</C>模式吗?", 0) != platform::mrOk) return;
   const bool toSingleOrder = !config_.SingleModeFlag;
-  std::string appPath, trader, password;
-  host_.GetAppPath(appPath);
-  platform::IniFile ini(appPath + kConfigFileName);
-  if (!ini.writeBool(kSystemSection, "SingleModeFlag", toSingleOrder))
-    host_.LogError("系统设置保存失败: " + ini.fileName().string());
+  std::string trader, password;
+  host_.WriteConfig("系统设置保存失败", [&](platform::IniFile& ini) {
+    return ini.writeBool(kSystemSection, "SingleModeFlag", toSingleOrder);
+  });
   host_.GetParam("Trade.TraderID", trader);
   host_.GetParam("Trade.Password", password);
   const bool restarted = ends_.restartInMode ? ends_.restartInMode(toSingleOrder, trader, password)

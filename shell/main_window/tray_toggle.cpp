@@ -28,24 +28,25 @@ void TTrayToggle::Toggle() {
   else GoToTray();
 }
 
-// Minimised and hidden: without a window manager a minimised window stays on
-// the screen, and without a tray nothing else would take it off.
+// The main window minimised, and every window hidden: without a window
+// manager a minimised window stays on the screen, and without a tray nothing
+// else would take it off. Module windows and an open connection-status window
+// go too; a modal one keeps its run.
 void TTrayToggle::GoToTray() {
   trayOn_ = true;
   if (icon_) {
     icon_->setIcon(QApplication::windowIcon());
     icon_->show();
   }
-  window_.showMinimized();
-  window_.hide();
+  window_.setWindowState(window_.windowState() | Qt::WindowMinimized);
+  away_.emplace();
 }
 
 void TTrayToggle::ComeBack() {
   trayOn_ = false;
   if (icon_) icon_->hide();
-  window_.showNormal();
-  window_.raise();
-  window_.activateWindow();
+  window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+  away_.reset();  // every window back in its place
 }
 
 bool TTrayToggle::eventFilter(QObject* watched, QEvent* event) {

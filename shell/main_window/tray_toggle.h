@@ -1,9 +1,13 @@
 #pragma once
-// The hot key's effect: the program goes into the desktop's tray, or comes
-// back from it. Where the desktop has no tray the window still goes out of
-// sight, and the hot key alone brings it back.
+// The hot key's effect: the program goes into the desktop's tray, every
+// window of it out of sight, or comes back from it as it stood. Where the
+// desktop has no tray the windows still go, and the hot key alone brings
+// them back.
 #include <QObject>
 #include <memory>
+#include <optional>
+
+#include "platform/gui/windows_off_screen.h"
 
 class QSystemTrayIcon;
 class QWidget;
@@ -31,6 +35,7 @@ class TTrayToggle : public QObject {
 
   QWidget& window_;
   std::unique_ptr<QSystemTrayIcon> icon_;
+  std::optional<platform::WindowsOffScreen> away_;  // the program's windows while in the tray
   bool trayOn_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "controls/panel.h"
 #include "platform/gui/label.h"
 #include "platform/gui/modal_run.h"
+#include "platform/gui/next_window_over.h"
 #include "platform/window/dialog_seam.h"
 #include "runtime/contract/system_config.h"
 #include "shell/core/module_service.h"
@@ -78,7 +79,8 @@ TfrmParams::TfrmParams(TModuleService& host) : host_(host) {
   edtTime->SetMin(kMinLockMinutes);
   edtTime->SetMax(kMaxLockMinutes);
   edtTime->setCheckRange(true);
-  edtTime->OnRangeError = [](double, double, bool&) {
+  edtTime->OnRangeError = [this](double, double, bool&) {
+    const platform::NextWindowOver over(*this);
     platform::dialogSeam().showMessage(platform::DialogKind::Warning,
                                        "自动锁屏时间须在<RED>" + std::to_string(kMinLockMinutes) + "</C>到<RED>" +
                                            std::to_string(kMaxLockMinutes) + "</C>分钟之间!",
@@ -128,6 +130,7 @@ void TfrmParams::Save() {
   config.LockScreenTime = edtTime->GetIntValue();
   const bool boundsWritten = host_.SaveWindowBounds();
   const bool lockWritten = host_.SaveLockSettings();
+  const platform::NextWindowOver over(*this);
   if (boundsWritten && lockWritten) {
     platform::dialogSeam().showMessage(platform::DialogKind::Info, "<RED>参数保存成功</C>!", 0);
   } else {

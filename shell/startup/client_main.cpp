@@ -7,10 +7,12 @@
 #include "platform/core/ini_file.h"
 #include "platform/core/paths.h"
 #include "platform/gui/canvas_font.h"
+#include "platform/gui/qt_chinese_texts.h"
 #include "platform/loop/qt_main_loop.h"
 #include "platform/window/dialog_seam.h"
 #include "runtime/contract/system_config.h"
 #include "shell/core/host_config.h"
+#include "shell/core/module_service.h"
 #include "shell/core/process_exit.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/mode_switch.h"
@@ -31,7 +33,7 @@ namespace {
 // Single-order mode, read as the host will read it once its services exist.
 bool singleOrderMode(const TProgramStart& program) {
   rt::TSystemConfig config;
-  ReadSystemConfig(platform::IniFile(program.appPath + kConfigFileName), false, config);
+  ReadSystemConfig(*program.config, false, config);
   ApplyRunMode(ReadRunParams(program.parameters), config);
   return config.SingleModeFlag;
 }
@@ -45,6 +47,8 @@ void RunClient(int argc, char** argv) {
   TProgramStart program{platform::programPath(), platform::programFolder(), TakeParameters(argc, argv)};
   // After a switch of the trading mode the password comes through a pipe, never on the command line.
   TakeHandedOverPassword(program.parameters);
+  // Read once for the whole way to the main window: the file may be large.
+  program.config = std::make_shared<const platform::IniFile>(program.appPath + kConfigFileName);
   // The module checks take about as long as Qt's own start: they run meanwhile.
   TModuleCheck aheadCheck = DefaultModuleCheck();
   // Qt has started no thread yet: there is this one and the exit log's
@@ -57,6 +61,7 @@ void RunClient(int argc, char** argv) {
   int qtArgc = 1;
   TClientApplication app(qtArgc, argv);
   platform::useFormFontAsApplicationFont();
+  platform::installQtChineseTexts();
   platform::QtMainLoop loop;
   platform::setMainLoop(&loop);
 
@@ -76,6 +81,8 @@ void RunClient(int argc, char** argv) {
   auto* mainWindow = new Tfrm_Main(
       {*services->host, *services->messages, *services->mainWindow, services->network.get(), program.programPath});
   mainWindow->show();
+  services->host->ForgetStartConfig();
+  program.config.reset();
   TFirstShownReport::installWhenAsked(*mainWindow);
   EndProcessNow(app.exec());
 }

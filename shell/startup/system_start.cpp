@@ -82,7 +82,8 @@ void createServices(TShellServices& services, const TProgramStart& program, rt::
                                                  [&log](const std::string& text) { log.AddLog(rt::lgError, text); });
   services.messages = std::make_unique<TMessageService>();
   services.mainWindow = std::make_unique<TMainWindowService>();
-  services.host = std::make_unique<TModuleService>(THostStart{appPath, program.parameters, parentWnd, setInService});
+  services.host = std::make_unique<TModuleService>(THostStart{appPath, program.parameters, parentWnd, setInService},
+                                                   program.config);
   SetShellHost(services.host.get());
   services.network = std::make_unique<rt::TNetworkService>(*services.packets, networkEnvironment(services, appPath));
   services.network->LoadFromFile(appPath + "Network.xml");

@@ -9,6 +9,10 @@
 #include "runtime/contract/interface.h"
 #include "runtime/contract/window_types.h"
 
+namespace platform {
+class IniFile;
+}
+
 namespace rt {
 class TNetworkService;
 class TPacketPool;
@@ -30,6 +34,8 @@ struct TProgramStart {
   std::string appPath;                  // its folder, ending in a separator
   std::vector<std::string> parameters;  // the command line after the program name
   TModuleChecks* startedChecks = nullptr;  // module checks started before the services, if any
+  // Config.ini as the start read it, or none: each reader reads the file itself.
+  std::shared_ptr<const platform::IniFile> config;
 };
 
 // Declared in creation order; they go in the reverse order.

@@ -231,6 +231,18 @@ void TfrmMessage::slide(bool in, std::function<void()> done) {
   animation_->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// The time counts on screen only: a notification kept off it (the lock
+// screen, the hot key) has its full time once it is seen again.
+void TfrmMessage::showEvent(QShowEvent* event) {
+  platform::Form::showEvent(event);
+  if (!closing_ && !testAttribute(Qt::WA_DontShowOnScreen)) TimerShow->start();
+}
+
+void TfrmMessage::hideEvent(QHideEvent* event) {
+  if (!closing_) TimerShow->stop();
+  platform::Form::hideEvent(event);
+}
+
 void TfrmMessage::resizeEvent(QResizeEvent* event) {
   platform::Form::resizeEvent(event);
   RzPanelBg->resize(size());
@@ -247,7 +259,6 @@ bool TfrmMessage::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowMessageToast(const std::string& text, const std::string& title, std::function<void()> onMore) {
   auto* toast = new TfrmMessage;
-  toast->TimerShow->start();
   toast->SetTitle(title);
   toast->SetMoreEvent(std::move(onMore));
   toast->SetText(text);

@@ -2,7 +2,7 @@
 // The notification window: it slides up at the bottom right of the work
 // area with a title, a picture, a message in colour-tag markup, the trader's
 // id and, when there is more to see, a "详细>>" link. It closes itself after
-// 8 seconds; several stand one above the other.
+// 8 seconds on screen; several stand one above the other.
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +57,8 @@ class TfrmMessage : public platform::Form {
   bool closing() const { return closing_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -67,6 +67,7 @@ TEST(OwnApplication, ACallerWithoutQtGetsTheLibrarysApplicationOnItsThread) {
   EXPECT_TRUE(transferClosed);
   EXPECT_EQ(fund.requests("90001").size(), 1u);  // the transfer window asks for its parameters after it
   EXPECT_EQ(bankUnit().BankListData.recordCount(), 2);
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("粘贴(&P)")) << "Qt's own texts";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/gui/testing/widget_harness.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -106,6 +108,19 @@ void dragTo(QWidget& widget, QPoint local) {
   QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(widget.mapToGlobal(local)), Qt::NoButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
+}
+
+QMenu* openContextMenu(QWidget& widget) {
+  const QPoint at(5, 5);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+  QApplication::sendEvent(&widget, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QAction* editMenuAction(const QMenu& menu, EditMenuCommand command) {
+  for (QAction* action : menu.actions())
+    if (editMenuCommand(*action) == command) return action;
+  return nullptr;
 }
 
 }  // namespace platform::testing

@@ -1,7 +1,7 @@
 #pragma once
 // The widget test harness: an offscreen application with a fixed DPI and a
 // CJK font, timers fired by hand, a beep counter, rendering to images and
-// synthetic pointer events.
+// synthetic pointer events and menus.
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "platform/core/colour.h"
+#include "platform/gui/edit_menu_command.h"
 #include "platform/gui/timer.h"
+
+class QMenu;
 
 namespace platform::testing {
 
@@ -66,5 +69,11 @@ void sendEnter(QWidget& widget);
 void sendLeave(QWidget& widget);
 // A mouse move with the left button held, as during a drag.
 void dragTo(QWidget& widget, QPoint local);
+
+// Right-clicks the widget, which must be shown, and answers the menu that
+// opened (nullptr when none); closing it is the caller's.
+QMenu* openContextMenu(QWidget& widget);
+// The action of a line edit's own menu that does the command, or nullptr.
+QAction* editMenuAction(const QMenu& menu, EditMenuCommand command);
 
 }  // namespace platform::testing

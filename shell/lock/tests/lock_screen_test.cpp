@@ -119,6 +119,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// At most 15 characters, unless the trader's own password is longer: the lock must be able to end.
+TEST_F(LockScreenTest, ThePasswordEditTakesFifteenCharacters) {
+  const struct {
+    const char* stored;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"Secret1", "abcdefghij0123456789", "abcdefghij01234"},
+      {"Secret1", "abcdefghij01234", "abcdefghij01234"},
+      {" Abcdefghij0123456789 ", "abcdefghij0123456789xyz", "abcdefghij0123456789"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    host_.host().SetParam("Trade.Password", c.stored);
+    TfrmLockScreen lock;
+    QTest::keyClicks(lock.passwordEdit(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(lock.passwordEdit()->text().toStdString(), c.kept);
+  }
+}
+
 TEST_F(LockScreenTest, ExitEndsTheProcessOnlyOnceTheUserConfirms) {
   int exits = 0;
   TfrmLockScreen lock([&] { ++exits; });

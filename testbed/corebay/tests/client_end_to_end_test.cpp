@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -95,6 +97,46 @@ TEST_F(ClientEndToEnd, APasswordOnTheCommandLineLogsInAndIsGoneFromTheProcessLis
   ASSERT_TRUE(server_.waitReceived(1, kStartBound));
   EXPECT_EQ(server_.received().front().packet.body, std::string("trader1") + testbed::kFieldSeparator + kPassword);
   EXPECT_EQ(client.waitExit(kStartBound), 0) << client.output();
+}
+
+// Opens of one file, counted from the moment the object is made.
+class FileOpens {
+ public:
+  explicit FileOpens(const fs::path& file) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    // The closes too: inotify merges an event with the same one unread before it.
+    if (fd_ >= 0) ::inotify_add_watch(fd_, file.c_str(), IN_OPEN | IN_CLOSE);
+  }
+  ~FileOpens() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool watching() const { return fd_ >= 0; }
+  // The opens since the last count.
+  int count() {
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+        if (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) ++opens;
+    return opens;
+  }
+
+ private:
+  int fd_;
+};
+
+// A large Config.ini takes its time at every read: the way to the main
+// window reads it once, in every mode.
+TEST_F(ClientEndToEnd, ReadsConfigIniOnceOnTheWayToItsWindow) {
+  for (const char* mode : {"SingleMarketFlag=0", "SingleMarketFlag=1"}) {
+    SCOPED_TRACE(mode);
+    folder_.write("Config.ini", std::string("[System]\r\n") + mode + "\r\n");
+    FileOpens opens(folder_ / "Config.ini");
+    ASSERT_TRUE(opens.watching());
+    ClientProcess client(folder_.path(), {"0", "trader1"}, BIN_DIR, kPassword, {"CLIENT_END_AFTER_SHOWN=0"});
+    EXPECT_EQ(client.waitExit(kStartBound), 0) << client.output();
+    EXPECT_NE(client.output().find("window shown"), std::string::npos) << client.output();
+    EXPECT_EQ(opens.count(), 1);
+  }
 }
 
 struct Refusal {
