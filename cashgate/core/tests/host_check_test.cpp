@@ -10,11 +10,14 @@
 #include "platform/core/clock.h"
 #include "platform/loop/test_main_loop.h"
 #include "platform/net/tcp_listener.h"
+#include "platform/net/tests/refusing_port.h"
 #include "platform/net/tests/stalled_resolver.h"
 #include "platform/net/tests/unanswered_port.h"
 
 namespace cashgate {
 namespace {
+
+using platform::testing::refusingPort;
 
 struct Posted {
   uint32_t msg;
@@ -41,9 +44,6 @@ class CheckWindow : public platform::MessageReceiver {
   }
   std::vector<Posted> posted;
 };
-
-// A port where nothing listens: taken from a listener that is gone.
-uint16_t closedPort() { return platform::TcpListener().port(); }
 
 class HostCheck : public ::testing::Test {
  protected:
@@ -101,7 +101,7 @@ TEST_F(HostCheck, LiveAndClosedPorts) {
   platform::TcpListener first, second;
   check.AddHost(1, "127.0.0.1", first.port());
   check.AddHost(2, "127.0.0.1", second.port());
-  check.AddHost(3, "127.0.0.1", closedPort());
+  check.AddHost(3, "127.0.0.1", refusingPort());
   ASSERT_TRUE(check.Start(3, false));
   runToEnd();
 
@@ -156,7 +156,7 @@ TEST_F(HostCheck, StopEndsAStalledNameLookup) {
 
 TEST_F(HostCheck, StartStopStartAndDestroyWhileRunning) {
   platform::TcpListener live;
-  const uint16_t closed = closedPort();
+  const uint16_t closed = refusingPort();
   check.AddHost(1, "127.0.0.1", live.port());
   check.AddHost(2, "127.0.0.1", closed);
   check.AddHost(3, "127.0.0.1", closed);

@@ -20,6 +20,7 @@
 #include "controls/kx_edit.h"
 #include "platform/gui/label.h"
 #include "platform/net/tcp_listener.h"
+#include "platform/net/tests/refusing_port.h"
 #include "platform/net/tests/unanswered_port.h"
 #include "testbed/bank_web/bank_web_server.h"
 #include "testbed/code_tables/code_tables.h"
@@ -32,8 +33,7 @@ namespace {
 
 using testing::ModalScript;
 
-// A port on 127.0.0.1 where nothing listens.
-uint16_t closedPort() { return platform::TcpListener().port(); }
+using platform::testing::refusingPort;
 
 std::string server(int n, const std::string& name, int port) {
   const std::string section = "[MoneyServer" + std::to_string(n) + "]\r\nServerName=" + name + "\r\nServerIP=127.0.0.1\r\n";
@@ -148,7 +148,7 @@ TEST_F(LoginWindowTest, ServerChoice) {
       {"fixed by the caller", false, false, -1, true, true},
       {"no list and nothing fixed: the [system] server", false, false, -1, false, false},
   };
-  const uint16_t closed = closedPort();
+  const uint16_t closed = refusingPort();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // The [system] server is the first; the list holds the first (or a closed port), then the second.
@@ -180,7 +180,7 @@ TEST_F(LoginWindowTest, ServerChoice) {
 
 TEST_F(LoginWindowTest, AutomaticWithoutAnyAnswerGoesToTheSystemServer) {
   TfrmLoginMoney& window =
-      open(testing::bankIni(systemServer(first.port()) + "[MoneyServer]\r\nCount=1\r\n" + server(1, "甲", closedPort())));
+      open(testing::bankIni(systemServer(first.port()) + "[MoneyServer]\r\nCount=1\r\n" + server(1, "甲", refusingPort())));
   withServerList();
   logIn("1", [&] { return !window.hostCheck()->Running(); }).then("frmCashgate", [](QWidget& w) { w.close(); });
   script.start();

@@ -10,15 +10,13 @@
 #include "platform/core/text_to_number.h"
 #include "platform/loop/test_main_loop.h"
 #include "platform/net/tcp_listener.h"
+#include "platform/net/tests/refusing_port.h"
 #include "testbed/proxy/proxy_server.h"
 
 namespace cashgate {
 namespace {
 
 using Row = SpeedTest::Row;
-
-// A port where nothing listens: taken from a listener that is gone.
-uint16_t closedPort() { return platform::TcpListener().port(); }
 
 // Every reading is a few milliseconds after the one before.
 class SteppingClock : public platform::Clock {
@@ -51,7 +49,7 @@ class SpeedTestRun : public ::testing::Test {
   platform::TestMainLoop loop;
   platform::ScopedMainLoop useLoop{loop};
   platform::TcpListener first, second;
-  uint16_t closed = closedPort();
+  uint16_t closed = platform::testing::refusingPort();
   SpeedTest test;
   std::vector<bool> changes;
 };

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/net/tests/refusing_port.h"
 #include "platform/rpc/remote_error.h"
 #include "platform/rpc/tests/hex_bytes.h"
 #include "testbed/middleware/middleware_server.h"
@@ -17,19 +18,6 @@ namespace platform::rpc {
 namespace {
 
 using testbed::Script;
-
-// A port nobody listens on: bound once to learn a free number, then closed.
-int unusedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
 
 class HttpChannelTest : public ::testing::Test {
  protected:
@@ -84,7 +72,7 @@ TEST_F(HttpChannelTest, TransportFailuresRaiseDistinctClasses) {
   server.push(Script::stall());
   EXPECT_THROW(dispatchUnLogin(), EIdReadTimeout);
 
-  const int freePort = unusedPort();
+  const int freePort = platform::testing::refusingPort();
   channel.setTargetUrl("http://127.0.0.1:" + std::to_string(freePort) + "/BIN");
   EXPECT_THROW(dispatchUnLogin(), EIdConnectException);
   EXPECT_EQ(failures, (std::vector<std::string>{"EIdConnClosedGracefully", "EIdReadTimeout", "EIdConnectException"}));

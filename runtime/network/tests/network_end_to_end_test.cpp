@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/net/tests/refusing_port.h"
 #include "runtime/network/network_service.h"
 #include "runtime/network/tests/service_fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(EndToEnd, GroupOfRefusedHangingAndLiveHostsWinsTheLiveOneAndServesItsRequ
   std::ofstream(folder_ / "Network.xml")
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Network>"
       << "<Server Kind=\"Trade\" Name=\"交易服务器\" RandomMode=\"False\" ConnectTimeOut=\"5000\">"
-      << host(refusedPort()) << host(hanging.port()) << host(server_.port()) << "</Server></Network>";
+      << host(platform::testing::refusingPort()) << host(hanging.port()) << host(server_.port()) << "</Server></Network>";
   NetworkServiceEnvironment env;
   env.tcp = environment();
   TNetworkService network(pool_, env);

@@ -9,11 +9,14 @@
 #include "platform/core/string_list.h"
 #include "platform/loop/test_main_loop.h"
 #include "platform/net/tcp_listener.h"
+#include "platform/net/tests/refusing_port.h"
 #include "runtime/contract/system_config.h"
 #include "runtime/core/packet_pool.h"
 
 namespace rt {
 namespace {
+
+using platform::testing::refusingPort;
 
 namespace fs = std::filesystem;
 
@@ -47,10 +50,6 @@ class NetworkService : public ::testing::Test {
   static std::string host(uint16_t port) {
     return "<Host IP=\"127.0.0.1\" Port=\"" + std::to_string(port) + "\"/>";
   }
-  static uint16_t closedPort() {
-    platform::TcpListener gone;
-    return gone.port();
-  }
 };
 
 TEST_F(NetworkService, StoresGroupsWithHostsUnderTheirKind) {
@@ -76,8 +75,8 @@ TEST_F(NetworkService, OneServicePerGroupFoundIgnoringCase) {
 }
 
 TEST_F(NetworkService, HostItemWithoutProbeIsTheFirstHost) {
-  load("<G Kind=\"Trade\">" + host(closedPort()) + host(closedPort()) + "</G><G Kind=\"Single\">" +
-       host(closedPort()) + "</G><G Kind=\"Empty\"/>");
+  load("<G Kind=\"Trade\">" + host(refusingPort()) + host(refusingPort()) + "</G><G Kind=\"Single\">" +
+       host(refusingPort()) + "</G><G Kind=\"Empty\"/>");
   EXPECT_EQ(network->GetHostItem("TRADE", false), &network->GetServerItem(0)->Hosts[0]);
   // One host: no race, even when it would not answer.
   EXPECT_EQ(network->GetHostItem("Single", true), &network->GetServerItem(1)->Hosts[0]);
@@ -87,8 +86,8 @@ TEST_F(NetworkService, HostItemWithoutProbeIsTheFirstHost) {
 
 TEST_F(NetworkService, ProbeAnswersTheHostThatConnectsAndClosesItsConnection) {
   platform::TcpListener live;
-  load("<G Kind=\"Trade\">" + host(closedPort()) + host(live.port()) + host(closedPort()) + "</G>" +
-       "<G Kind=\"Down\">" + host(closedPort()) + host(closedPort()) + "</G>");
+  load("<G Kind=\"Trade\">" + host(refusingPort()) + host(live.port()) + host(refusingPort()) + "</G>" +
+       "<G Kind=\"Down\">" + host(refusingPort()) + host(refusingPort()) + "</G>");
   TServerItem& trade = *network->GetServerItem(0);
   // The counters of a race the group's own service may be running.
   trade.LinkTag = 7;
@@ -120,7 +119,7 @@ TEST_F(NetworkService, ProbeGivesUpWithoutAWinnerWhenTheProgramIsEnding) {
 
 TEST_F(NetworkService, ProbeConnectsToTheUrlsHostAndPort) {
   platform::TcpListener live;
-  load("<G Kind=\"Trade\">" + host(closedPort()) + "<Host URL=\"http://127.0.0.1:" + std::to_string(live.port()) +
+  load("<G Kind=\"Trade\">" + host(refusingPort()) + "<Host URL=\"http://127.0.0.1:" + std::to_string(live.port()) +
        "/trade\" IP=\"127.0.0.9\"/></G>");
   EXPECT_EQ(network->GetHostItem("Trade", true), &network->GetServerItem(0)->Hosts[1]);
 }

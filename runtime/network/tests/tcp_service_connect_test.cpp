@@ -2,6 +2,7 @@
 #include <future>
 
 #include "platform/core/debug_output.h"
+#include "platform/net/tests/refusing_port.h"
 #include "runtime/contract/error.h"
 #include "runtime/contract/service_module_interfaces.h"
 #include "runtime/network/tests/fake_connector.h"
@@ -10,11 +11,13 @@
 namespace rt::testing {
 namespace {
 
+using platform::testing::refusingPort;
+
 using testbed::TestServiceModule;
 
 TEST_F(ServiceTest, RaceWinsTheLiveHostAmongRefusedAndHangingOnesAndLogsInFirst) {
   HangingHost hanging;
-  addHost(refusedPort());
+  addHost(refusingPort());
   addHost(hanging.port());
   addHost(server_.port());
   start();
@@ -84,8 +87,8 @@ TEST_F(ServiceTest, LineMatchingNoHostFailsAfterConnectTimeOut) {
 }
 
 TEST_F(ServiceTest, ConnectWaitEndsWhenEveryHostRefused) {
-  addHost(refusedPort());
-  addHost(refusedPort());
+  addHost(refusingPort());
+  addHost(refusingPort());
   start();
   auto answer = std::async(std::launch::async, [&] { return service_->Connect(true); });
   // The clock stands still: only the race's end can release the caller.

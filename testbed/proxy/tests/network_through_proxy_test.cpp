@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/loop/test_main_loop.h"
+#include "platform/net/tests/refusing_port.h"
 #include "runtime/core/packet_pool.h"
 #include "runtime/network/network_service.h"
 #include "testbed/echo/echo_server.h"
@@ -49,11 +50,7 @@ class NetworkThroughProxy : public ::testing::Test {
 };
 
 TEST_F(NetworkThroughProxy, ProbeTriesEveryHostThroughTheProxyTheFileNamesAtTheTime) {
-  uint16_t closed;
-  {
-    EchoServer gone;
-    closed = gone.port();
-  }
+  const uint16_t closed = platform::testing::refusingPort();
   auto host = [](uint16_t port) { return "<Host IP=\"127.0.0.1\" Port=\"" + std::to_string(port) + "\"/>"; };
   std::ofstream(folder / "Network.xml") << "<Network><Server Kind=\"Trade\">" << host(closed) << host(echo.port())
                                         << host(closed) << "</Server></Network>";

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/net/net_error.h"
+#include "platform/net/tests/refusing_port.h"
 #include "runtime/proxy/proxy_tcp_client.h"
 #include "testbed/echo/echo_server.h"
 #include "testbed/proxy/proxy_server.h"
@@ -101,11 +102,7 @@ TEST_F(ThroughTestProxy, EchoRoundTripWithExactHandshakeBytes) {
 }
 
 TEST_F(ThroughTestProxy, RefusalsAndEarlyClosesFailTheConnect) {
-  uint16_t closedPort;
-  {
-    EchoServer gone;
-    closedPort = gone.port();
-  }
+  const uint16_t closedPort = platform::testing::refusingPort();
   struct Case {
     const char* name;
     uint8_t type;
