@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
+#include <vector>
 
 #include "platform/gui/line_metrics.h"
 #include "platform/gui/system_colours.h"
@@ -208,54 +208,36 @@ void Canvas::gradient(const TRect& rect, TGradientDirection direction, TColor st
   const int w = rect.width(), h = rect.height();
   if (w <= 0 || h <= 0) return;
   const TColor a = resolveColour(start), b = resolveColour(stop);
+  // Each pixel takes the colour of its step from start (0) towards stop
+  // (steps); the colours are mixed once a step, not once a pixel.
+  const auto paint = [&](int steps, auto stepOf) {
+    steps = std::max(1, steps);
+    std::vector<QRgb> colours(static_cast<size_t>(steps) + 1);
+    for (int at = 0; at <= steps; ++at)
+      colours[static_cast<size_t>(at)] = qRgb(mix(redOf(a), redOf(b), at, steps), mix(greenOf(a), greenOf(b), at, steps),
+                                              mix(blueOf(a), blueOf(b), at, steps));
+    QImage piece(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
+      for (int x = 0; x < w; ++x) line[x] = colours[static_cast<size_t>(std::min(stepOf(x, y), steps))];
+    }
+    draw(rect.left, rect.top, piece);
+  };
   // How far from the nearer end along a length.
   const auto fromEnd = [](int at, int length) { return std::min(at, length - 1 - at); };
   const int halfW = std::max(1, (w - 1) / 2), halfH = std::max(1, (h - 1) / 2);
-  // The pixel's step from start (0) towards stop (steps).
-  int steps = 1;
-  std::function<int(int x, int y)> step;
   switch (direction) {
-    case gdHorizontalEnd:
-      steps = h - 1;
-      step = [](int, int y) { return y; };
-      break;
-    case gdHorizontalCenter:
-      steps = halfH;
-      step = [&](int, int y) { return fromEnd(y, h); };
-      break;
-    case gdVerticalEnd:
-      steps = w - 1;
-      step = [](int x, int) { return x; };
-      break;
-    case gdVerticalCenter:
-      steps = halfW;
-      step = [&](int x, int) { return fromEnd(x, w); };
-      break;
-    case gdDiagonalDown:
-      steps = w - 1 + h - 1;
-      step = [](int x, int y) { return x + y; };
-      break;
-    case gdDiagonalUp:
-      steps = w - 1 + h - 1;
-      step = [&](int x, int y) { return x + h - 1 - y; };
-      break;
+    case gdHorizontalEnd: return paint(h - 1, [](int, int y) { return y; });
+    case gdHorizontalCenter: return paint(halfH, [&](int, int y) { return fromEnd(y, h); });
+    case gdVerticalEnd: return paint(w - 1, [](int x, int) { return x; });
+    case gdVerticalCenter: return paint(halfW, [&](int x, int) { return fromEnd(x, w); });
+    case gdDiagonalDown: return paint(w - 1 + h - 1, [](int x, int y) { return x + y; });
+    case gdDiagonalUp: return paint(w - 1 + h - 1, [&](int x, int y) { return x + h - 1 - y; });
     case gdSquareBox:
       // The nearer edge, each axis measured against its own half.
-      steps = halfW * halfH;
-      step = [&](int x, int y) { return std::min(fromEnd(x, w) * halfH, fromEnd(y, h) * halfW); };
-      break;
+      return paint(halfW * halfH,
+                   [&](int x, int y) { return std::min(fromEnd(x, w) * halfH, fromEnd(y, h) * halfW); });
   }
-  steps = std::max(1, steps);
-  QImage piece(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
-    for (int x = 0; x < w; ++x) {
-      const int at = std::min(step(x, y), steps);
-      line[x] = qRgb(mix(redOf(a), redOf(b), at, steps), mix(greenOf(a), greenOf(b), at, steps),
-                     mix(blueOf(a), blueOf(b), at, steps));
-    }
-  }
-  draw(rect.left, rect.top, piece);
 }
 
 }  // namespace platform
