@@ -1,7 +1,6 @@
 // The builder's exports: every row of the grid to a file the user names.
 #include <array>
 #include <filesystem>
-#include <stdexcept>
 
 #include "platform/core/format.h"
 #include "platform/core/gbk.h"
